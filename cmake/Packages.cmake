@@ -1,0 +1,15 @@
+# Every find_package of the project, in one place.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network Widgets Gui DBus Xml Svg Test)
+set_package_properties(Qt6 PROPERTIES TYPE REQUIRED PURPOSE "Windows, sockets, D-Bus and tests")
+
+find_package(CURL REQUIRED)
+set_package_properties(CURL PROPERTIES TYPE REQUIRED PURPOSE "SMTP delivery of feedback and support mail")
+
+find_package(Qt6Keychain QUIET)
+set_package_properties(Qt6Keychain PROPERTIES TYPE RECOMMENDED
+    PURPOSE "Keeps the stored administrator password in the desktop keyring")
+
+# Later pages: video playback and the line-verification page.
+find_package(Qt6 QUIET OPTIONAL_COMPONENTS Multimedia MultimediaWidgets WebEngineWidgets)
+add_feature_info(Multimedia TARGET Qt6::Multimedia "wizard videos")
+add_feature_info(WebEngine TARGET Qt6::WebEngineWidgets "embedded line-verification page")

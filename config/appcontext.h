@@ -1,0 +1,45 @@
+#pragma once
+
+#include "config/setupini.h"
+#include "platform/registrystore.h"
+
+#include <QString>
+
+class Pacer;
+class Progress;
+class MessagePresenter;
+
+// Process-wide state of a run, made by main and passed by reference. Folder values end
+// with "/". The seams are owned by main; core code only borrows them.
+struct AppContext {
+    QString RegKeyName;
+    QString InstallDir;
+    QString ImagesDir;
+    QString CDDrive;
+    QString VideosDir;
+    QString TempDir;
+    QString MessageFile;
+    SetupIni setupIni;
+    RegistryKey registryKey;
+
+    QString RouterName;
+    QString RouterIP;
+    QString CompanyName;
+    QString SupplierName;
+    QString HomePage;
+    QString RouterHelpLine1;
+    QString RouterHelpLine2;
+    QString TavlinHelpLine;
+    QString AppTitle;
+    // The address the wizard's Internet test pinged last; messages name it.
+    QString CurrentPingAddress;
+
+    bool HelpDeskMode = false;
+    bool WizardMode = false;
+    bool UtilityMode = false;
+    bool AutoDiagnoseMode = false;
+
+    Pacer* pacer = nullptr;
+    Progress* progress = nullptr;
+    MessagePresenter* presenter = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// The operator's setup.ini. Every read consults the file as it is now; a missing file,
+// section or key gives the caller's default. Section and key names ignore case.
+class SetupIni {
+public:
+    static constexpr int kMaxValueLength = 2047;
+
+    explicit SetupIni(QString filePath = {}, QLocale locale = QLocale::system());
+
+    const QString& filePath() const { return m_filePath; }
+
+    QString readString(const QString& section, const QString& key,
+                       const QString& defaultValue = {}) const;
+    // Decimal, or hexadecimal after "$", "0x" or "0X"; anything else gives the default.
+    int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    // Written with the PC's decimal separator; anything else gives the default.
+    double readFloat(const QString& section, const QString& key, double defaultValue) const;
+    // A switch is on only when its value is exactly "True".
+    bool readFlag(const QString& section, const QString& key,
+                  const QString& defaultValue = {}) const;
+
+private:
+    QString m_filePath;
+    QLocale m_locale;
+};
+
+// Replaces each "#13#10" marker, and the one character after it, by CR LF.
+QString ExpandLineBreaks(const QString& text);
+
+// The integer rule on its own, for values that come from elsewhere.
+bool parseIniInteger(const QString& text, int* value);

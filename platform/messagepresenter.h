@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The one way the programs put a question or a note in front of the user.
+class MessagePresenter {
+public:
+    virtual ~MessagePresenter() = default;
+
+    // Message `number` of the catalogue, read and expanded at this moment.
+    // Returns the value of the button that closed it: 0 OK, 1 No, 2 Yes, 3 Retry, 4 Cancel.
+    virtual int showAppMessage(int number) = 0;
+
+    // Shows only the What's-this part of message `number`.
+    virtual void showWhatsThisOfMessage(int number) = 0;
+
+    // A Retry / Cancel question whose text comes from the settings, not the catalogue
+    // (the firewall prompt). True for Retry.
+    virtual bool askRetryCancel(const QString& text) = 0;
+
+    // A plain system message box with an OK button (start-up failures, fixed texts).
+    virtual void showSystemMessage(const QString& caption, const QString& text) = 0;
+
+    // A plain system Yes / No question. True for Yes.
+    virtual bool askSystemYesNo(const QString& caption, const QString& text) = 0;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/pacer.h"
+
+class RealPacer final : public Pacer {
+public:
+    void processMessages() override;
+    void sleep(int milliseconds) override;
+};

@@ -1,0 +1,26 @@
+#include "tests/support/recordingpacer.h"
+
+#include <numeric>
+
+#include <QCoreApplication>
+#include <QThread>
+
+void RecordingPacer::processMessages() {
+    ++m_processCount;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void RecordingPacer::sleep(int milliseconds) {
+    m_sleeps.append(milliseconds);
+    const int scaled = qMax(1, milliseconds / qMax(1, m_scaleDivisor));
+    QThread::msleep(static_cast<unsigned long>(scaled));
+}
+
+qint64 RecordingPacer::totalRequested() const {
+    return std::accumulate(m_sleeps.begin(), m_sleeps.end(), qint64{0});
+}
+
+void RecordingPacer::clear() {
+    m_sleeps.clear();
+    m_processCount = 0;
+}

@@ -1,0 +1,30 @@
+#include "tests/support/scriptedpresenter.h"
+
+int ScriptedPresenter::showAppMessage(int number) {
+    m_shown.append(number);
+    return m_answers.isEmpty() ? 0 : m_answers.takeFirst();
+}
+
+bool ScriptedPresenter::askRetryCancel(const QString& text) {
+    m_prompts.append(text);
+    return m_retries.isEmpty() ? false : m_retries.takeFirst();
+}
+
+void ScriptedPresenter::showSystemMessage(const QString& caption, const QString& text) {
+    m_systemTexts.append(caption + QStringLiteral(": ") + text);
+}
+
+bool ScriptedPresenter::askSystemYesNo(const QString& caption, const QString& text) {
+    m_systemTexts.append(caption + QStringLiteral(": ") + text);
+    return m_yeses.isEmpty() ? true : m_yeses.takeFirst();
+}
+
+void ScriptedPresenter::clear() {
+    m_answers.clear();
+    m_retries.clear();
+    m_yeses.clear();
+    m_shown.clear();
+    m_whatsThis.clear();
+    m_prompts.clear();
+    m_systemTexts.clear();
+}

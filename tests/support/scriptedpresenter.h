@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/messagepresenter.h"
+
+#include <QList>
+#include <QStringList>
+
+// Answers from a script, records what was asked. With the script empty, a catalogue
+// message answers 0 (OK), Retry / Cancel answers Cancel and Yes / No answers Yes.
+class ScriptedPresenter final : public MessagePresenter {
+public:
+    int showAppMessage(int number) override;
+    void showWhatsThisOfMessage(int number) override { m_whatsThis.append(number); }
+    bool askRetryCancel(const QString& text) override;
+    void showSystemMessage(const QString& caption, const QString& text) override;
+    bool askSystemYesNo(const QString& caption, const QString& text) override;
+
+    // The next answers, in order: button values for showAppMessage.
+    void queueAnswer(int buttonValue) { m_answers.append(buttonValue); }
+    // The next answers to Retry / Cancel and Yes / No questions.
+    void queueRetry(bool retry) { m_retries.append(retry); }
+    void queueYes(bool yes) { m_yeses.append(yes); }
+
+    const QList<int>& shownNumbers() const { return m_shown; }
+    const QList<int>& whatsThisNumbers() const { return m_whatsThis; }
+    const QStringList& promptTexts() const { return m_prompts; }
+    const QStringList& systemTexts() const { return m_systemTexts; }
+    void clear();
+
+private:
+    QList<int> m_answers;
+    QList<bool> m_retries;
+    QList<bool> m_yeses;
+    QList<int> m_shown;
+    QList<int> m_whatsThis;
+    QStringList m_prompts;
+    QStringList m_systemTexts;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The session's receive buffer: the ordered list of received lines. Each chunk is cut at
+// every CR LF; a lone CR or LF does not break a line; a chunk without a final CR LF still ends
+// its line. Bytes after the first NUL of a chunk are dropped. Telnet command sequences (0xFF)
+// are removed first, their state kept across chunks.
+class RouterOutputBuffer {
+public:
+    void appendChunk(const QByteArray& chunk);
+    void clear() { m_lines.clear(); }
+
+    const QStringList& lines() const { return m_lines; }
+    qsizetype size() const { return m_lines.size(); }
+    // Index of the first line that holds `marker` (case-sensitive), or -1.
+    qsizetype indexOfLineContaining(const QString& marker) const;
+    // The first line that holds `marker`, or an empty string.
+    QString firstLineContaining(const QString& marker) const;
+
+private:
+    QStringList m_lines;
+    int m_telnetState = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The outcome of a logon or of one diagnostic check. A fresh record has every flag false and
+// every text empty; each operation sets only its own fields.
+struct TTestResults {
+    bool logonOk = false;
+    bool lineSynchronised = false;
+    bool pppOpen = false;
+    bool routerPingOk = false;
+    bool pcPingOk = false;
+    bool logonRefused = false;
+    QString macAddress;
+    QString localSnrMargin;
+    QString remoteSnrMargin;
+    QString localLineAttenuation;
+    QString remoteLineAttenuation;
+};

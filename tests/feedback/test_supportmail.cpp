@@ -4,6 +4,8 @@
 #include "feedback/smtprelay.h"
 #include "feedback/supportmail.h"
 #include "feedback/textlines.h"
+#include "tests/feedback/formfixture.h"
+#include "tests/feedback/receivedmail.h"
 #include "tests/feedback/samples.h"
 #include "tests/feedback/smtpsink.h"
 #include "tests/support/recordingpacer.h"
@@ -16,33 +18,16 @@
 
 namespace {
 
-QString header(const QJsonObject& message, const QString& name) {
-    for (const QJsonValue& pair : message.value(QStringLiteral("headers")).toArray()) {
-        if (pair[0].toString().compare(name, Qt::CaseInsensitive) == 0)
-            return pair[1].toString();
-    }
-    return QStringLiteral("<none>");
-}
-
-QJsonObject part(const QJsonObject& message, int index) {
-    return message.value(QStringLiteral("parts")).toArray().at(index).toObject();
-}
-
-QString text(const QJsonObject& object, const char* key) {
-    return object.value(QLatin1String(key)).toString();
-}
-
-// A port on loopback where nothing listens: connecting is refused.
-int refusingPort() {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
-
 SmtpRelay relayAt(int port) {
     SmtpRelay relay;
     relay.host = QStringLiteral("127.0.0.1");
     relay.port = port;
+    return relay;
+}
+
+SmtpRelay refusingRelay() {
+    SmtpRelay relay;
+    parseSmtpRelayHost(refusingRelayHost(), &relay);
     return relay;
 }
 
@@ -89,35 +74,36 @@ void TestSupportMail::questionnaireArrivesWithItsParts() {
     const QList<QJsonObject> messages = m_sink->messages();
     QCOMPARE(messages.size(), 1);
     const QJsonObject& mail = messages.first();
-    QCOMPARE(text(mail, "mail_from"), QStringLiteral("ada@example.net"));
+    QCOMPARE(jsonText(mail, "mail_from"), QStringLiteral("ada@example.net"));
     QCOMPARE(mail.value(QStringLiteral("rcpt_tos")).toArray(),
              QJsonArray({QStringLiteral("feedback@quokka.example")}));
-    QCOMPARE(header(mail, QStringLiteral("From")),
+    QCOMPARE(mailHeader(mail, QStringLiteral("From")),
              QStringLiteral("Ada Lovelace <ada@example.net>"));
-    QCOMPARE(header(mail, QStringLiteral("To")), QStringLiteral("feedback@quokka.example"));
-    QCOMPARE(header(mail, QStringLiteral("Subject")),
+    QCOMPARE(mailHeader(mail, QStringLiteral("To")), QStringLiteral("feedback@quokka.example"));
+    QCOMPARE(mailHeader(mail, QStringLiteral("Subject")),
              QStringLiteral("RV-650 Home Gateway Tell us how it went"));
-    QVERIFY(header(mail, QStringLiteral("Date")) != QStringLiteral("<none>"));
-    QCOMPARE(text(mail, "content_type"), QStringLiteral("multipart/mixed"));
-    QCOMPARE(mail.value(QStringLiteral("parts")).toArray().size(), 3);
+    QVERIFY(mailHeader(mail, QStringLiteral("Date")) != QStringLiteral("<none>"));
+    QCOMPARE(jsonText(mail, "content_type"), QStringLiteral("multipart/mixed"));
+    QCOMPARE(mailPartCount(mail), 3);
 
-    const QJsonObject html = part(mail, 0);
-    QCOMPARE(text(html, "content_type"), QStringLiteral("text/html"));
-    QCOMPARE(text(html, "payload"), QString::fromUtf8(crlfText(feedbackHtmlLines(report))));
-    QVERIFY(text(html, "payload").contains(QStringLiteral("&lt;i&gt;great&lt;/i&gt; &amp; quick")));
+    const QJsonObject html = mailPart(mail, 0);
+    QCOMPARE(jsonText(html, "content_type"), QStringLiteral("text/html"));
+    QCOMPARE(jsonText(html, "payload"), QString::fromUtf8(crlfText(feedbackHtmlLines(report))));
+    QVERIFY(
+        jsonText(html, "payload").contains(QStringLiteral("&lt;i&gt;great&lt;/i&gt; &amp; quick")));
 
-    const QJsonObject plain = part(mail, 1);
-    QCOMPARE(text(plain, "content_type"), QStringLiteral("text/plain"));
-    QCOMPARE(text(plain, "payload"), QString());
+    const QJsonObject plain = mailPart(mail, 1);
+    QCOMPARE(jsonText(plain, "content_type"), QStringLiteral("text/plain"));
+    QCOMPARE(jsonText(plain, "payload"), QString());
     QVERIFY(plain.value(QStringLiteral("disposition")).isNull());
 
-    const QJsonObject file = part(mail, 2);
-    QCOMPARE(text(file, "content_type"), QStringLiteral("text/plain"));
-    QCOMPARE(text(file, "disposition"), QStringLiteral("inline"));
-    QCOMPARE(text(file, "content_id"), QStringLiteral("<feedback.nfs>"));
-    QCOMPARE(text(file, "filename"), QStringLiteral("feedback.nfs"));
-    QCOMPARE(text(file, "name"), QStringLiteral("feedback.nfs"));
-    QCOMPARE(text(file, "payload"), QString::fromUtf8(crlfText(feedbackDataFileLines(report))));
+    const QJsonObject file = mailPart(mail, 2);
+    QCOMPARE(jsonText(file, "content_type"), QStringLiteral("text/plain"));
+    QCOMPARE(jsonText(file, "disposition"), QStringLiteral("inline"));
+    QCOMPARE(jsonText(file, "content_id"), QStringLiteral("<feedback.nfs>"));
+    QCOMPARE(jsonText(file, "filename"), QStringLiteral("feedback.nfs"));
+    QCOMPARE(jsonText(file, "name"), QStringLiteral("feedback.nfs"));
+    QCOMPARE(jsonText(file, "payload"), QString::fromUtf8(crlfText(feedbackDataFileLines(report))));
 }
 
 void TestSupportMail::supportMessageArrivesAsHtmlAlone() {
@@ -126,18 +112,18 @@ void TestSupportMail::supportMessageArrivesAsHtmlAlone() {
     QVERIFY(deliverSupportRequest(request, QStringLiteral("support@quokka.example"),
                                   relayAt(m_sink->port()), m_pacer));
     const QJsonObject mail = m_sink->messages().value(0);
-    const QString head = text(mail, "header_block") + QStringLiteral("\r\n");
+    const QString head = jsonText(mail, "header_block") + QStringLiteral("\r\n");
     QVERIFY2(head.contains(
                  QStringLiteral("\r\nSubject: Customer Feedback for RV-650 Home Gateway : \r\n")),
              qPrintable(head));
-    QCOMPARE(header(mail, QStringLiteral("From")),
+    QCOMPARE(mailHeader(mail, QStringLiteral("From")),
              QStringLiteral("Grace Hopper <grace@example.net>"));
-    QCOMPARE(text(mail, "content_type"), QStringLiteral("multipart/mixed"));
-    QCOMPARE(mail.value(QStringLiteral("parts")).toArray().size(), 2);
-    QCOMPARE(text(part(mail, 0), "content_type"), QStringLiteral("text/html"));
-    QCOMPARE(text(part(mail, 0), "payload"),
+    QCOMPARE(jsonText(mail, "content_type"), QStringLiteral("multipart/mixed"));
+    QCOMPARE(mailPartCount(mail), 2);
+    QCOMPARE(jsonText(mailPart(mail, 0), "content_type"), QStringLiteral("text/html"));
+    QCOMPARE(jsonText(mailPart(mail, 0), "payload"),
              QString::fromUtf8(crlfText(fixtureLines(QStringLiteral("support_body.html")))));
-    QCOMPARE(text(part(mail, 1), "content_type"), QStringLiteral("text/plain"));
+    QCOMPARE(jsonText(mailPart(mail, 1), "content_type"), QStringLiteral("text/plain"));
 }
 
 void TestSupportMail::typedTextCannotAddHeaders() {
@@ -147,9 +133,9 @@ void TestSupportMail::typedTextCannotAddHeaders() {
     QVERIFY(deliverSupportRequest(request, QStringLiteral("support@quokka.example"),
                                   relayAt(m_sink->port()), m_pacer));
     const QJsonObject mail = m_sink->messages().value(0);
-    QCOMPARE(header(mail, QStringLiteral("Bcc")), QStringLiteral("<none>"));
-    QCOMPARE(header(mail, QStringLiteral("X-Injected")), QStringLiteral("<none>"));
-    QCOMPARE(header(mail, QStringLiteral("Subject")),
+    QCOMPARE(mailHeader(mail, QStringLiteral("Bcc")), QStringLiteral("<none>"));
+    QCOMPARE(mailHeader(mail, QStringLiteral("X-Injected")), QStringLiteral("<none>"));
+    QCOMPARE(mailHeader(mail, QStringLiteral("Subject")),
              QStringLiteral("Customer Feedback for "
                             "RV-650 Home Gateway : "
                             "HiX-Injected: yes<b>body</b>"));
@@ -165,11 +151,11 @@ void TestSupportMail::namesAndSubjectsOutsideAsciiArrive() {
     QVERIFY(deliverSupportRequest(request, QStringLiteral("support@quokka.example"),
                                   relayAt(m_sink->port()), m_pacer));
     const QJsonObject mail = m_sink->messages().value(0);
-    QCOMPARE(header(mail, QStringLiteral("From")),
+    QCOMPARE(mailHeader(mail, QStringLiteral("From")),
              QStringLiteral("Zoë Ångström <grace@example.net>"));
-    QCOMPARE(header(mail, QStringLiteral("Subject")),
+    QCOMPARE(mailHeader(mail, QStringLiteral("Subject")),
              supportSubject(request.RouterName, request.subject));
-    QVERIFY(text(part(mail, 0), "payload").contains(QStringLiteral("Grüße")));
+    QVERIFY(jsonText(mailPart(mail, 0), "payload").contains(QStringLiteral("Grüße")));
 }
 
 void TestSupportMail::everyRecipientGetsTheMail() {
@@ -180,14 +166,14 @@ void TestSupportMail::everyRecipientGetsTheMail() {
     QCOMPARE(mail.value(QStringLiteral("rcpt_tos")).toArray(),
              QJsonArray({QStringLiteral("support@quokka.example"),
                          QStringLiteral("desk@quokka.example")}));
-    QCOMPARE(header(mail, QStringLiteral("To")),
+    QCOMPARE(mailHeader(mail, QStringLiteral("To")),
              QStringLiteral("support@quokka.example, desk@quokka.example"));
 }
 
 void TestSupportMail::refusedRelayFailsAndLeavesNoDataFile() {
     QTemporaryDir temp;
     QVERIFY(!deliverFeedback(sampleReport(), QStringLiteral("feedback@quokka.example"),
-                             temp.path() + QLatin1Char('/'), relayAt(refusingPort()), m_pacer));
+                             temp.path() + QLatin1Char('/'), refusingRelay(), m_pacer));
     QVERIFY(QDir(temp.path()).isEmpty());
     QVERIFY(m_sink->messages().isEmpty());
 }

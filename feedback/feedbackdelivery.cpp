@@ -20,6 +20,8 @@ bool deliverFeedback(const FeedbackReport& report, const QString& supportAddress
                      dataFile,
                      feedbackSubject(report.RouterName, report.formCaption),
                      supportAddress};
+    // An earlier file goes first, even a link, so that nothing stands in the way.
+    QFile::remove(dataFile);
     const bool sent = writePrivateFile(dataFile, crlfText(feedbackDataFileLines(report))) &&
                       SendSupportMail(mail, relay, pacer);
     QFile::remove(dataFile);

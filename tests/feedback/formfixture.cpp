@@ -40,7 +40,8 @@ FormFixture::FormFixture(const QString& relayHost, const QString& totalQuestions
 }
 
 QStringList FormFixture::scratchFiles() const {
-    return QDir(context.TempDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QDir(context.TempDir)
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 QString refusingRelayHost() {

@@ -11,6 +11,7 @@
 #include "tests/support/recordingpacer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ private slots:
     void namesAndSubjectsOutsideAsciiArrive();
     void everyRecipientGetsTheMail();
     void refusedRelayFailsAndLeavesNoDataFile();
+    void earlierDataFileIsReplacedNotFollowed();
     void silentRelayEndsAtTheTransferTimeout();
 
 private:
@@ -176,6 +178,18 @@ void TestSupportMail::refusedRelayFailsAndLeavesNoDataFile() {
                              temp.path() + QLatin1Char('/'), refusingRelay(), m_pacer));
     QVERIFY(QDir(temp.path()).isEmpty());
     QVERIFY(m_sink->messages().isEmpty());
+}
+
+void TestSupportMail::earlierDataFileIsReplacedNotFollowed() {
+    QTemporaryDir temp;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    QVERIFY(QFile::link(target, temp.filePath(QStringLiteral("feedback.nfs"))));
+    QVERIFY(deliverFeedback(sampleReport(), QStringLiteral("feedback@quokka.example"),
+                            temp.path() + QLatin1Char('/'), relayAt(m_sink->port()), m_pacer));
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(QDir(temp.path()).isEmpty());
+    QCOMPARE(m_sink->messages().size(), 1);
 }
 
 void TestSupportMail::silentRelayEndsAtTheTransferTimeout() {

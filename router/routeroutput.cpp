@@ -2,6 +2,8 @@
 
 #include "config/datafiletext.h"
 
+#include <QStringMatcher>
+
 void RouterOutputBuffer::appendChunk(const QByteArray& chunk) {
     QByteArray text = m_telnet.filter(chunk);
     // Bytes that were all Telnet commands never reached the line rule.
@@ -14,8 +16,10 @@ void RouterOutputBuffer::appendChunk(const QByteArray& chunk) {
 }
 
 qsizetype RouterOutputBuffer::indexOfLineContaining(const QString& marker) const {
+    // One matcher for the whole scan: a flooded buffer is searched once per pass.
+    const QStringMatcher matcher(marker, Qt::CaseSensitive);
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if (m_lines.at(i).contains(marker))
+        if (matcher.indexIn(m_lines.at(i)) >= 0)
             return i;
     }
     return -1;

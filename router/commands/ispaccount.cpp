@@ -3,34 +3,17 @@
 #include "platform/pacer.h"
 #include "platform/progress.h"
 #include "router/commands/commandtext.h"
+#include "router/commands/ispreplies.h"
 #include "router/replyvalue.h"
 #include "router/routersession.h"
 
 namespace {
 
-const QString kUserNameMarker = QStringLiteral("Dialout username:");
-const QString kPasswordMarker = QStringLiteral("Dialout password:");
 constexpr int kSaveProgressRange = 10;
+constexpr int kSavePasses = 10;
 constexpr int kLoadProgressRange = 30;
 constexpr int kLoadPasses = 30;
 constexpr int kLoadPassMs = 200;
-
-struct Confirmations {
-    bool name = false;
-    bool password = false;
-    bool both() const { return name && password; }
-};
-
-// Containment on purpose: the router may list the name with decorations around it.
-void confirmFromListing(const RouterOutputBuffer& output, const QString& accountName,
-                        const QString& password, Confirmations& confirmed) {
-    for (const QString& line : output.lines()) {
-        if (line.contains(kUserNameMarker) && line.contains(accountName))
-            confirmed.name = true;
-        if (line.contains(kPasswordMarker) && line.contains(password))
-            confirmed.password = true;
-    }
-}
 
 void sendAccount(RouterSession& session, const QString& accountName, const QString& password) {
     session.sendDirect(
@@ -39,24 +22,25 @@ void sendAccount(RouterSession& session, const QString& accountName, const QStri
         commandLine(QStringLiteral("pppoe set transport wanlink password ") + password));
 }
 
-Confirmations pollAccountListing(RouterSession& session, Progress& progress,
-                                 const QString& accountName, const QString& password) {
-    Confirmations confirmed;
+AccountConfirmation pollAccountListing(RouterSession& session, Progress& progress,
+                                       const QString& accountName, const QString& password) {
+    AccountConfirmation confirmed;
     Pacer& pacer = session.pacer();
-    for (int pass = 1; pass <= 10 && !confirmed.both(); ++pass) {
+    for (int pass = 1; pass <= kSavePasses && !confirmed.both(); ++pass) {
         session.RouterOutput().clear();
         session.sendDirect(commandLine(QStringLiteral("pppoe show transport wanlink")));
         pacer.processMessages();
         progress.setPosition(pass);
         pacer.sleep(1500);
-        confirmFromListing(session.RouterOutput(), accountName, password, confirmed);
+        confirmAccountListing(session.RouterOutput().lines(), accountName, password, confirmed);
     }
     return confirmed;
 }
 
-class LoadRun {
+// One LoadISPInfo: three listings, their passes, and the bar when it is shown.
+class IspLoad {
 public:
-    LoadRun(RouterSession& session, Progress& progress, bool showProgress)
+    IspLoad(RouterSession& session, Progress& progress, bool showProgress)
         : m_session(session)
         , m_progress(progress)
         , m_showProgress(showProgress) {}
@@ -70,39 +54,19 @@ public:
             m_progress.close();
     }
 
-    void send(const QString& command) {
-        m_session.RouterOutput().clear();
-        // The extra CR LF makes the router's listing end with an empty line.
-        m_session.SendRouterLine(command + QStringLiteral("\r\n"));
-    }
-
-    void readLan(TTRouterUserInfo& info) {
-        send(QStringLiteral("ip show interface iplan"));
+    // Every pass runs; a pass that reads a value puts the bar back to 0.
+    void readInterface(const QString& command, bool (*scan)(const QStringList&, TTRouterUserInfo&),
+                       TTRouterUserInfo& info) {
+        send(command);
         for (int pass = 1; pass <= kLoadPasses; ++pass) {
-            pause(pass);
-            for (const QString& line : m_session.RouterOutput().lines()) {
-                if (takeIfMarked(line, QStringLiteral("Ipaddr"), info.lanAddress))
-                    setBar(0);
-                if (takeIfMarked(line, QStringLiteral("Mask"), info.lanMask)) {
-                    setBar(0);
-                    break;
-                }
-            }
+            m_session.pacer().processMessages();
+            m_session.pacer().sleep(kLoadPassMs);
+            setBar(pass);
+            if (scan(m_session.RouterOutput().lines(), info))
+                setBar(0);
         }
     }
 
-    void readWan(TTRouterUserInfo& info) {
-        send(QStringLiteral("ip show interface ipwan"));
-        for (int pass = 1; pass <= kLoadPasses; ++pass) {
-            pause(pass);
-            for (const QString& line : m_session.RouterOutput().lines()) {
-                if (takeIfMarked(line, QStringLiteral("Ipaddr"), info.wanAddress))
-                    setBar(0);
-            }
-        }
-    }
-
-    // The password line ends the whole read.
     void readAccount(bool splitRealm, const QString& transport, TTRouterUserInfo& info) {
         send(QStringLiteral("pppoe show transport ") + transport);
         Pacer& pacer = m_session.pacer();
@@ -110,42 +74,19 @@ public:
             setBar(pass);
             pacer.processMessages();
             pacer.sleep(kLoadPassMs);
-            for (const QString& line : m_session.RouterOutput().lines()) {
-                if (line.contains(kUserNameMarker))
-                    takeAccountName(ReplyValue(line, QLatin1Char(':'), 1), splitRealm, info);
-                if (line.contains(kPasswordMarker)) {
-                    info.accountPassword = ReplyValue(line, QLatin1Char(':'), 1);
-                    setBar(kLoadProgressRange);
-                    pacer.processMessages();
-                    return;
-                }
+            if (scanAccountListing(m_session.RouterOutput().lines(), splitRealm, info)) {
+                setBar(kLoadProgressRange);
+                pacer.processMessages();
+                return;
             }
         }
     }
 
 private:
-    void pause(int pass) {
-        m_session.pacer().processMessages();
-        m_session.pacer().sleep(kLoadPassMs);
-        setBar(pass);
-    }
-
-    static bool takeIfMarked(const QString& line, const QString& marker, QString& field) {
-        if (!line.contains(marker))
-            return false;
-        field = ReplyValue(line, QLatin1Char(':'), 1);
-        return true;
-    }
-
-    static void takeAccountName(const QString& name, bool splitRealm, TTRouterUserInfo& info) {
-        if (!splitRealm) {
-            info.userName = name;
-            return;
-        }
-        // A name without "@" leaves the user part empty and the whole name in the realm.
-        const qsizetype at = name.indexOf(QLatin1Char('@'));
-        info.userName = at < 0 ? QString() : name.left(at);
-        info.realm = at < 0 ? name : name.mid(at);
+    void send(const QString& command) {
+        m_session.RouterOutput().clear();
+        // The extra CR LF makes an empty line follow the command.
+        m_session.SendRouterLine(command + QStringLiteral("\r\n"));
     }
 
     RouterSession& m_session;
@@ -161,7 +102,7 @@ bool SaveISPInfo(RouterSession& session, Progress& progress, const QString& acco
         return false;
     Pacer& pacer = session.pacer();
     session.RouterOutput().clear();
-    Confirmations confirmed;
+    AccountConfirmation confirmed;
     if (session.RouterConnected()) {
         progress.show(QStringLiteral("Saving ISP information..."), kSaveProgressRange);
         pacer.processMessages();
@@ -180,18 +121,18 @@ void LoadISPInfo(RouterSession& session, Progress& progress, bool splitRealm, bo
                  const QString& transport, TTRouterUserInfo& info) {
     if (!valuesArePlain({transport}))
         return;
-    LoadRun run(session, progress, showProgress);
+    IspLoad load(session, progress, showProgress);
     if (showProgress)
         progress.show(QStringLiteral("Loading ISP information..."), kLoadProgressRange);
     session.pacer().processMessages();
     if (!session.RouterConnected()) {
-        run.closeBar();
+        load.closeBar();
         return;
     }
-    run.readLan(info);
-    run.readWan(info);
-    run.readAccount(splitRealm, transport, info);
-    run.closeBar();
+    load.readInterface(QStringLiteral("ip show interface iplan"), scanLanListing, info);
+    load.readInterface(QStringLiteral("ip show interface ipwan"), scanWanListing, info);
+    load.readAccount(splitRealm, transport, info);
+    load.closeBar();
 }
 
 QString ReadPPPRemoteAddress(RouterSession& session) {

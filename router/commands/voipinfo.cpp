@@ -4,7 +4,7 @@
 #include "platform/progress.h"
 #include "router/commands/commandtext.h"
 #include "router/commands/promptwait.h"
-#include "router/replyvalue.h"
+#include "router/commands/voipreplies.h"
 #include "router/routersession.h"
 
 namespace {
@@ -20,29 +20,6 @@ int consoleItem(const QString& endpoint) {
     return ok && number >= 1 ? number - 1 : -1;
 }
 
-void takeIfMarked(const QString& line, const char* marker, QString& field) {
-    if (line.contains(QLatin1String(marker)))
-        field = ReplyValue(line, QLatin1Char('='), 2);
-}
-
-void takeEndpointLine(const QString& line, TRouterVoIPInfo& info) {
-    TVoIPSetings& sip = info.sipSettings;
-    takeIfMarked(line, "ImVoipEndpoint::loginName", info.voipNumber);
-    takeIfMarked(line, "ImVoipEndpoint::password", info.voipPassword);
-    takeIfMarked(line, "regstatus", info.registrationStatus);
-    // The blanks keep "registrarPort" and "outboundserverPort" out of the address fields.
-    takeIfMarked(line, "ImVoipEndpoint::registrar ", sip.registrar);
-    takeIfMarked(line, "ImVoipEndpoint::registrarPort", sip.registrarPort);
-    takeIfMarked(line, "ImVoipEndpoint::regExpires", sip.regExpires);
-    takeIfMarked(line, "ImVoipEndpoint::userDomain", sip.userDomain);
-    takeIfMarked(line, "ImVoipEndpoint::outboundserver ", sip.outboundProxy);
-    takeIfMarked(line, "ImVoipEndpoint::outboundserverPort", sip.outboundProxyPort);
-    if (line.contains(QLatin1String("ImVoipEndpoint::callWaitEnabled"))) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        info.callWaitEnabled = equals >= 0 && line.mid(equals + 1).contains(QLatin1String("true"));
-    }
-}
-
 void readEndpoint(RouterSession& session, int item, TRouterVoIPInfo& info) {
     Pacer& pacer = session.pacer();
     session.RouterOutput().clear();
@@ -56,8 +33,7 @@ void readEndpoint(RouterSession& session, int item, TRouterVoIPInfo& info) {
     for (int pass = 1; pass <= kReadPasses; ++pass) {
         pacer.processMessages();
         pacer.sleep(300);
-        for (const QString& line : session.RouterOutput().lines())
-            takeEndpointLine(line, info);
+        scanEndpointListing(session.RouterOutput().lines(), info);
     }
 }
 

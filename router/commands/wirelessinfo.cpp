@@ -4,6 +4,7 @@
 #include "platform/progress.h"
 #include "router/commands/commandtext.h"
 #include "router/commands/promptwait.h"
+#include "router/commands/wirelessreplies.h"
 #include "router/replyvalue.h"
 #include "router/routersession.h"
 
@@ -13,38 +14,13 @@ constexpr int kSaveProgressRange = 20;
 constexpr int kPromptPasses = 181;
 constexpr int kReadPasses = 10;
 
-QString equalsValue(const QString& line) {
-    return ReplyValue(line, QLatin1Char('='), 1);
-}
-
-// True when the line held the key, which ends the read.
-bool takeListingLine(const QString& line, TWirelessInfo& info) {
-    if (line.startsWith(QStringLiteral("Disable")))
-        info.wirelessEnabled = equalsValue(line) != QStringLiteral("true");
-    if (line.contains(QStringLiteral("ESSID")))
-        info.essid = equalsValue(line);
-    if (line.contains(QStringLiteral("DefaultChannel")))
-        info.defaultChannel = equalsValue(line);
-    if (line.contains(QStringLiteral("WPAEnableWPA1")))
-        info.wpa1Enabled = equalsValue(line) == QStringLiteral("true");
-    // With the blank, so that "WPAEnableWPA1" and "WPAPSK-Key" do not count.
-    if (line.contains(QStringLiteral("WPA ")))
-        info.wpaEnabled = equalsValue(line) == QStringLiteral("true");
-    if (!line.contains(QStringLiteral("WPAPSK-Key")))
-        return false;
-    info.preSharedKey = equalsValue(line);
-    return true;
-}
-
 bool readListing(RouterSession& session, TWirelessInfo& info) {
     Pacer& pacer = session.pacer();
     for (int pass = 1; pass <= kReadPasses; ++pass) {
         pacer.processMessages();
         pacer.sleep(100);
-        for (const QString& line : session.RouterOutput().lines()) {
-            if (takeListingLine(line, info))
-                return true;
-        }
+        if (scanWirelessListing(session.RouterOutput().lines(), info))
+            return true;
     }
     return false;
 }
@@ -61,7 +37,7 @@ void readConsolePassPhrase(RouterSession& session, TWirelessInfo& info) {
         const QString line =
             session.RouterOutput().firstLineContaining(QStringLiteral("ImDot1xRSNKey::passphrase"));
         if (!line.isEmpty()) {
-            info.preSharedKey = equalsValue(line);
+            info.preSharedKey = ReplyValue(line, QLatin1Char('='), 1);
             return;
         }
     }

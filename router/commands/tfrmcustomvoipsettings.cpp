@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 
 namespace {
@@ -31,6 +32,7 @@ TfrmCustomVoIPSettings::TfrmCustomVoIPSettings(QWidget* parent)
     setAutoFillBackground(true);
     QFont tahoma = font();
     tahoma.setFamily(QStringLiteral("Tahoma"));
+    tahoma.setPointSize(8);
     setFont(tahoma);
     setModal(true);
     setUpControls();
@@ -81,6 +83,9 @@ void TfrmCustomVoIPSettings::fill(const QString& caption, const TVoIPSetings& so
     m_ui->editUserDomain->setText(source.userDomain);
     m_ui->editOutProxyAddress->setText(source.outboundProxy);
     m_ui->editOutProxyPort->setText(QStringLiteral("5060"));
+    // Long host names show from their start.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setCursorPosition(0);
 }
 
 TVoIPSetings TfrmCustomVoIPSettings::fields() const {

@@ -11,3 +11,7 @@ bool valuesArePlain(std::initializer_list<QString> values) {
 QByteArray commandLine(const QString& text) {
     return text.toUtf8() + "\r\n";
 }
+
+QByteArray commandLineAndEmptyLine(const QString& text) {
+    return commandLine(text) + "\r\n";
+}

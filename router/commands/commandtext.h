@@ -12,3 +12,5 @@ bool valuesArePlain(std::initializer_list<QString> values);
 
 // A prepared command for the session's direct send: the text followed by CR LF.
 QByteArray commandLine(const QString& text);
+// The same followed by an empty line, for commands whose reply should end with one.
+QByteArray commandLineAndEmptyLine(const QString& text);

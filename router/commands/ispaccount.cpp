@@ -85,8 +85,7 @@ public:
 private:
     void send(const QString& command) {
         m_session.RouterOutput().clear();
-        // The extra CR LF makes an empty line follow the command.
-        m_session.SendRouterLine(command + QStringLiteral("\r\n"));
+        m_session.sendDirect(commandLineAndEmptyLine(command));
     }
 
     RouterSession& m_session;

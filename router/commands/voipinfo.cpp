@@ -42,7 +42,7 @@ void leaveConsole(RouterSession& session) {
     session.SendRouterLine(QStringLiteral("exit"));
     pacer.sleep(200);
     pacer.processMessages();
-    session.SendRouterLine(QStringLiteral("\r\n"));
+    session.sendDirect(commandLineAndEmptyLine(QString()));
     pacer.sleep(300);
     pacer.processMessages();
 }
@@ -64,11 +64,10 @@ void sendSipSettings(RouterSession& session, const QString& endpoint,
 void sendIdentity(RouterSession& session, const QString& endpoint, const QString& number,
                   const QString& password) {
     const QString prefix = QStringLiteral("voip set endpoint ") + endpoint + QLatin1Char(' ');
-    const QString crlf = QStringLiteral("\r\n");
-    session.SendRouterLine(prefix + QStringLiteral("epname ") + number + crlf);
-    session.SendRouterLine(prefix + QStringLiteral("loginName ") + number + crlf);
-    session.SendRouterLine(prefix + QStringLiteral("password ") + password + crlf);
-    session.SendRouterLine(prefix + QStringLiteral("displayname ") + number + crlf);
+    session.sendDirect(commandLineAndEmptyLine(prefix + QStringLiteral("epname ") + number));
+    session.sendDirect(commandLineAndEmptyLine(prefix + QStringLiteral("loginName ") + number));
+    session.sendDirect(commandLineAndEmptyLine(prefix + QStringLiteral("password ") + password));
+    session.sendDirect(commandLineAndEmptyLine(prefix + QStringLiteral("displayname ") + number));
 }
 
 bool allPlain(const TVoIPSetings& settings, const QString& password, const QString& number,

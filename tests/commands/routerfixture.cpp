@@ -1,5 +1,7 @@
 #include "tests/commands/routerfixture.h"
 
+#include "sim/routerstatejson.h"
+
 RouterFixture::RouterFixture(int scaleDivisor)
     : pacer(scaleDivisor)
     , session(pacer) {}
@@ -37,4 +39,19 @@ void RouterFixture::silenceRouter() {
     SimFaults faults;
     faults.silent = true;
     sim.setFaults(faults);
+}
+
+QJsonObject statePatch(const QString& path, const QJsonValue& value) {
+    const QStringList keys = path.split(QLatin1Char('/'));
+    QJsonValue nested = value;
+    for (qsizetype i = keys.size() - 1; i >= 0; --i)
+        nested = QJsonObject{{keys.at(i), nested}};
+    return nested.toObject();
+}
+
+QJsonObject statePatch(std::initializer_list<std::pair<QString, QJsonValue>> values) {
+    QJsonObject merged;
+    for (const auto& [path, value] : values)
+        merged = mergeJson(merged, statePatch(path, value));
+    return merged;
 }

@@ -7,7 +7,11 @@
 #include "tests/support/recordingpacer.h"
 #include "tests/support/recordingprogress.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QStringList>
 
 // A logged-on session to the simulator on its own thread, with the recording pacer and progress.
@@ -35,6 +39,11 @@ public:
 private:
     bool logOn();
 };
+
+// A state patch that sets one value by its path, e.g. "pppoe/wanlink/username".
+QJsonObject statePatch(const QString& path, const QJsonValue& value);
+// Several such values in one patch.
+QJsonObject statePatch(std::initializer_list<std::pair<QString, QJsonValue>> values);
 
 // A session that never connected, for the operations' not-connected paths.
 struct OfflineFixture {

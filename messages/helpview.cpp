@@ -1,6 +1,7 @@
 #include "messages/helpview.h"
 
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 void OpenHelpPage(QTextBrowser* view, const QString& path) {
@@ -19,6 +20,7 @@ QTextBrowser* MakeHelpView(const char* name, QWidget* parent) {
     view->setFrameShape(QFrame::NoFrame);
     view->setOpenLinks(false);
     view->setOpenExternalLinks(false);
+    view->document()->setDocumentMargin(10);
     QPalette palette = view->palette();
     palette.setColor(QPalette::Base, Qt::white);
     view->setPalette(palette);

@@ -46,7 +46,6 @@ void RoundedToolTip::showText(const QPoint& globalPosition, const QString& text)
     }
     move(at);
     show();
-    raise();
     m_hideTimer.start();
 }
 

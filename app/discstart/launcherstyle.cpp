@@ -3,11 +3,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
+#include <QToolTip>
 #include <QWidget>
 
 namespace {
 
 constexpr qreal kHintRadius = 6.0;
+constexpr int kHintPadding = 4;
 
 QPainterPath hintShape(const QRect& rect) {
     QPainterPath path;
@@ -52,4 +54,19 @@ void LauncherStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
     if (isHintWindow(widget))
         widget->setMaximumWidth(kHintMaxWidth);
+}
+
+int LauncherStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                               const QWidget* widget) const {
+    if (metric == PM_ToolTipLabelFrameWidth)
+        return kHintPadding;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void LauncherStyle::polish(QApplication* application) {
+    QProxyStyle::polish(application);
+    QPalette hints = QToolTip::palette();
+    hints.setColor(QPalette::ToolTipBase, QColor(0xff, 0xfb, 0xea));
+    hints.setColor(QPalette::ToolTipText, QColor(0x23, 0x34, 0x3b));
+    QToolTip::setPalette(hints);
 }

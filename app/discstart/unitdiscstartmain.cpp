@@ -65,6 +65,7 @@ void TfrmDiscstartMain::buildLayout() {
     setFont(tahoma);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Link, QColor(0x1a, 0x5f, 0xb4));
     setPalette(white);
     setAutoFillBackground(true);
 
@@ -235,6 +236,10 @@ void TfrmDiscstartMain::showEvent(QShowEvent* event) {
         m_centred = true;
     }
     FormShow();
+    // Showing activates the window on every desktop that allows it; the page must not wait
+    // for a desktop that does not.
+    if (!event->spontaneous())
+        FormActivate();
 }
 
 void TfrmDiscstartMain::closeEvent(QCloseEvent* event) {

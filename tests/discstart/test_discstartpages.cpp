@@ -18,6 +18,7 @@ private slots:
     void init();
     void cleanup();
 
+    void showingBuildsTheMainPage();
     void subMenuValueDecidesThePage();
     void emptyMenuShowsOnlyExit_data();
     void emptyMenuShowsOnlyExit();
@@ -69,6 +70,14 @@ void TestDiscstartPages::click(QWidget* widget) {
 
 QPushButton* TestDiscstartPages::button(const char* name) const {
     return m_window->findChild<QPushButton*>(QLatin1String(name));
+}
+
+void TestDiscstartPages::showingBuildsTheMainPage() {
+    m_fixture->writeMenu({"MenuCount=1", "Menu1=Shown", "SubMenu1=False"});
+    TfrmDiscstartMain window(m_fixture->globals(), m_shell, m_presenter, false);
+    // Whether or not the desktop activates it.
+    window.show();
+    QCOMPARE(shownNumbers(window), QList<int>{1});
 }
 
 void TestDiscstartPages::subMenuValueDecidesThePage() {

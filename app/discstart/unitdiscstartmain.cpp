@@ -1,5 +1,6 @@
 #include "app/discstart/unitdiscstartmain.h"
 
+#include "app/discstart/discstartmessages.h"
 #include "app/discstart/discstartstartup.h"
 #include "app/discstart/menuentry.h"
 #include "app/discstart/menuitemlabel.h"
@@ -20,9 +21,6 @@ constexpr int kClientWidth = 418;
 constexpr int kClientHeight = 453;
 constexpr int kBandHeight = 41;
 constexpr int kStartFailedMessage = 17;
-
-// The caption of the launcher's own error boxes.
-const QString kApplicationTitle = QStringLiteral("Main Menu");
 
 QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent,
                         const QRect& geometry) {
@@ -211,7 +209,7 @@ void TfrmDiscstartMain::restoreAfterWait() {
 }
 
 void TfrmDiscstartMain::showShellError(const QString& errorText) {
-    m_presenter.showSystemMessage(kApplicationTitle, errorText);
+    m_presenter.showSystemMessage(DiscstartAppTitle(), errorText);
 }
 
 void TfrmDiscstartMain::btnBackClick() {

@@ -1,13 +1,14 @@
 #include "tests/discstart/menufixture.h"
 
 #include "app/discstart/menuitemlabel.h"
-#include "app/discstart/unitdiscstartmain.h"
 
 #include <algorithm>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
+#include <QTest>
 
 MenuFixture::MenuFixture() {
     QDir().mkpath(m_dir.filePath(QStringLiteral("hd/images")));
@@ -34,6 +35,20 @@ void MenuFixture::addPicture(const QString& name, const QColor& colour) {
 
 QString MenuFixture::installPath(const QString& relative) const {
     return m_globals.InstallDir + relative;
+}
+
+TfrmDiscstartMain& MenuFixture::open(bool vistaOrLater, Shell* startApp) {
+    m_window = std::make_unique<TfrmDiscstartMain>(
+        m_globals, startApp != nullptr ? *startApp : shell, presenter, vistaOrLater);
+    m_window->ReadMenuTexts();
+    m_window->show();
+    // Let the desktop's activation arrive now, not in the middle of a test.
+    (void)QTest::qWaitForWindowActive(m_window.get());
+    return *m_window;
+}
+
+QPushButton* MenuFixture::button(const char* name) const {
+    return m_window->findChild<QPushButton*>(QLatin1String(name));
 }
 
 QList<MenuItemLabel*> shownEntries(const TfrmDiscstartMain& window) {

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "app/discstart/discstartstartup.h"
+#include "app/discstart/unitdiscstartmain.h"
+#include "platform/processshell.h"
+#include "tests/support/recordingshell.h"
+#include "tests/support/scriptedpresenter.h"
+
+#include <memory>
 
 #include <QColor>
 #include <QList>
@@ -8,9 +14,10 @@
 #include <QTemporaryDir>
 
 class MenuItemLabel;
-class TfrmDiscstartMain;
+class QPushButton;
 
-// A disc and an install folder in a temporary folder, with a setup.ini written for one test.
+// A disc and an install folder in a temporary folder, with a setup.ini written for one test,
+// and the launcher window over them with a recording shell and a scripted presenter.
 class MenuFixture {
 public:
     MenuFixture();
@@ -23,9 +30,18 @@ public:
 
     TDiscstartGlobals& globals() { return m_globals; }
 
+    // The window, shown and activated, its main page built; through `shell` when given.
+    TfrmDiscstartMain& open(bool vistaOrLater = false, Shell* shell = nullptr);
+    QPushButton* button(const char* name) const;
+
+    RecordingShell shell;
+    ProcessShell realShell;
+    ScriptedPresenter presenter;
+
 private:
     QTemporaryDir m_dir;
     TDiscstartGlobals m_globals;
+    std::unique_ptr<TfrmDiscstartMain> m_window;
 };
 
 // The entry labels on the window's page, top to bottom.

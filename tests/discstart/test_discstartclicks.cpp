@@ -1,9 +1,6 @@
 #include "app/discstart/menuitemlabel.h"
 #include "app/discstart/unitdiscstartmain.h"
-#include "platform/processshell.h"
 #include "tests/discstart/menufixture.h"
-#include "tests/support/recordingshell.h"
-#include "tests/support/scriptedpresenter.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,14 +30,9 @@ private slots:
     void exitClosesTheWindow();
 
 private:
-    TfrmDiscstartMain& openWindow(Shell& shell, bool vistaOrLater = false);
     void writeSubPageWithWaitingEntry();
-    QPushButton* button(const char* name) const;
 
     std::unique_ptr<MenuFixture> m_fixture;
-    std::unique_ptr<TfrmDiscstartMain> m_window;
-    RecordingShell m_shell;
-    ScriptedPresenter m_presenter;
 };
 
 void TestDiscstartClicks::init() {
@@ -48,24 +40,7 @@ void TestDiscstartClicks::init() {
 }
 
 void TestDiscstartClicks::cleanup() {
-    m_window.reset();
-    m_shell.clear();
-    m_shell.setDuringWait({});
-    m_presenter.clear();
-}
-
-TfrmDiscstartMain& TestDiscstartClicks::openWindow(Shell& shell, bool vistaOrLater) {
-    m_window =
-        std::make_unique<TfrmDiscstartMain>(m_fixture->globals(), shell, m_presenter, vistaOrLater);
-    m_window->ReadMenuTexts();
-    m_window->show();
-    if (!QTest::qWaitForWindowActive(m_window.get()))
-        m_window->FormActivate();
-    return *m_window;
-}
-
-QPushButton* TestDiscstartClicks::button(const char* name) const {
-    return m_window->findChild<QPushButton*>(QLatin1String(name));
+    m_fixture.reset();
 }
 
 void TestDiscstartClicks::clickStartsTheEntry_data() {
@@ -110,45 +85,44 @@ void TestDiscstartClicks::clickStartsTheEntry() {
     m_fixture->writeMenu(
         QStringList{"MenuCount=1", "Menu1=Tool", "SubMenu1=False", "MenuFile1=bin/tool"} +
         settings);
-    TfrmDiscstartMain& window = openWindow(m_shell, vistaOrLater);
+    TfrmDiscstartMain& window = m_fixture->open(vistaOrLater);
 
     QTest::mouseClick(entry(window, 1), Qt::LeftButton);
     QCoreApplication::processEvents();
 
-    QCOMPARE(m_shell.calls().size(), 1);
-    const RecordingShell::Call& call = m_shell.calls().front();
+    QCOMPARE(m_fixture->shell.calls().size(), 1);
+    const RecordingShell::Call& call = m_fixture->shell.calls().front();
     QCOMPARE(call.kind, kind);
     QCOMPARE(call.file, file.replace(QStringLiteral("HD:"), m_fixture->installPath({})));
     QCOMPARE(call.arguments, arguments);
-    QVERIFY(m_presenter.shownNumbers().isEmpty());
-    QVERIFY(m_presenter.systemTexts().isEmpty());
+    QVERIFY(m_fixture->presenter.shownNumbers().isEmpty());
+    QVERIFY(m_fixture->presenter.systemTexts().isEmpty());
 }
 
 void TestDiscstartClicks::refusedPlainStartShowsMessage17() {
     m_fixture->writeMenu({"MenuCount=1", "Menu1=Tool", "SubMenu1=False", "MenuFile1=tool"});
-    TfrmDiscstartMain& window = openWindow(m_shell);
-    m_shell.queueFailure(QStringLiteral("no application for it"));
+    TfrmDiscstartMain& window = m_fixture->open();
+    m_fixture->shell.queueFailure(QStringLiteral("no application for it"));
     window.MenuItemClick(1);
-    QCOMPARE(m_presenter.shownNumbers(), QList<int>{17});
-    QVERIFY(m_presenter.systemTexts().isEmpty());
+    QCOMPARE(m_fixture->presenter.shownNumbers(), QList<int>{17});
+    QVERIFY(m_fixture->presenter.systemTexts().isEmpty());
 }
 
 void TestDiscstartClicks::missingFileShowsMessage17ThroughTheRealShell() {
     m_fixture->writeMenu({"MenuCount=1", "Menu1=Gone", "SubMenu1=False",
                           "MenuFile1=no-such-program", "RunFrom1=HD"});
-    ProcessShell real;
-    TfrmDiscstartMain& window = openWindow(real);
+    TfrmDiscstartMain& window = m_fixture->open(false, &m_fixture->realShell);
     window.MenuItemClick(1);
-    QCOMPARE(m_presenter.shownNumbers(), QList<int>{17});
+    QCOMPARE(m_fixture->presenter.shownNumbers(), QList<int>{17});
 }
 
 void TestDiscstartClicks::failedWaitingStartShowsTheShellsError() {
     m_fixture->writeMenu({"MenuCount=1", "Menu1=Tool", "SubMenu1=False", "Wait1=True"});
-    TfrmDiscstartMain& window = openWindow(m_shell);
-    m_shell.queueFailure(QStringLiteral("/media/disc/: Permission denied"));
+    TfrmDiscstartMain& window = m_fixture->open();
+    m_fixture->shell.queueFailure(QStringLiteral("/media/disc/: Permission denied"));
     window.MenuItemClick(1);
-    QVERIFY(m_presenter.shownNumbers().isEmpty());
-    QCOMPARE(m_presenter.systemTexts(),
+    QVERIFY(m_fixture->presenter.shownNumbers().isEmpty());
+    QCOMPARE(m_fixture->presenter.systemTexts(),
              QStringList{QStringLiteral("Main Menu: /media/disc/: Permission denied")});
     QVERIFY(!window.isMinimized());
     QVERIFY(!window.isWaiting());
@@ -166,16 +140,16 @@ void TestDiscstartClicks::failedElevatedStartShowsTheSystemText() {
                           "Menu2=Admin tool", "SubMenu2=True", "MainMenuID2=1",
                           "RunVistaSecurity2=True", "Menu3=Other", "SubMenu3=True",
                           "MainMenuID3=1"});
-    TfrmDiscstartMain& window = openWindow(m_shell, true);
+    TfrmDiscstartMain& window = m_fixture->open(true);
     window.MenuItemClick(1);
     if (atOnce)
-        m_shell.queueFailure(QStringLiteral("refused"));
+        m_fixture->shell.queueFailure(QStringLiteral("refused"));
     window.MenuItemClick(2);
     if (!atOnce)
-        emit m_shell.elevatedStartFailed(QStringLiteral("refused"));
+        emit m_fixture->shell.elevatedStartFailed(QStringLiteral("refused"));
 
-    QCOMPARE(m_presenter.systemTexts(), QStringList{QStringLiteral("Main Menu: refused")});
-    QVERIFY(m_presenter.shownNumbers().isEmpty());
+    QCOMPARE(m_fixture->presenter.systemTexts(), QStringList{QStringLiteral("Main Menu: refused")});
+    QVERIFY(m_fixture->presenter.shownNumbers().isEmpty());
     QCOMPARE(shownNumbers(window), (QList<int>{2, 3}));
 }
 
@@ -187,13 +161,13 @@ void TestDiscstartClicks::writeSubPageWithWaitingEntry() {
 
 void TestDiscstartClicks::waitingStartFromSubPageReturnsToTheMainPage() {
     writeSubPageWithWaitingEntry();
-    TfrmDiscstartMain& window = openWindow(m_shell);
+    TfrmDiscstartMain& window = m_fixture->open();
     window.MenuItemClick(1);
     bool checkedDuringWait = false;
-    m_shell.setDuringWait([&] {
+    m_fixture->shell.setDuringWait([&] {
         QVERIFY(window.isMinimized());
         QVERIFY(window.isWaiting());
-        QVERIFY(!button("btnExit")->isEnabled());
+        QVERIFY(!m_fixture->button("btnExit")->isEnabled());
         // An activation or a second click meanwhile changes nothing and starts nothing.
         window.FormActivate();
         window.MenuItemClick(3);
@@ -204,20 +178,20 @@ void TestDiscstartClicks::waitingStartFromSubPageReturnsToTheMainPage() {
     window.MenuItemClick(2);
 
     QVERIFY(checkedDuringWait);
-    QCOMPARE(m_shell.calls().size(), 1);
+    QCOMPARE(m_fixture->shell.calls().size(), 1);
     QVERIFY(!window.isMinimized());
-    QVERIFY(button("btnExit")->isEnabled());
+    QVERIFY(m_fixture->button("btnExit")->isEnabled());
     QCOMPARE(shownNumbers(window), QList<int>{1});
-    QVERIFY(button("btnBack")->isVisible());
-    QTest::mouseClick(button("btnBack"), Qt::LeftButton);
+    QVERIFY(m_fixture->button("btnBack")->isVisible());
+    QTest::mouseClick(m_fixture->button("btnBack"), Qt::LeftButton);
     QCOMPARE(shownNumbers(window), QList<int>{1});
-    QVERIFY(!button("btnBack")->isVisible());
+    QVERIFY(!m_fixture->button("btnBack")->isVisible());
 }
 
 void TestDiscstartClicks::closingWhileWaitingClosesAfterwards() {
     writeSubPageWithWaitingEntry();
-    TfrmDiscstartMain& window = openWindow(m_shell);
-    m_shell.setDuringWait([&] {
+    TfrmDiscstartMain& window = m_fixture->open();
+    m_fixture->shell.setDuringWait([&] {
         window.close();
         QVERIFY(window.isVisible());
     });
@@ -233,8 +207,7 @@ void TestDiscstartClicks::realWaitingStartWaitsForTheProgram() {
     script.close();
     m_fixture->writeMenu({"MenuCount=1", "Menu1=Installer", "SubMenu1=False", "Wait1=True",
                           "RunFrom1=HD", "MenuFile1=install", "MenuParem1=/quiet"});
-    ProcessShell real;
-    TfrmDiscstartMain& window = openWindow(real);
+    TfrmDiscstartMain& window = m_fixture->open(false, &m_fixture->realShell);
 
     window.MenuItemClick(1);
 
@@ -242,13 +215,13 @@ void TestDiscstartClicks::realWaitingStartWaitsForTheProgram() {
     QVERIFY(marker.open(QIODevice::ReadOnly));
     QCOMPARE(marker.readAll(), QByteArray("/quiet\n"));
     QVERIFY(!window.isMinimized());
-    QVERIFY(m_presenter.systemTexts().isEmpty());
+    QVERIFY(m_fixture->presenter.systemTexts().isEmpty());
 }
 
 void TestDiscstartClicks::exitClosesTheWindow() {
     m_fixture->writeMenu({"MenuCount=0"});
-    TfrmDiscstartMain& window = openWindow(m_shell);
-    QTest::mouseClick(button("btnExit"), Qt::LeftButton);
+    TfrmDiscstartMain& window = m_fixture->open();
+    QTest::mouseClick(m_fixture->button("btnExit"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
 }
 

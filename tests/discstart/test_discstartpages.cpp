@@ -31,14 +31,9 @@ private slots:
     void demoKitShowsItsMenu();
 
 private:
-    TfrmDiscstartMain& openWindow();
     void click(QWidget* widget);
-    QPushButton* button(const char* name) const;
 
     std::unique_ptr<MenuFixture> m_fixture;
-    std::unique_ptr<TfrmDiscstartMain> m_window;
-    RecordingShell m_shell;
-    ScriptedPresenter m_presenter;
 };
 
 void TestDiscstartPages::init() {
@@ -46,20 +41,7 @@ void TestDiscstartPages::init() {
 }
 
 void TestDiscstartPages::cleanup() {
-    m_window.reset();
-    m_shell.clear();
-    m_presenter.clear();
-}
-
-TfrmDiscstartMain& TestDiscstartPages::openWindow() {
-    m_window =
-        std::make_unique<TfrmDiscstartMain>(m_fixture->globals(), m_shell, m_presenter, false);
-    m_window->ReadMenuTexts();
-    m_window->show();
-    // Showing activates the window, and the activation builds the main page.
-    if (!QTest::qWaitForWindowActive(m_window.get()))
-        m_window->FormActivate();
-    return *m_window;
+    m_fixture.reset();
 }
 
 void TestDiscstartPages::click(QWidget* widget) {
@@ -68,13 +50,9 @@ void TestDiscstartPages::click(QWidget* widget) {
     QCoreApplication::processEvents();
 }
 
-QPushButton* TestDiscstartPages::button(const char* name) const {
-    return m_window->findChild<QPushButton*>(QLatin1String(name));
-}
-
 void TestDiscstartPages::showingBuildsTheMainPage() {
     m_fixture->writeMenu({"MenuCount=1", "Menu1=Shown", "SubMenu1=False"});
-    TfrmDiscstartMain window(m_fixture->globals(), m_shell, m_presenter, false);
+    TfrmDiscstartMain window(m_fixture->globals(), m_fixture->shell, m_fixture->presenter, false);
     // Whether or not the desktop activates it.
     window.show();
     QCOMPARE(shownNumbers(window), QList<int>{1});
@@ -86,7 +64,7 @@ void TestDiscstartPages::subMenuValueDecidesThePage() {
                           "Menu4=On the sub-page of 1", "SubMenu4=True", "MainMenuID4=1",
                           "Menu5=Neither", "SubMenu5=Yes", "MainMenuID5=1", "Menu6=Also shown",
                           "SubMenu6=False"});
-    TfrmDiscstartMain& window = openWindow();
+    TfrmDiscstartMain& window = m_fixture->open();
     QCOMPARE(shownNumbers(window), (QList<int>{1, 6}));
 
     for (int owner = 1; owner <= 6; ++owner) {
@@ -110,10 +88,10 @@ void TestDiscstartPages::emptyMenuShowsOnlyExit() {
     QFETCH(QStringList, ini);
     if (!ini.isEmpty())
         m_fixture->writeMenu(ini, true);
-    TfrmDiscstartMain& window = openWindow();
+    TfrmDiscstartMain& window = m_fixture->open();
     QVERIFY(shownEntries(window).isEmpty());
-    QVERIFY(button("btnExit")->isVisible());
-    QVERIFY(!button("btnBack")->isVisible());
+    QVERIFY(m_fixture->button("btnExit")->isVisible());
+    QVERIFY(!m_fixture->button("btnBack")->isVisible());
     window.BuildSubPage(1);
     QVERIFY(shownEntries(window).isEmpty());
 }
@@ -124,7 +102,7 @@ void TestDiscstartPages::entriesStackInAscendingNumber() {
                           "Menu3=Three", "SubMenu3=True", "MainMenuID3=1", "Menu1=Owner",
                           "SubMenu1=False", "MainMenu1=True", "Menu4=Four", "SubMenu4=True",
                           "MainMenuID4=1", "Menu2=Two", "SubMenu2=True", "MainMenuID2=1"});
-    TfrmDiscstartMain& window = openWindow();
+    TfrmDiscstartMain& window = m_fixture->open();
     window.BuildSubPage(1);
 
     QCOMPARE(shownNumbers(window), (QList<int>{2, 3, 4, 5}));
@@ -142,7 +120,7 @@ void TestDiscstartPages::picturesKeepTheirEntryNumbers() {
                           "Menu2=Picture missing", "SubMenu2=False", "MenuImage2=gone.png",
                           "Menu3=Not on this page", "SubMenu3=True", "MenuImage3=three.png",
                           "Menu4=Four", "SubMenu4=False", "MenuImage4=four.png"});
-    TfrmDiscstartMain& window = openWindow();
+    TfrmDiscstartMain& window = m_fixture->open();
 
     const TLauncherPictureList& pictures = window.images32X32();
     QCOMPARE(pictures.picture(0).toImage().pixelColor(16, 16), QColor(Qt::red));
@@ -155,7 +133,7 @@ void TestDiscstartPages::picturesKeepTheirEntryNumbers() {
 void TestDiscstartPages::entryLabelCarriesItsSettings() {
     m_fixture->writeMenu(
         {"MenuCount=1", "Menu1=Router utility", "Hint1=Change <your> settings", "SubMenu1=False"});
-    TfrmDiscstartMain& window = openWindow();
+    TfrmDiscstartMain& window = m_fixture->open();
     MenuItemLabel* label = entry(window, 1);
     QVERIFY(label != nullptr);
     QCOMPARE(label->tag(), 1);
@@ -171,40 +149,40 @@ void TestDiscstartPages::mainEntryOpensItsSubPageAndBackReturns() {
     m_fixture->writeMenu({"MenuCount=3", "Menu1=Help", "SubMenu1=False", "MainMenu1=True",
                           "Menu2=Guide", "SubMenu2=True", "MainMenuID2=1", "Menu3=Utility",
                           "SubMenu3=False"});
-    TfrmDiscstartMain& window = openWindow();
+    TfrmDiscstartMain& window = m_fixture->open();
 
     click(entry(window, 1));
     QCOMPARE(shownNumbers(window), QList<int>{2});
-    QVERIFY(button("btnBack")->isVisible());
-    QVERIFY(m_shell.calls().isEmpty());
+    QVERIFY(m_fixture->button("btnBack")->isVisible());
+    QVERIFY(m_fixture->shell.calls().isEmpty());
 
-    click(button("btnBack"));
+    click(m_fixture->button("btnBack"));
     QCOMPARE(shownNumbers(window), (QList<int>{1, 3}));
-    QVERIFY(!button("btnBack")->isVisible());
+    QVERIFY(!m_fixture->button("btnBack")->isVisible());
 }
 
 void TestDiscstartPages::subPagesNest() {
     m_fixture->writeMenu({"MenuCount=3", "Menu1=Help", "SubMenu1=False", "MainMenu1=True",
                           "Menu2=More help", "SubMenu2=True", "MainMenuID2=1", "MainMenu2=True",
                           "Menu3=Deepest", "SubMenu3=True", "MainMenuID3=2"});
-    TfrmDiscstartMain& window = openWindow();
+    TfrmDiscstartMain& window = m_fixture->open();
     click(entry(window, 1));
     click(entry(window, 2));
     QCOMPARE(shownNumbers(window), QList<int>{3});
-    click(button("btnBack"));
+    click(m_fixture->button("btnBack"));
     QCOMPARE(shownNumbers(window), QList<int>{1});
 }
 
 void TestDiscstartPages::activationShowsTheMainPageAndKeepsBack() {
     m_fixture->writeMenu({"MenuCount=2", "Menu1=Help", "SubMenu1=False", "MainMenu1=True",
                           "Menu2=Guide", "SubMenu2=True", "MainMenuID2=1"});
-    TfrmDiscstartMain& window = openWindow();
+    TfrmDiscstartMain& window = m_fixture->open();
     click(entry(window, 1));
     window.FormActivate();
     QCOMPARE(shownNumbers(window), QList<int>{1});
-    QVERIFY(button("btnBack")->isVisible());
-    click(button("btnBack"));
-    QVERIFY(!button("btnBack")->isVisible());
+    QVERIFY(m_fixture->button("btnBack")->isVisible());
+    click(m_fixture->button("btnBack"));
+    QVERIFY(!m_fixture->button("btnBack")->isVisible());
 }
 
 void TestDiscstartPages::demoKitShowsItsMenu() {
@@ -212,7 +190,7 @@ void TestDiscstartPages::demoKitShowsItsMenu() {
     globals.InstallDir = sourcePath("kit/demo/");
     globals.ImagesDir = globals.InstallDir + "images/";
     globals.setupIni = SetupIni(sourcePath("kit/demo/setup.ini"));
-    TfrmDiscstartMain& window = openWindow();
+    TfrmDiscstartMain& window = m_fixture->open();
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Quokka Broadband"));
     QCOMPARE(window.findChild<QLabel*>("labTitel")->text(),
@@ -229,12 +207,12 @@ void TestDiscstartPages::demoKitShowsItsMenu() {
     saveScreenshot(&window, "discstart_subpage");
 
     // The wizard entry starts routewise /WIZZARD from the install folder and waits for it.
-    click(button("btnBack"));
+    click(m_fixture->button("btnBack"));
     click(entry(window, 1));
-    QCOMPARE(m_shell.calls().size(), 1);
-    QCOMPARE(m_shell.calls().front().kind, RecordingShell::Kind::StartAndWait);
-    QCOMPARE(m_shell.calls().front().file, sourcePath("kit/demo/routewise"));
-    QCOMPARE(m_shell.calls().front().arguments, QStringList{"/WIZZARD"});
+    QCOMPARE(m_fixture->shell.calls().size(), 1);
+    QCOMPARE(m_fixture->shell.calls().front().kind, RecordingShell::Kind::StartAndWait);
+    QCOMPARE(m_fixture->shell.calls().front().file, sourcePath("kit/demo/routewise"));
+    QCOMPARE(m_fixture->shell.calls().front().arguments, QStringList{"/WIZZARD"});
     QVERIFY(QFileInfo(sourcePath("kit/demo/routewise")).isExecutable());
 }
 

@@ -107,10 +107,12 @@ void SimSession::handleCommand(const QString& line) {
     if (faults.closeMidReply && m_commands == 1)
         pieces = ReplyWriter::cutInHalf(pieces);
     const bool enough = faults.closeAfterCommands > 0 && m_commands >= faults.closeAfterCommands;
-    enqueue(pieces, enough || reply.action == Reply::Action::Logout ||
-                        reply.action == Reply::Action::Restart);
+    // The router stops listening before its reply goes out, so whoever reconnects on seeing
+    // the close finds it away, not about to drop them.
     if (reply.action == Reply::Action::Restart)
         m_router.restartAfterReply(this);
+    enqueue(pieces, enough || reply.action == Reply::Action::Logout ||
+                        reply.action == Reply::Action::Restart);
 }
 
 QList<OutputPiece> SimSession::replyPieces(const Reply& reply) {

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kMaxFailedLogons = 3;
+// A client that sends and never reads is dropped before its replies pile up without end.
+constexpr qint64 kMaxUnsentBytes = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -160,6 +162,12 @@ void SimSession::pump() {
         const OutputPiece piece = m_queue.takeFirst();
         m_socket->write(piece.bytes);
         m_socket->flush();
+        if (m_socket->bytesToWrite() > kMaxUnsentBytes) {
+            m_closing = true;
+            m_queue.clear();
+            m_socket->abort();
+            return;
+        }
         if (piece.closeAfter) {
             m_closing = true;
             m_queue.clear();

@@ -1,7 +1,5 @@
 #include "sim/commands.h"
 
-#include <functional>
-
 namespace {
 
 using Family = Reply (*)(CommandContext&, CommandLine&);
@@ -42,7 +40,9 @@ QStringList fillerLines(int count, const QString& prefix) {
     return lines;
 }
 
-Reply runCommand(CommandContext& context, const QString& line) {
+namespace {
+
+Reply dispatch(CommandContext& context, const QString& line) {
     if (context.consoleMode)
         return consoleLevelCommand(context, line);
     CommandLine words(line);
@@ -53,4 +53,14 @@ Reply runCommand(CommandContext& context, const QString& line) {
             return family.run(context, words);
     }
     return unknownCommand();
+}
+
+} // namespace
+
+Reply runCommand(CommandContext& context, const QString& line) {
+    Reply reply = dispatch(context, line);
+    const bool listing = reply.lines.size() > 1 && reply.action == Reply::Action::None;
+    if (listing && context.faults.longListing > 0)
+        reply.lines += fillerLines(context.faults.longListing, QStringLiteral("Extra"));
+    return reply;
 }

@@ -21,7 +21,7 @@ Reply systemCommand(CommandContext& context, CommandLine& words) {
         if (!words.take(QLatin1String("admin")) || !words.take(QLatin1String("password")))
             return Reply::error(QStringLiteral("only the admin password can be set"));
         context.state.adminPassword = words.rest();
-        return Reply::ok({QStringLiteral("Password of user admin changed.")});
+        return Reply::ok();
     }
     if (words.take(QLatin1String("config")) && words.take(QLatin1String("save")) && words.atEnd())
         return {{QStringLiteral("Saving configuration...")}, Reply::Action::Save};

@@ -9,11 +9,9 @@ RouterState RouterState::factory() {
                        {QStringLiteral("autoconnect"), QStringLiteral("enabled")},
                        {QStringLiteral("idletimeout"), QStringLiteral("0")}};
     state.pppoe.insert(QStringLiteral("wanlink"), wanlink);
-    state.rfc1483.insert(QStringLiteral("@wanlink"), QStringLiteral("a1 8 35 llc bridged"));
     state.interfaces.insert(QStringLiteral("iplan"),
                             {QStringLiteral("192.168.1.254"), QStringLiteral("255.255.255.0"), {}});
     state.interfaces.insert(QStringLiteral("ipwan"), {{}, {}, QStringLiteral("wanlink")});
-    state.bridges.insert(QStringLiteral("ipwan"), QStringLiteral("@wanlink"));
     state.security.insert(QStringLiteral("ipwan"), QStringLiteral("external"));
     state.nat.append(QStringLiteral("ipwan ipwan internal"));
     state.dhcp.ranges.append({QStringLiteral("192.168.1.100"), QStringLiteral("192.168.1.199")});

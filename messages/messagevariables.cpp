@@ -10,38 +10,43 @@ namespace {
 const QString kOpen = QStringLiteral("{VAR}");
 const QString kClose = QStringLiteral("{/VAR}");
 
+struct Variable {
+    QLatin1String name;
+    QLatin1String placeholder;
+    QString AppContext::*value;
+};
+
+const Variable kVariables[] = {
+    {QLatin1String("eiRouterName"), QLatin1String("*Router Name*"), &AppContext::RouterName},
+    {QLatin1String("eiRouterIP"), QLatin1String("*Router IP*"), &AppContext::RouterIP},
+    {QLatin1String("eiSupplierName"), QLatin1String("*Supplier Name*"), &AppContext::SupplierName},
+    {QLatin1String("eiSupportNumber1"), QLatin1String("*Support Number 1*"),
+     &AppContext::RouterHelpLine1},
+    {QLatin1String("eiSupportNumber2"), QLatin1String("*Support Number 2*"),
+     &AppContext::RouterHelpLine2},
+    {QLatin1String("eiTavlinSupportNumber"), QLatin1String("*Tavlin Support Number*"),
+     &AppContext::TavlinHelpLine},
+    {QLatin1String("eiCompanyName"), QLatin1String("*Company Name*"), &AppContext::CompanyName},
+    {QLatin1String("eiCDRomDrive"), QLatin1String("*CD Rom Drive*"), &AppContext::CDDrive},
+    {QLatin1String("eiDefaultWebPage"), QLatin1String("*Default Web Page*"), &AppContext::HomePage},
+    {QLatin1String("eiCurrentPingAddress"), QLatin1String("*Current Ping Address*"),
+     &AppContext::CurrentPingAddress},
+};
+
 const QStringList& variableNames() {
-    static const QStringList names = {
-        QStringLiteral("eiRouterName"),     QStringLiteral("eiRouterIP"),
-        QStringLiteral("eiSupplierName"),   QStringLiteral("eiSupportNumber1"),
-        QStringLiteral("eiSupportNumber2"), QStringLiteral("eiTavlinSupportNumber"),
-        QStringLiteral("eiCompanyName"),    QStringLiteral("eiCDRomDrive"),
-        QStringLiteral("eiDefaultWebPage"), QStringLiteral("eiCurrentPingAddress"),
-    };
+    static const QStringList names = [] {
+        QStringList list;
+        for (const Variable& variable : kVariables)
+            list << variable.name;
+        return list;
+    }();
     return names;
 }
 
-const QStringList& placeholders() {
-    static const QStringList texts = {
-        QStringLiteral("*Router Name*"),      QStringLiteral("*Router IP*"),
-        QStringLiteral("*Supplier Name*"),    QStringLiteral("*Support Number 1*"),
-        QStringLiteral("*Support Number 2*"), QStringLiteral("*Tavlin Support Number*"),
-        QStringLiteral("*Company Name*"),     QStringLiteral("*CD Rom Drive*"),
-        QStringLiteral("*Default Web Page*"), QStringLiteral("*Current Ping Address*"),
-    };
-    return texts;
-}
-
-// In the order of variableNames().
 QString variableValue(int index, const AppContext& context) {
-    const QString* values[] = {
-        &context.RouterName,         &context.RouterIP,        &context.SupplierName,
-        &context.RouterHelpLine1,    &context.RouterHelpLine2, &context.TavlinHelpLine,
-        &context.CompanyName,        &context.CDDrive,         &context.HomePage,
-        &context.CurrentPingAddress,
-    };
-    const QString& value = *values[index];
-    return value.isEmpty() ? placeholders().at(index) : value;
+    const Variable& variable = kVariables[index];
+    const QString& value = context.*variable.value;
+    return value.isEmpty() ? QString(variable.placeholder) : value;
 }
 
 } // namespace

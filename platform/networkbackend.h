@@ -49,5 +49,5 @@ public:
 };
 
 // NetworkManager over the system bus where it runs; otherwise sysfs, netlink and the resolver
-// configuration.
+// configuration. The choice is made at the first read.
 std::unique_ptr<NetworkBackend> makeNetworkBackend();

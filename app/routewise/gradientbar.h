@@ -25,5 +25,5 @@ private:
     void step();
 
     QTimer* m_timer = nullptr;
-    int m_phase = 0;
+    int m_phase = 40;
 };

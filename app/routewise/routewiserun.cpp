@@ -96,7 +96,8 @@ std::optional<int> RoutewiseRun::start(const QStringList& arguments) {
     createWindows();
     if (!m_context.WizardMode && !m_context.UtilityMode)
         return 0; // The main window ends a run without a mode before anything shows.
-    m_context.TempDir = makePrivateTempDir();
+    m_context.TempDir =
+        m_environment.tempDir.isEmpty() ? makePrivateTempDir() : m_environment.tempDir;
     if (m_context.HelpDeskMode)
         copyHelpDeskPictures();
     if (m_context.WizardMode)

@@ -26,6 +26,7 @@ class WizardShell;
 struct RoutewiseEnvironment {
     QString currentDir;      // where reg.key is looked for; the working folder by default
     QString registryBaseDir; // RegistryKey's default base folder by default
+    QString tempDir;         // the private scratch folder (with "/") by default
     Pacer* pacer = nullptr;
     MessagePresenter* presenter = nullptr;
     Progress* progress = nullptr;

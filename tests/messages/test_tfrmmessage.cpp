@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +59,8 @@ private slots:
     void longBodyWidensAndHeightens();
     void longTitleGivesTheWidth();
     void bodyIsPlainText();
+    void neverNarrowerThanItsButtons();
+    void lineWiderThanTheScreenWraps();
 };
 
 void TestTfrmMessage::buttonSets_data() {
@@ -223,6 +226,25 @@ void TestTfrmMessage::bodyIsPlainText() {
     TfrmMessage form;
     form.setMessage(message(1, QStringLiteral("<b>not bold</b>")));
     QCOMPARE(form.findChild<QLabel*>("labInfo")->textFormat(), Qt::PlainText);
+}
+
+void TestTfrmMessage::neverNarrowerThanItsButtons() {
+    TfrmMessage form;
+    form.setMessage(message(38, QStringLiteral("Go?"), QStringLiteral("Go?")));
+    form.show();
+    QVERIFY(form.width() >= 3 * TfrmMessage::kButtonPanelWidth);
+    QVERIFY(form.findChild<QPushButton*>("btnYes")->parentWidget()->x() >= 0);
+}
+
+void TestTfrmMessage::lineWiderThanTheScreenWraps() {
+    TfrmMessage form;
+    form.setMessage(message(1, QString(40, QLatin1Char(' ')).replace(' ', "wide words ")));
+    form.show();
+    const QRect screen = form.screen()->availableGeometry();
+    QVERIFY(form.width() <= screen.width());
+    const QLabel* info = form.findChild<QLabel*>("labInfo");
+    QVERIFY(info->wordWrap());
+    QCOMPARE(form.height(), 45 + 42 + info->height() + 86);
 }
 
 QTEST_MAIN(TestTfrmMessage)

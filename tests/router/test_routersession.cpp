@@ -195,11 +195,10 @@ void TestRouterSession::floodingRouterKeepsPassesBounded() {
     session.SendRouterLine(QStringLiteral("kelpy"));
     session.SendRouterLine(QStringLiteral("ip list routes"));
     m_pacer.clear();
-    const bool listed = passUntil(
-        m_pacer, [&] { return session.RouterOutput().size() > kExtraLines; }, 2000);
-    if (!listed && session.RouterOutput().size() < 100)
+    const auto listed = [&] { return session.RouterOutput().size() > kExtraLines; };
+    if (!passUntil(m_pacer, listed, 100) && session.RouterOutput().size() < 100)
         QSKIP("the simulator does not list routes at length yet");
-    QVERIFY(listed);
+    QVERIFY(passUntil(m_pacer, listed, 2000));
     QCOMPARE(m_pacer.processCount(), m_pacer.sleeps().size());
 }
 

@@ -1,5 +1,5 @@
 #include "sim/simthread.h"
-#include "simclient.h"
+#include "tests/sim/simclient.h"
 
 #include <QTest>
 

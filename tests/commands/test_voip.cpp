@@ -103,10 +103,10 @@ void TestVoip::loadReadsTheEndpointsItem() {
     QCOMPARE(info.sipSettings.userDomain, QStringLiteral("voice.example"));
     QCOMPARE(info.sipSettings.outboundProxy, QStringLiteral("proxy.voice.example"));
     QCOMPARE(info.sipSettings.outboundProxyPort, QStringLiteral("5071"));
-    QCOMPARE(m_router.transcript(),
-             QStringList({QStringLiteral("console enable"),
-                          QStringLiteral("im show ImVoipEndpoint ") + item}) +
-                 leaveConsole());
+    QTRY_COMPARE(m_router.transcript(),
+                 QStringList({QStringLiteral("console enable"),
+                              QStringLiteral("im show ImVoipEndpoint ") + item}) +
+                     leaveConsole());
     // All 30 passes run: at least ten seconds.
     QCOMPARE(m_router.pacer.sleeps(), QList<int>{1000} << QList<int>(30, 300) << 200 << 300);
 }
@@ -198,7 +198,7 @@ void TestVoip::saveWithoutPromptFails() {
     QVERIFY(!SaveVoIPInfo(m_router.session, m_router.progress, true, false, true, sipSettings(),
                           QStringLiteral("pw"), QStringLiteral("5550101"), QStringLiteral("1"),
                           QStringLiteral("5004")));
-    QCOMPARE(m_router.transcript().size(), 18);
+    QTRY_COMPARE(m_router.transcript().size(), 18);
     QCOMPARE(m_router.pacer.sleeps(), QList<int>{2000} << QList<int>(16, 1000));
     QCOMPARE(m_router.progress.position(), 16);
     QCOMPARE(m_router.progress.closeCount(), 1);

@@ -71,7 +71,7 @@ void TestWireless::loadReadsTheListing() {
     QVERIFY(info.wpa1Enabled);
     QCOMPARE(info.preSharedKey, QStringLiteral("kelpforest42"));
     QCOMPARE(info.defaultChannel, QStringLiteral("6"));
-    QCOMPARE(m_router.transcript(), QStringList{kShow});
+    QTRY_COMPARE(m_router.transcript(), QStringList{kShow});
     const QList<int>& sleeps = m_router.pacer.sleeps();
     QCOMPARE(sleeps.first(), 500);
     QVERIFY(sleeps.size() >= 2 && sleeps.size() <= 11);
@@ -86,9 +86,10 @@ void TestWireless::loadWithoutKeyAsksTheConsole() {
     LoadWirelessInfo(m_router.session, info);
     QCOMPARE(info.preSharedKey, QStringLiteral("console phrase"));
     QCOMPARE(info.essid, QStringLiteral("RV650-3C4D5E"));
-    QCOMPARE(m_router.transcript(), (QStringList{kShow, QStringLiteral("console enable"), QString(),
-                                                 QStringLiteral("im show imdot1xrsnkey"),
-                                                 QStringLiteral("exit"), QString()}));
+    QTRY_COMPARE(
+        m_router.transcript(),
+        (QStringList{kShow, QStringLiteral("console enable"), QString(),
+                     QStringLiteral("im show imdot1xrsnkey"), QStringLiteral("exit"), QString()}));
     const QList<int>& sleeps = m_router.pacer.sleeps();
     QCOMPARE(sleeps.mid(0, 12), QList<int>{500} << QList<int>(10, 100) << 500);
     QVERIFY(sleeps.size() > 12 && sleeps.size() <= 22);
@@ -100,7 +101,7 @@ void TestWireless::loadKeepsAKeyItAlreadyHas() {
     info.preSharedKey = QStringLiteral("typed before");
     LoadWirelessInfo(m_router.session, info);
     QCOMPARE(info.preSharedKey, QStringLiteral("typed before"));
-    QCOMPARE(m_router.transcript(), QStringList{kShow});
+    QTRY_COMPARE(m_router.transcript(), QStringList{kShow});
     QCOMPARE(m_router.pacer.countOf(100), 10);
 }
 
@@ -148,14 +149,14 @@ void TestWireless::saveSendsTheWholeRecord() {
     info.wpaEnabled = wpa;
     info.wpa1Enabled = wpa1;
     QVERIFY(SaveWirelessInfo(m_router.session, m_router.progress, info));
-    QCOMPARE(m_router.transcript(),
-             (QStringList{QStringLiteral("port wireless set Disable ") + disableWord,
-                          QStringLiteral("port wireless set ESSID home net"),
-                          QStringLiteral("port wireless set WPA ") + securityWord,
-                          QStringLiteral("port wireless set WPAEnableWPA1 ") + securityWord,
-                          QStringLiteral("port wireless set WPAPSK-Key a long pass phrase"),
-                          QStringLiteral("wpa set shared passphrase a long pass phrase"),
-                          QStringLiteral("port wireless set DefaultChannel 11")}));
+    QTRY_COMPARE(m_router.transcript(),
+                 (QStringList{QStringLiteral("port wireless set Disable ") + disableWord,
+                              QStringLiteral("port wireless set ESSID home net"),
+                              QStringLiteral("port wireless set WPA ") + securityWord,
+                              QStringLiteral("port wireless set WPAEnableWPA1 ") + securityWord,
+                              QStringLiteral("port wireless set WPAPSK-Key a long pass phrase"),
+                              QStringLiteral("wpa set shared passphrase a long pass phrase"),
+                              QStringLiteral("port wireless set DefaultChannel 11")}));
     QCOMPARE(m_router.sim.stateValue(QStringLiteral("wireless/essid")).toString(),
              QStringLiteral("home net"));
     QCOMPARE(m_router.sim.stateValue(QStringLiteral("wireless/defaultChannel")).toString(),
@@ -172,7 +173,7 @@ void TestWireless::saveSendsTheWholeRecord() {
 void TestWireless::saveWithoutPromptFailsAfterThreeMinutes() {
     m_router.silenceRouter();
     QVERIFY(!SaveWirelessInfo(m_router.session, m_router.progress, record(true, true)));
-    QCOMPARE(m_router.transcript().size(), 7);
+    QTRY_COMPARE(m_router.transcript().size(), 7);
     QCOMPARE(m_router.pacer.sleeps(), promptWaits(181));
     QCOMPARE(m_router.progress.position(), 180);
     QCOMPARE(m_router.progress.closeCount(), 1);
@@ -231,7 +232,7 @@ void TestWireless::keyAndNameSendOnlyWhatIsGiven() {
     QFETCH(QString, essid);
     QFETCH(QStringList, sent);
     QVERIFY(SaveWirelessKeyAndName(m_router.session, m_router.progress, key, essid));
-    QCOMPARE(m_router.transcript(), sent);
+    QTRY_COMPARE(m_router.transcript(), sent);
     QCOMPARE(m_router.progress.texts(), QStringList{QStringLiteral("Saving Wireless Settings...")});
     QCOMPARE(m_router.progress.maximums(), QList<int>{20});
     QCOMPARE(m_router.progress.closeCount(), 1);

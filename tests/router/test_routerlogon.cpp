@@ -32,6 +32,7 @@ private slots:
     void noAnswerWhenNoPasswordPrompt_data();
     void noAnswerWhenNoPasswordPrompt();
     void nothingListening();
+    void routerClosingDuringTheSecondWaitIsNoAnswer();
     void routerClosingAfterLogonLeavesNoMac();
     void passwordThatWouldBreakTheLineIsNotSent();
     void awkwardStreams_data();
@@ -161,6 +162,19 @@ void TestRouterLogon::nothingListening() {
 }
 
 // The MAC address line never comes; that is no logon failure.
+// The connection event said yes, so the dialogue runs its passes on a closed connection.
+void TestRouterLogon::routerClosingDuringTheSecondWaitIsNoAnswer() {
+    RecordingPacer recording(25);
+    HookedPacer pacer(recording, 101 + 50, [this] { m_sim.stop(); });
+    RouterSession session(pacer);
+    TTestResults result;
+    RouterLogon(session, kPassword, m_sim.address(), result);
+    QVERIFY(m_sim.start());
+    QVERIFY(!result.logonOk);
+    QVERIFY(!result.logonRefused);
+    QCOMPARE(recording.sleeps(), logonWaits());
+}
+
 void TestRouterLogon::routerClosingAfterLogonLeavesNoMac() {
     SimFaults faults;
     faults.closeAfterLogon = true;

@@ -1,8 +1,21 @@
 #include "utility/tfrmmain.h"
 
 #include "config/appcontext.h"
+#include "messages/helpcontext.h"
+#include "messages/helphover.h"
+#include "messages/helptopic.h"
+#include "messages/roundedtooltips.h"
+#include "messages/tfrmapplicationhints.h"
+#include "messages/tfrmhelpdeskinfo.h"
 #include "router/routersession.h"
+#include "utility/adminsettingspage.h"
+#include "utility/closingsteps.h"
+#include "utility/diagnosticspage.h"
+#include "utility/diagnostictestlist.h"
+#include "utility/ispsettingspage.h"
 #include "utility/menupicturelabel.h"
+#include "utility/pingtestpage.h"
+#include "utility/wirelesssettingspage.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,7 +32,9 @@ constexpr int kClientWidth = 560;
 constexpr int kClientHeight = 443;
 constexpr int kTitleHeight = 49;
 constexpr int kBottomHeight = 41;
-constexpr int kPageCount = 8;
+constexpr int kMenuTooltipWidth = 120;
+const QString kMainMenu = QStringLiteral("Main Menu");
+const QString kClose = QStringLiteral("Close");
 
 } // namespace
 
@@ -29,7 +44,7 @@ TfrmMain::TfrmMain(AppContext& context, RouterSession& session, QWidget* parent)
     , imagesTesting32X32(kTestPictureSlots)
     , images128x64(kMenuPictureSlots)
     , m_context(context)
-    , m_session(session) {
+    , m_panel(context, session) {
     setObjectName(QStringLiteral("frmMain"));
     setFixedSize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
@@ -37,9 +52,27 @@ TfrmMain::TfrmMain(AppContext& context, RouterSession& session, QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setUpHelpDesk();
     buildTitleBar();
-    buildMenuPage();
     buildBottomBar();
+    buildNotebook();
+    new RoundedToolTips(this, kMenuTooltipWidth);
+    m_panel.showHelpDeskTopic = [this](int topic) { showHelpDeskTopic(topic); };
+    m_panel.whenIdle = [this] { closeWhenIdle(); };
+    m_programEnd = [](int code) { QCoreApplication::exit(code); };
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setCursor(Qt::PointingHandCursor);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+// The hint window is made with the window so that every control can carry the hover help.
+void TfrmMain::setUpHelpDesk() {
+    if (!m_context.HelpDeskMode)
+        return;
+    m_hints = std::make_unique<TfrmApplicationHints>(m_context);
+    m_hover = new HelpHover(m_context, m_hints.get(), UtilHelpFile(), this);
+    m_panel.hover = m_hover;
 }
 
 void TfrmMain::buildTitleBar() {
@@ -47,7 +80,7 @@ void TfrmMain::buildTitleBar() {
     labTitle->setObjectName(QStringLiteral("labTitle"));
     labTitle->setGeometry(0, 0, kClientWidth, kTitleHeight);
     labTitle->setFont(QFont(QStringLiteral("Tahoma"), 15));
-    labTitle->setContentsMargins(12, 0, 12, 0);
+    labTitle->setContentsMargins(14, 0, 14, 0);
     labTitle->setAutoFillBackground(true);
     QPalette filled = labTitle->palette();
     filled.setColor(QPalette::Window, QColor(0x1f, 0x3a, 0x68));
@@ -55,34 +88,22 @@ void TfrmMain::buildTitleBar() {
     labTitle->setPalette(filled);
 }
 
-MenuPictureLabel* TfrmMain::addMenuItem(QWidget* page, int tag, int left, int top) {
+MenuPictureLabel* TfrmMain::addMenuItem(QWidget* page, int tag, int left, int top, int helpNumber) {
     auto* item = new MenuPictureLabel(tag, page);
     item->move(left, top);
+    m_panel.watchHelp(item, helpNumber);
+    connect(item, &MenuPictureLabel::clicked, this, [this, item] { menuitemClic(item); });
     return item;
 }
 
-void TfrmMain::buildMenuPage() {
-    noteBookUtil = new QStackedWidget(this);
-    noteBookUtil->setObjectName(QStringLiteral("noteBookUtil"));
-    noteBookUtil->setGeometry(0, kTitleHeight, kClientWidth,
-                              kClientHeight - kTitleHeight - kBottomHeight);
-    static const char* const names[kPageCount] = {
-        "utilMenu",          "utilISPSettings",       "utilPage2",
-        "utilAdminSettings", "utilWirlessSettings",   "utilDiagnosticTest",
-        "utilPage6",         "utilInternet_Pint_Test"};
-    for (const char* name : names) {
-        auto* page = new QWidget(noteBookUtil);
-        page->setObjectName(QString::fromLatin1(name));
-        noteBookUtil->addWidget(page);
-    }
-    QWidget* menu = noteBookUtil->widget(0);
-    labISP = addMenuItem(menu, 1, 10, 30);
-    labAdmin = addMenuItem(menu, 3, 209, 30);
-    labWireless = addMenuItem(menu, 4, 376, 30);
-    labDiagnostics = addMenuItem(menu, 5, 10, 174);
-    labInternetPingTest = addMenuItem(menu, 7, 209, 174);
+void TfrmMain::buildMenuPage(QWidget* menu) {
+    labISP = addMenuItem(menu, IspSettingsPage::kPageIndex, 10, 30, 6);
+    labAdmin = addMenuItem(menu, AdminSettingsPage::kPageIndex, 209, 30, 8);
+    labWireless = addMenuItem(menu, WirelessSettingsPage::kPageIndex, 376, 30, 9);
+    labDiagnostics = addMenuItem(menu, DiagnosticsPage::kPageIndex, 10, 174, 10);
+    labInternetPingTest = addMenuItem(menu, PingTestPage::kPageIndex, 209, 174, 0);
     // The phone-line item has a caption and a picture but no place on the menu.
-    labVOIP = addMenuItem(menu, 2, 376, 174);
+    labVOIP = addMenuItem(menu, 2, 376, 174, 0);
     labVOIP->hide();
     const QList<std::pair<MenuPictureLabel*, const char*>> named = {
         {labISP, "labISP"},
@@ -95,17 +116,47 @@ void TfrmMain::buildMenuPage() {
         item->setObjectName(QString::fromLatin1(name));
 }
 
+void TfrmMain::buildNotebook() {
+    noteBookUtil = new QStackedWidget(this);
+    noteBookUtil->setObjectName(QStringLiteral("noteBookUtil"));
+    noteBookUtil->setGeometry(0, kTitleHeight, kClientWidth,
+                              kClientHeight - kTitleHeight - kBottomHeight);
+    auto* menu = new QWidget(noteBookUtil);
+    menu->setObjectName(QStringLiteral("utilMenu"));
+    buildMenuPage(menu);
+    ispPage = new IspSettingsPage(m_panel, noteBookUtil);
+    auto* page2 = new QWidget(noteBookUtil);
+    page2->setObjectName(QStringLiteral("utilPage2"));
+    adminPage = new AdminSettingsPage(m_panel, noteBookUtil);
+    wirelessPage = new WirelessSettingsPage(m_panel, noteBookUtil);
+    diagnosticsPage = new DiagnosticsPage(m_panel, noteBookUtil);
+    auto* page6 = new QWidget(noteBookUtil);
+    page6->setObjectName(QStringLiteral("utilPage6"));
+    pingPage = new PingTestPage(m_panel, noteBookUtil);
+    pingPage->setEndProgram([this](int code) { endProgram(code); });
+    for (QWidget* page :
+         {menu, static_cast<QWidget*>(ispPage), page2, static_cast<QWidget*>(adminPage),
+          static_cast<QWidget*>(wirelessPage), static_cast<QWidget*>(diagnosticsPage), page6,
+          static_cast<QWidget*>(pingPage)})
+        noteBookUtil->addWidget(page);
+    connect(noteBookUtil, &QStackedWidget::currentChanged, this,
+            &TfrmMain::noteBookUtilPageChanged);
+}
+
 void TfrmMain::buildBottomBar() {
     const int top = kClientHeight - kBottomHeight;
     labCopyWrite = new QLabel(this);
     labCopyWrite->setObjectName(QStringLiteral("labCopyWrite"));
-    labCopyWrite->setGeometry(10, top, kClientWidth - 110, kBottomHeight);
+    labCopyWrite->setGeometry(12, top, kClientWidth - 110, kBottomHeight);
     labCopyWrite->setEnabled(false);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(kClose, this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setGeometry(kClientWidth - 85, top + (kBottomHeight - 25) / 2, 75, 25);
-    btnClose->setCursor(Qt::PointingHandCursor);
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    btnClose->setGeometry(kClientWidth - 87, top + (kBottomHeight - 25) / 2, 75, 25);
+    setHelpContext(btnClose, kMenuHelpNumber);
+    if (m_hover != nullptr)
+        m_hover->watch(btnClose);
+    m_panel.btnClose = btnClose;
+    connect(btnClose, &QPushButton::clicked, this, &TfrmMain::btnCloseClick);
 }
 
 void TfrmMain::showMenuPictures() {
@@ -114,6 +165,109 @@ void TfrmMain::showMenuPictures() {
         {labWireless, 3}, {labDiagnostics, 5}, {labInternetPingTest, 6}};
     for (const auto& [item, slot] : places)
         item->setPicture(images128x64.value(slot));
+    const QList<std::pair<QWidget*, int>> pages = {
+        {ispPage, IspSettingsPage::kPictureSlot},
+        {adminPage, AdminSettingsPage::kPictureSlot},
+        {wirelessPage, WirelessSettingsPage::kPictureSlot}};
+    for (const auto& [page, slot] : pages) {
+        if (auto* picture = page->findChild<QLabel*>(QStringLiteral("imagePage")))
+            picture->setPixmap(images128x64.value(slot));
+    }
+    diagnosticsPage->runTestList->setPictures(imagesTesting32X32);
+}
+
+void TfrmMain::menuitemClic(MenuPictureLabel* item) {
+    btnClose->setText(kMainMenu);
+    setHelpContext(btnClose, kPageHelpNumber);
+    noteBookUtil->setCurrentIndex(item->tag());
+}
+
+void TfrmMain::btnCloseClick() {
+    if (btnClose->text() != kMainMenu) {
+        close();
+        return;
+    }
+    noteBookUtil->setCurrentIndex(0);
+    setHelpContext(btnClose, kMenuHelpNumber);
+    m_context.AutoDiagnoseMode = false;
+}
+
+void TfrmMain::noteBookUtilPageChanged(int index) {
+    switch (index) {
+    case 0:
+        btnClose->setText(kClose);
+        showHelpDeskTopic(13);
+        break;
+    case IspSettingsPage::kPageIndex:
+        showHelpDeskTopic(18);
+        ispPage->enterPage();
+        break;
+    case AdminSettingsPage::kPageIndex:
+        showHelpDeskTopic(31);
+        adminPage->enterPage();
+        break;
+    case WirelessSettingsPage::kPageIndex:
+        showHelpDeskTopic(40);
+        wirelessPage->enterPage();
+        break;
+    case DiagnosticsPage::kPageIndex:
+        diagnosticsPage->enterPage();
+        break;
+    case PingTestPage::kPageIndex:
+        pingPage->enterPage();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmMain::showHelpDeskTopic(int topic) {
+    if (m_context.HelpDeskMode && m_helpDeskInfo)
+        m_helpDeskInfo->showHelpTopic(topic, UtilHelpFile());
+}
+
+bool TfrmMain::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    else if (event->type() == QEvent::WindowDeactivate && m_panel.busy == 0)
+        m_deactivatedWhileIdle = true;
+    return QWidget::event(event);
+}
+
+void TfrmMain::showCompanions() {
+    m_helpDeskInfo = std::make_unique<TfrmHelpDeskInfo>(m_context);
+    m_helpDeskInfo->dockAbove(this);
+    m_helpDeskInfo->show();
+    m_helpDeskInfo->showHelpTopic(13, UtilHelpFile());
+    m_hints->resize(m_hints->width(), frameGeometry().height());
+    m_hints->dockBeside(this);
+    m_hints->show();
+}
+
+// The window is activated again when a message of a run closes: that never starts a run.
+// A later activation after the user has been elsewhere starts the next one.
+void TfrmMain::FormActivate() {
+    if (m_context.HelpDeskMode && !m_helpDeskInfo)
+        showCompanions();
+    if (!m_context.AutoDiagnoseMode)
+        return;
+    if (!runModeSet()) {
+        close();
+        return;
+    }
+    const bool firstActivation = !m_activatedBefore;
+    m_activatedBefore = true;
+    if (!firstActivation && !m_deactivatedWhileIdle)
+        return;
+    m_deactivatedWhileIdle = false;
+    QTimer::singleShot(0, this, &TfrmMain::startAutomaticDiagnostics);
+}
+
+void TfrmMain::startAutomaticDiagnostics() {
+    if (!m_context.AutoDiagnoseMode || m_panel.busy > 0 || m_closeState != CloseState::Open)
+        return;
+    menuitemClic(labDiagnostics);
+    diagnosticsPage->btnRunDiagnosticsClick();
 }
 
 bool TfrmMain::runModeSet() const {
@@ -146,16 +300,42 @@ void TfrmMain::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(rect(), m_background);
 }
 
+void TfrmMain::endProgram(int code) {
+    m_exitCode = code;
+    close();
+}
+
+void TfrmMain::closeWhenIdle() {
+    if (!m_closePending)
+        return;
+    m_closePending = false;
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+// A close while an operation runs waits until it has ended; a close during the closing steps
+// (they process window messages) is the same close.
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (m_closeState == CloseState::Closed) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_closeState == CloseState::Closing)
+        return;
+    if (m_panel.busy > 0) {
+        m_closePending = true;
+        return;
+    }
+    m_closeState = CloseState::Closing;
     FormClose();
+    m_closeState = CloseState::Closed;
     event->accept();
 }
 
 void TfrmMain::FormClose() {
-    if (m_closed)
-        return;
-    m_closed = true;
-    m_session.SendRouterLine(QStringLiteral("user logout"));
-    m_session.close();
-    QCoreApplication::quit();
+    // Nothing on the window may start while the router saves and restarts.
+    setEnabled(false);
+    RunClosingSteps(m_panel.session, *m_context.progress, *m_context.presenter, m_panel.flags);
+    if (m_programEnd)
+        m_programEnd(m_exitCode);
 }

@@ -180,6 +180,7 @@ void RoutewiseRun::createWindows() {
     }
     m_logon = std::make_unique<TfrmRouterLogin>(m_context, *m_session, m_routerLogonResult);
     m_main->setLogonFields(m_logon.get());
+    m_main->setRouterLogonResult(m_routerLogonResult);
     m_splash = std::make_unique<TfrmConnectingToRouter>();
     m_wizard = std::make_unique<WizardShell>();
     m_session->setFirewallPrompt(makeFirewallPrompt(m_context));

@@ -1,0 +1,392 @@
+#include "app/routewise/tfrmrouterlogin.h"
+#include "tests/support/screenshot.h"
+#include "tests/utility/panelfixture.h"
+#include "utility/adminsettingspage.h"
+#include "utility/ispsettingspage.h"
+#include "utility/tfrmmain.h"
+#include "utility/wirelesssettingspage.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// The ISP, administrator and wireless pages against the simulator.
+class TestSettingsPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void ispPageShowsTheAccountWithItsRealm_data();
+    void ispPageShowsTheAccountWithItsRealm();
+    void ispPageWithoutRealmListShowsTheWholeName();
+    void ispSubmitChecksItsFields_data();
+    void ispSubmitChecksItsFields();
+    void ispSubmitRefusesAPastedLineBreak();
+    void adminSubmitMessages_data();
+    void adminSubmitMessages();
+    void adminPasswordChangeBecomesTheLogonPassword();
+    void wirelessPageShowsTheRouter();
+    void wirelessControlsEnableRules_data();
+    void wirelessControlsEnableRules();
+    void wirelessKeyFilterDropsTypedPunctuation();
+    void pastedBlankInTheNetworkNameIsSubmitted();
+    void wirelessSubmitChecksOnlyWithSecurityOn_data();
+    void wirelessSubmitChecksOnlyWithSecurityOn();
+    void helpDeskWirelessPageShowsOnAndChannelOne();
+
+private:
+    TfrmMain* start(const QJsonObject& state = {});
+
+    std::unique_ptr<PanelFixture> m_panel;
+};
+
+namespace {
+
+// Key presses that carry their text, as a keyboard sends them; any character will do.
+void typeText(QWidget* edit, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+} // namespace
+
+TfrmMain* TestSettingsPages::start(const QJsonObject& state) {
+    m_panel = std::make_unique<PanelFixture>();
+    if (!m_panel->startRouter(state))
+        return nullptr;
+    return m_panel->startPanel();
+}
+
+void TestSettingsPages::cleanup() {
+    m_panel.reset();
+}
+
+void TestSettingsPages::ispPageShowsTheAccountWithItsRealm_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("realm");
+    QTest::newRow("realm in the list") << "jane@quokka-business.net"
+                                       << "jane" << 1;
+    QTest::newRow("realm not in the list") << "joe@elsewhere.org"
+                                           << "joe" << -1;
+}
+
+void TestSettingsPages::ispPageShowsTheAccountWithItsRealm() {
+    QFETCH(QString, account);
+    QFETCH(QString, user);
+    QFETCH(int, realm);
+    TfrmMain* form =
+        start(simPatch(QStringLiteral("pppoe/wanlink"),
+                       QJsonObject{{QStringLiteral("username"), account},
+                                   {QStringLiteral("password"), QStringLiteral("pw-1")}}));
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labISP);
+    IspSettingsPage* page = form->ispPage;
+    QCOMPARE(page->editUserName->text(), user);
+    QCOMPARE(page->editUserName->width(), 69);
+    QVERIFY(page->cbUserNameList->isVisible());
+    QCOMPARE(page->cbUserNameList->currentIndex(), realm);
+    QCOMPARE(page->editPassword->echoMode(), QLineEdit::Password);
+    QCOMPARE(page->editPassword->text(), QStringLiteral("pw-1"));
+    // A second entry lists the realms once.
+    form->btnCloseClick();
+    form->menuitemClic(form->labISP);
+    QCOMPARE(page->cbUserNameList->count(), 3);
+    QCOMPARE(page->cbUserNameList->itemText(0), QStringLiteral("@quokka.net"));
+    saveScreenshot(form, QStringLiteral("utility_isp_") +
+                             QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+    // With no realm chosen, the submit sends the user part alone.
+    page->editPassword->setText(QStringLiteral("newpass"));
+    QTest::mouseClick(page->btnSubmitUsernamePassword, Qt::LeftButton);
+    const QString expected = realm < 0 ? user : account;
+    QVERIFY(m_panel->commandsSinceLogon().contains(
+        QStringLiteral("pppoe set transport wanlink username ") + expected));
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{25});
+}
+
+void TestSettingsPages::ispPageWithoutRealmListShowsTheWholeName() {
+    m_panel = std::make_unique<PanelFixture>();
+    m_panel->setIni(QStringLiteral("ROUTER_CONFIGURATION_PAGE"),
+                    QStringLiteral("activeateUsenameList"), QStringLiteral("False"));
+    QVERIFY(m_panel->startRouter(
+        simPatch(QStringLiteral("pppoe/wanlink/username"), QStringLiteral("jane@quokka.net"))));
+    TfrmMain* form = m_panel->startPanel();
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labISP);
+    IspSettingsPage* page = form->ispPage;
+    QVERIFY(!page->cbUserNameList->isVisible());
+    QCOMPARE(page->editUserName->width(), 221);
+    QCOMPARE(page->editUserName->text(), QStringLiteral("jane@quokka.net"));
+    QCOMPARE(m_panel->run.progress.texts().size(), 1);
+    QVERIFY(!m_panel->run.progress.isShown());
+}
+
+void TestSettingsPages::ispSubmitChecksItsFields_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("no user name") << ""
+                                  << "pw" << 43 << "editUserName";
+    QTest::newRow("no password") << "jane"
+                                 << "" << 44 << "editPassword";
+    QTest::newRow("neither") << ""
+                             << "" << 43 << "editUserName";
+}
+
+void TestSettingsPages::ispSubmitChecksItsFields() {
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, message);
+    QFETCH(QString, focused);
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    form->activateWindow();
+    form->menuitemClic(form->labISP);
+    IspSettingsPage* page = form->ispPage;
+    page->editUserName->setText(user);
+    page->editPassword->setText(password);
+    const QStringList before = m_panel->commandsSinceLogon();
+    QTest::mouseClick(page->btnSubmitUsernamePassword, Qt::LeftButton);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{message});
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QCOMPARE(m_panel->commandsSinceLogon(), before);
+    QVERIFY(!form->flags().ConfigChanged);
+}
+
+void TestSettingsPages::ispSubmitRefusesAPastedLineBreak() {
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labISP);
+    IspSettingsPage* page = form->ispPage;
+    page->editUserName->setText(QStringLiteral("jane"));
+    page->editPassword->setText(QStringLiteral("pw\nsystem restart"));
+    const QStringList before = m_panel->commandsSinceLogon();
+    page->btnSubmitUsernamePasswordClick();
+    QCOMPARE(m_panel->commandsSinceLogon(), before);
+    QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
+    QCOMPARE(m_panel->run.presenter.systemTexts().size(), 1);
+    QVERIFY(m_panel->run.presenter.systemTexts().first().contains(QStringLiteral("password")));
+    QVERIFY(page->btnSubmitUsernamePassword->isEnabled());
+}
+
+void TestSettingsPages::adminSubmitMessages_data() {
+    QTest::addColumn<QString>("newPassword");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<int>("message");
+    QTest::newRow("different texts") << "one"
+                                     << "two" << 8;
+    QTest::newRow("confirmation missing") << "one"
+                                          << "" << 8;
+    QTest::newRow("both empty") << ""
+                                << "" << 9;
+}
+
+void TestSettingsPages::adminSubmitMessages() {
+    QFETCH(QString, newPassword);
+    QFETCH(QString, confirmation);
+    QFETCH(int, message);
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labAdmin);
+    AdminSettingsPage* page = form->adminPage;
+    QCOMPARE(page->editOldPassword->text(), QStringLiteral("kelpy"));
+    QVERIFY(page->editOldPassword->isReadOnly());
+    page->editNewPassword->setText(newPassword);
+    page->ediConfirmPassword->setText(confirmation);
+    QTest::mouseClick(page->btnUpdateAdminPassword, Qt::LeftButton);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{message});
+    QVERIFY(m_panel->commandsSinceLogon().isEmpty());
+    QVERIFY(!form->flags().ConfigChanged);
+}
+
+void TestSettingsPages::adminPasswordChangeBecomesTheLogonPassword() {
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labAdmin);
+    AdminSettingsPage* page = form->adminPage;
+    QCOMPARE(page->labDefaultPassword->text(), QStringLiteral("Default is kelpy"));
+    saveScreenshot(form, QStringLiteral("utility_admin"));
+    page->editNewPassword->setText(QStringLiteral("Wombat-42"));
+    page->ediConfirmPassword->setText(QStringLiteral("Wombat-42"));
+    QTest::mouseClick(page->btnUpdateAdminPassword, Qt::LeftButton);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{29});
+    QVERIFY(form->flags().ConfigChanged);
+    QCOMPARE(m_panel->sim.stateValue(QStringLiteral("adminPassword")).toString(),
+             QStringLiteral("Wombat-42"));
+    QCOMPARE(m_panel->routewise->logonDialog()->routerPassword(), QStringLiteral("Wombat-42"));
+    QCOMPARE(m_panel->run.storedPassword(), QStringLiteral("Wombat-42"));
+    // The next entry shows it as the old password and clears the new ones.
+    form->btnCloseClick();
+    form->menuitemClic(form->labAdmin);
+    QCOMPARE(page->editOldPassword->text(), QStringLiteral("Wombat-42"));
+    QVERIFY(page->editNewPassword->text().isEmpty());
+    QVERIFY(page->ediConfirmPassword->text().isEmpty());
+}
+
+void TestSettingsPages::wirelessPageShowsTheRouter() {
+    TfrmMain* form =
+        start(simPatch(QStringLiteral("wireless"),
+                       QJsonObject{{QStringLiteral("essid"), QStringLiteral("Burrow")},
+                                   {QStringLiteral("defaultChannel"), 6},
+                                   {QStringLiteral("wpa"), true},
+                                   {QStringLiteral("wpa1"), true},
+                                   {QStringLiteral("pskKey"), QStringLiteral("dingo-den-9")}}));
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labWireless);
+    WirelessSettingsPage* page = form->wirelessPage;
+    QVERIFY(page->rbEnableWIFI->isChecked());
+    QCOMPARE(page->editSSID->text(), QStringLiteral("Burrow"));
+    QCOMPARE(page->cbChannels->count(), 11);
+    QCOMPARE(page->cbChannels->currentText(), QStringLiteral("Channel 6 (2.437 GHz)"));
+    QVERIFY(page->rbEnableSecutiry->isChecked());
+    QCOMPARE(page->editSecurityKey->text(), QStringLiteral("dingo-den-9"));
+    QVERIFY(page->editSecurityKey->isEnabled());
+    saveScreenshot(form, QStringLiteral("utility_wireless"));
+}
+
+void TestSettingsPages::wirelessControlsEnableRules_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("networkEnabled");
+    QTest::addColumn<bool>("keyEnabled");
+    QTest::addColumn<bool>("wirelessOn");
+    QTest::addColumn<bool>("wpa");
+    QTest::newRow("wireless off disables everything")
+        << QStringList{"rbDisableWIFI"} << false << false << false << true;
+    QTest::newRow("security off disables the key")
+        << QStringList{"rbDisableSecutiry"} << true << false << true << false;
+    QTest::newRow("wireless back on keeps the key off when security is off")
+        << QStringList{"rbDisableSecutiry", "rbDisableWIFI", "rbEnableWIFI"} << true << false
+        << true << false;
+    QTest::newRow("wireless back on with security on enables the key")
+        << QStringList{"rbDisableWIFI", "rbEnableWIFI"} << true << true << true << true;
+    QTest::newRow("security on again")
+        << QStringList{"rbDisableSecutiry", "rbEnableSecutiry"} << true << true << true << true;
+}
+
+void TestSettingsPages::wirelessControlsEnableRules() {
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, networkEnabled);
+    QFETCH(bool, keyEnabled);
+    QFETCH(bool, wirelessOn);
+    QFETCH(bool, wpa);
+    TfrmMain* form =
+        start(simPatch(QStringLiteral("wireless"),
+                       QJsonObject{{QStringLiteral("wpa"), true},
+                                   {QStringLiteral("wpa1"), true},
+                                   {QStringLiteral("pskKey"), QStringLiteral("longkey123")}}));
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labWireless);
+    WirelessSettingsPage* page = form->wirelessPage;
+    for (const QString& name : clicks)
+        QTest::mouseClick(page->findChild<QRadioButton*>(name), Qt::LeftButton);
+    QCOMPARE(page->editSSID->isEnabled(), networkEnabled);
+    QCOMPARE(page->cbChannels->isEnabled(), networkEnabled);
+    QCOMPARE(page->rbEnableSecutiry->isEnabled(), networkEnabled);
+    QCOMPARE(page->rbDisableSecutiry->isEnabled(), networkEnabled);
+    QCOMPARE(page->editSecurityKey->isEnabled(), keyEnabled);
+    const TWirelessInfo& record = form->records().WirelessSettings;
+    QCOMPARE(record.wirelessEnabled, wirelessOn);
+    QCOMPARE(record.wpaEnabled && record.wpa1Enabled, wpa);
+}
+
+void TestSettingsPages::wirelessKeyFilterDropsTypedPunctuation() {
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labWireless);
+    WirelessSettingsPage* page = form->wirelessPage;
+    for (QLineEdit* edit : {page->editSSID, page->editSecurityKey}) {
+        edit->clear();
+        typeText(edit, QStringLiteral("a b!\"#$%&'()*+,./:;<=>?@[]^{}c-_\\`|~9é"));
+        QCOMPARE(edit->text(), QStringLiteral("abc-_\\`|~9é"));
+    }
+    QCOMPARE(form->records().WirelessSettings.essid, QStringLiteral("abc-_\\`|~9é"));
+    QCOMPARE(form->records().WirelessSettings.preSharedKey, QStringLiteral("abc-_\\`|~9é"));
+}
+
+void TestSettingsPages::pastedBlankInTheNetworkNameIsSubmitted() {
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labWireless);
+    WirelessSettingsPage* page = form->wirelessPage;
+    page->editSSID->clear();
+    QApplication::clipboard()->setText(QStringLiteral("Home Net"));
+    page->editSSID->paste();
+    QCOMPARE(page->editSSID->text(), QStringLiteral("Home Net"));
+    page->rbDisableSecutiryClick();
+    page->rbDisableSecutiry->setChecked(true);
+    QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{28});
+    QCOMPARE(m_panel->sim.stateValue(QStringLiteral("wireless/essid")).toString(),
+             QStringLiteral("Home Net"));
+}
+
+void TestSettingsPages::wirelessSubmitChecksOnlyWithSecurityOn_data() {
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("wirelessOff");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("empty name") << ""
+                                << "longenough" << false << 33 << false;
+    QTest::newRow("short key") << "Burrow"
+                               << "1234567" << false << 34 << false;
+    QTest::newRow("eight characters pass") << "Burrow"
+                                           << "12345678" << false << 28 << true;
+    QTest::newRow("wireless off skips both checks") << ""
+                                                    << "" << true << 28 << true;
+}
+
+void TestSettingsPages::wirelessSubmitChecksOnlyWithSecurityOn() {
+    QFETCH(QString, ssid);
+    QFETCH(QString, key);
+    QFETCH(bool, wirelessOff);
+    QFETCH(int, message);
+    QFETCH(bool, restart);
+    TfrmMain* form =
+        start(simPatch(QStringLiteral("wireless"),
+                       QJsonObject{{QStringLiteral("wpa"), true}, {QStringLiteral("wpa1"), true}}));
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labWireless);
+    WirelessSettingsPage* page = form->wirelessPage;
+    page->editSSID->setText(ssid);
+    page->editSecurityKey->setText(key);
+    if (wirelessOff)
+        QTest::mouseClick(page->rbDisableWIFI, Qt::LeftButton);
+    QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{message});
+    QCOMPARE(form->flags().RestartNeeded, restart);
+    QCOMPARE(form->flags().ConfigChanged, restart);
+    QVERIFY(page->btnSubmitWIFI->isEnabled());
+    QVERIFY(form->btnClose->isEnabled());
+}
+
+void TestSettingsPages::helpDeskWirelessPageShowsOnAndChannelOne() {
+    m_panel = std::make_unique<PanelFixture>();
+    m_panel->setIni(QStringLiteral("INFO"), QStringLiteral("HelpDesk"), QStringLiteral("True"));
+    QVERIFY(m_panel->startRouter(
+        simPatch(QStringLiteral("wireless"), QJsonObject{{QStringLiteral("disable"), true},
+                                                         {QStringLiteral("defaultChannel"), 9}})));
+    TfrmMain* form = m_panel->startPanel();
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labWireless);
+    WirelessSettingsPage* page = form->wirelessPage;
+    QVERIFY(page->rbEnableWIFI->isChecked());
+    QCOMPARE(page->cbChannels->currentIndex(), 0);
+    QVERIFY(page->rbEnableSecutiry->isChecked());
+    QVERIFY(!m_panel->commandsSinceLogon().contains(QStringLiteral("port wireless show")));
+    QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
+    QVERIFY(!form->flags().RestartNeeded);
+    QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
+}
+
+QTEST_MAIN(TestSettingsPages)
+#include "test_settingspages.moc"

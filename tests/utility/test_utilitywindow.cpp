@@ -1,0 +1,191 @@
+#include "messages/helpcontext.h"
+#include "tests/support/screenshot.h"
+#include "tests/utility/panelfixture.h"
+#include "utility/ispsettingspage.h"
+#include "utility/menupicturelabel.h"
+#include "utility/tfrmmain.h"
+#include "utility/wirelesssettingspage.h"
+
+#include <QComboBox>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+// The utility window: its menu, the close button's two roles and the closing steps.
+class TestUtilityWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void menuItemOpensItsPageAndMainMenuReturns_data();
+    void menuItemOpensItsPageAndMainMenuReturns();
+    void mainMenuEndsAutomaticDiagnostics();
+    void closingAfterOnlyReadingOnlyLogsOut();
+    void closingAfterAnIspStoreSavesWithoutRestart();
+    void closingAfterAWirelessSubmitRestarts();
+    void closeDuringAStoreWaitsForIt();
+    void menuLooksFinished();
+
+private:
+    MenuPictureLabel* item(const QString& name) const;
+
+    std::unique_ptr<PanelFixture> m_panel;
+    TfrmMain* m_form = nullptr;
+};
+
+void TestUtilityWindow::init() {
+    m_panel = std::make_unique<PanelFixture>();
+    QVERIFY2(m_panel->startRouter(), qPrintable(m_panel->sim.errorString()));
+    m_form = m_panel->startPanel();
+    QVERIFY(m_form != nullptr);
+}
+
+void TestUtilityWindow::cleanup() {
+    m_panel.reset();
+}
+
+MenuPictureLabel* TestUtilityWindow::item(const QString& name) const {
+    return m_form->findChild<MenuPictureLabel*>(name);
+}
+
+void TestUtilityWindow::menuItemOpensItsPageAndMainMenuReturns_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("pageName");
+    QTest::newRow("ISP") << "labISP" << 1 << "utilISPSettings";
+    QTest::newRow("administrator") << "labAdmin" << 3 << "utilAdminSettings";
+    QTest::newRow("wireless") << "labWireless" << 4 << "utilWirlessSettings";
+    QTest::newRow("diagnostics") << "labDiagnostics" << 5 << "utilDiagnosticTest";
+    QTest::newRow("ping test") << "labInternetPingTest" << 7 << "utilInternet_Pint_Test";
+}
+
+void TestUtilityWindow::menuItemOpensItsPageAndMainMenuReturns() {
+    QFETCH(QString, item);
+    QFETCH(int, page);
+    QFETCH(QString, pageName);
+    QCOMPARE(m_form->noteBookUtil->currentIndex(), 0);
+    QCOMPARE(m_form->btnClose->text(), QStringLiteral("Close"));
+    QCOMPARE(helpContext(m_form->btnClose), 11);
+    QTest::mouseClick(this->item(item), Qt::LeftButton);
+    QCOMPARE(m_form->noteBookUtil->currentIndex(), page);
+    QCOMPARE(m_form->noteBookUtil->currentWidget()->objectName(), pageName);
+    QCOMPARE(m_form->btnClose->text(), QStringLiteral("Main Menu"));
+    QCOMPARE(helpContext(m_form->btnClose), 12);
+    QVERIFY(m_form->btnClose->isEnabled());
+    QTest::mouseClick(m_form->btnClose, Qt::LeftButton);
+    QCOMPARE(m_form->noteBookUtil->currentIndex(), 0);
+    QCOMPARE(m_form->btnClose->text(), QStringLiteral("Close"));
+    QCOMPARE(helpContext(m_form->btnClose), 11);
+    QVERIFY(m_form->isVisible());
+}
+
+void TestUtilityWindow::mainMenuEndsAutomaticDiagnostics() {
+    m_panel->routewise->context().AutoDiagnoseMode = true;
+    m_form->menuitemClic(m_form->labDiagnostics);
+    m_form->btnCloseClick();
+    QVERIFY(!m_panel->routewise->context().AutoDiagnoseMode);
+}
+
+void TestUtilityWindow::closingAfterOnlyReadingOnlyLogsOut() {
+    for (MenuPictureLabel* label : {m_form->labISP, m_form->labAdmin, m_form->labWireless}) {
+        m_form->menuitemClic(label);
+        m_form->btnCloseClick();
+    }
+    const QStringList sent = m_panel->closeAndCollect();
+    QCOMPARE(sent, QStringList{QStringLiteral("user logout")});
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(!m_panel->run.pacer.sleeps().contains(1000) || m_panel->run.pacer.countOf(1000) < 16);
+    QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
+}
+
+void TestUtilityWindow::closingAfterAnIspStoreSavesWithoutRestart() {
+    m_form->menuitemClic(m_form->labISP);
+    IspSettingsPage* page = m_form->ispPage;
+    page->editUserName->setText(QStringLiteral("bob"));
+    page->cbUserNameList->setCurrentIndex(0);
+    page->editPassword->setText(QStringLiteral("s3cret"));
+    QTest::mouseClick(page->btnSubmitUsernamePassword, Qt::LeftButton);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{25});
+    QVERIFY(m_form->flags().ConfigChanged);
+    QVERIFY(!m_form->flags().RestartNeeded);
+    m_form->btnCloseClick();
+    m_panel->run.pacer.clear();
+    const QStringList sent = m_panel->closeAndCollect();
+    QCOMPARE(sent,
+             (QStringList{QStringLiteral("system config save"), QStringLiteral("user logout")}));
+    // Sixteen one-second passes, whether or not the prompt came back early.
+    QCOMPARE(m_panel->run.pacer.sleeps(), QList<int>(16, 1000));
+    QCOMPARE(m_panel->run.progress.texts().last(),
+             QStringLiteral("Saving information to ADSL Router...."));
+    QCOMPARE(m_panel->run.progress.maximums().last(), 180);
+    QCOMPARE(m_panel->run.progress.position(), 180);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{25});
+    QCOMPARE(m_panel->sim.savedState()
+                 .value(QStringLiteral("pppoe"))
+                 .toObject()
+                 .value(QStringLiteral("wanlink"))
+                 .toObject()
+                 .value(QStringLiteral("username"))
+                 .toString(),
+             QStringLiteral("bob@quokka.net"));
+}
+
+void TestUtilityWindow::closingAfterAWirelessSubmitRestarts() {
+    m_form->menuitemClic(m_form->labWireless);
+    WirelessSettingsPage* page = m_form->wirelessPage;
+    page->editSSID->setText(QStringLiteral("QuokkaHome"));
+    page->editSecurityKey->setText(QStringLiteral("longenough1"));
+    QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{28});
+    QVERIFY(m_form->flags().RestartNeeded);
+    m_form->btnCloseClick();
+    m_panel->run.pacer.clear();
+    const QStringList sent = m_panel->closeAndCollect();
+    QCOMPARE(sent,
+             (QStringList{QStringLiteral("system config save"), QStringLiteral("system restart")}));
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), (QList<int>{28, 40}));
+    QCOMPARE(m_panel->run.pacer.countOf(1000), 16 + 2);
+    QCOMPARE(m_panel->programEnds, QList<int>{0});
+}
+
+// The window manager's close during a store is held until the store has ended.
+void TestUtilityWindow::closeDuringAStoreWaitsForIt() {
+    m_form->menuitemClic(m_form->labISP);
+    IspSettingsPage* page = m_form->ispPage;
+    page->editUserName->setText(QStringLiteral("carol"));
+    page->editPassword->setText(QStringLiteral("pw-carol"));
+    bool closedDuringStore = true;
+    QTimer::singleShot(1, m_form, [this, &closedDuringStore] {
+        m_form->close();
+        closedDuringStore = !m_form->isVisible();
+    });
+    const qsizetype before = m_panel->sim.transcript().size();
+    page->btnSubmitUsernamePasswordClick();
+    QVERIFY(!closedDuringStore);
+    QVERIFY(m_form->flags().ConfigChanged);
+    QTRY_VERIFY(!m_form->isVisible());
+    const QStringList sent = m_panel->sim.transcript().mid(before);
+    QVERIFY(sent.indexOf(QStringLiteral("system config save")) >
+            sent.lastIndexOf(QStringLiteral("pppoe show transport wanlink")));
+    QCOMPARE(sent.last(), QStringLiteral("user logout"));
+}
+
+void TestUtilityWindow::menuLooksFinished() {
+    saveScreenshot(m_form, QStringLiteral("utility_menu"));
+    for (MenuPictureLabel* label : {m_form->labISP, m_form->labAdmin, m_form->labWireless,
+                                    m_form->labDiagnostics, m_form->labInternetPingTest}) {
+        QVERIFY(!label->caption().isEmpty());
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+    }
+    QCOMPARE(m_form->labISP->pos(), QPoint(10, 30));
+    QCOMPARE(m_form->labInternetPingTest->pos(), QPoint(209, 174));
+    QCOMPARE(m_form->labISP->size(), QSize(177, 128));
+}
+
+QTEST_MAIN(TestUtilityWindow)
+#include "test_utilitywindow.moc"

@@ -1,0 +1,180 @@
+#include "utility/diagnosticspage.h"
+
+#include "config/appcontext.h"
+#include "platform/messagepresenter.h"
+#include "platform/pinger.h"
+#include "utility/busyscope.h"
+#include "utility/diagnosticexample.h"
+#include "utility/diagnostictestlist.h"
+#include "utility/pagestyle.h"
+#include "utility/routerlogonfields.h"
+#include "utility/utilitypanel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kListTop = 44;
+constexpr int kRowHeight = 44;
+constexpr int kLabelTop = 17;
+constexpr int kPageWidth = 560;
+constexpr int kExplanationLeft = 500;
+
+} // namespace
+
+DiagnosticsPage::DiagnosticsPage(UtilityPanel& panel, QWidget* parent)
+    : QWidget(parent)
+    , m_panel(panel) {
+    setObjectName(QStringLiteral("utilDiagnosticTest"));
+    buildControls();
+    buildLines();
+}
+
+void DiagnosticsPage::buildControls() {
+    QLabel* heading = makePageHeading(QStringLiteral("Diagnostics"), this);
+    heading->setGeometry(20, 12, 200, 24);
+    btnRunDiagnostics =
+        makePageButton(QStringLiteral("Run Diagnostics"), "btnRunDiagnostics", this);
+    btnRunDiagnostics->setGeometry(kPageWidth - 140, 10, 120, 27);
+    m_panel.watchHelp(btnRunDiagnostics, 42);
+    btnPassedResults =
+        makePageButton(QStringLiteral("View result example"), "btnPassedResults", this);
+    btnPassedResults->setGeometry(kPageWidth - 280, 10, 132, 27);
+    btnPassedResults->hide();
+    m_panel.watchHelp(btnPassedResults, 59);
+    connect(btnRunDiagnostics, &QPushButton::clicked, this,
+            &DiagnosticsPage::btnRunDiagnosticsClick);
+    connect(btnPassedResults, &QPushButton::clicked, this, &DiagnosticsPage::btnPassedResultsClick);
+}
+
+QToolButton* DiagnosticsPage::makeExplanationButton(int line, const char* objectName,
+                                                    void (DiagnosticsPage::*handler)()) {
+    auto* button = makeNamed<QToolButton>(objectName, this);
+    button->setText(QStringLiteral("?"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setGeometry(kExplanationLeft, kListTop + (line - 1) * kRowHeight + 4, 24, 24);
+    button->hide();
+    connect(button, &QToolButton::clicked, this, handler);
+    return button;
+}
+
+void DiagnosticsPage::buildLines() {
+    runTestList = new DiagnosticTestList(this);
+    runTestList->setRowHeight(kRowHeight);
+    runTestList->setGeometry(0, kListTop, kPageWidth, kRowHeight * kDiagnosticLineCount);
+    runTestList->setLines(diagnosticLineTexts(true));
+    QFont small = font();
+    small.setPointSizeF(7.5);
+    for (int i = 0; i < kDiagnosticLineCount; ++i) {
+        const int top = kListTop + i * kRowHeight;
+        auto* label = new QLabel(kNotTestedLabel, this);
+        label->setObjectName(QStringLiteral("labTest%1").arg(i + 1));
+        label->setFont(small);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(DiagnosticTestList::kTextOffset, top + kLabelTop,
+                           kExplanationLeft - DiagnosticTestList::kTextOffset - 4,
+                           kRowHeight - kLabelTop);
+        labTest[static_cast<std::size_t>(i)] = label;
+        auto* area = new QWidget(this);
+        area->setObjectName(QStringLiteral("hoverArea%1").arg(i + 1));
+        area->setGeometry(0, top, kExplanationLeft - 4, kRowHeight);
+        area->hide();
+        m_panel.watchHelp(area, 52 + i);
+        hoverArea[static_cast<std::size_t>(i)] = area;
+    }
+    sb1 = makeExplanationButton(1, "sb1", &DiagnosticsPage::sb1Click);
+    sb3 = makeExplanationButton(3, "sb3", &DiagnosticsPage::sb3Click);
+    sb4 = makeExplanationButton(4, "sb4", &DiagnosticsPage::sb4Click);
+    sb5 = makeExplanationButton(5, "sb5", &DiagnosticsPage::sb5Click);
+    sb6 = makeExplanationButton(6, "sb6", &DiagnosticsPage::sb6Click);
+}
+
+// The explanation buttons beside the lines: each shows the message of its line's failure.
+void DiagnosticsPage::sb1Click() {
+    m_panel.context.presenter->showAppMessage(4);
+}
+
+void DiagnosticsPage::sb3Click() {
+    m_panel.context.presenter->showAppMessage(5);
+}
+
+void DiagnosticsPage::sb4Click() {
+    m_panel.context.presenter->showAppMessage(10);
+}
+
+void DiagnosticsPage::sb5Click() {
+    m_panel.context.presenter->showAppMessage(15);
+}
+
+void DiagnosticsPage::sb6Click() {
+    m_panel.context.presenter->showAppMessage(16);
+}
+
+void DiagnosticsPage::showHelpDeskControls(const DiagnosticsSettings& settings) {
+    for (QToolButton* button : {sb1, sb3, sb4, sb5, sb6})
+        button->show();
+    for (int i = 0; i < kDiagnosticLineCount; ++i)
+        hoverArea[static_cast<std::size_t>(i)]->setVisible(i < 6 || settings.voipEnabled);
+    btnPassedResults->show();
+}
+
+void DiagnosticsPage::enterPage() {
+    const DiagnosticsSettings settings = readDiagnosticsSettings(m_panel.context.setupIni);
+    if (m_panel.context.HelpDeskMode) {
+        if (m_panel.showHelpDeskTopic)
+            m_panel.showHelpDeskTopic(43);
+        showHelpDeskControls(settings);
+    }
+    runTestList->setLines(diagnosticLineTexts(settings.showVoipLine));
+    for (QLabel* label : labTest)
+        label->setText(kNotTestedLabel);
+    labTest.back()->setVisible(settings.showVoipLine);
+}
+
+void DiagnosticsPage::showLine(int line, const DiagnosticLine& entry) {
+    runTestList->setLineState(line - 1, static_cast<int>(entry.state));
+    labTest[static_cast<std::size_t>(line - 1)]->setText(entry.label);
+}
+
+void DiagnosticsPage::bringToFront() {
+    window()->raise();
+    window()->activateWindow();
+}
+
+void DiagnosticsPage::btnRunDiagnosticsClick() {
+    if (m_running)
+        return;
+    m_running = true;
+    const DiagnosticsSettings settings = readDiagnosticsSettings(m_panel.context.setupIni);
+    Pinger pinger;
+    DiagnosticsRun run(m_panel.session, pinger, *m_panel.context.progress,
+                       *m_panel.RouterLogonResult, m_panel.records);
+    run.setHooks(
+        {.lineChanged = [this](int line, const DiagnosticLine& entry) { showLine(line, entry); },
+         .showMessage = [this](int message) { m_panel.context.presenter->showAppMessage(message); },
+         .bringToFront = [this] { bringToFront(); }});
+    if (m_panel.context.HelpDeskMode) {
+        run.reset(settings);
+        m_running = false;
+        return;
+    }
+    const QString address = m_panel.logonFields != nullptr ? m_panel.logonFields->routerAddress()
+                                                           : m_panel.context.RouterIP;
+    const QString password =
+        m_panel.logonFields != nullptr ? m_panel.logonFields->routerPassword() : QString();
+    {
+        BusyScope busy(m_panel, {btnRunDiagnostics, m_panel.btnClose});
+        m_outcome = run.run(settings, address, password);
+    }
+    m_running = false;
+}
+
+void DiagnosticsPage::btnPassedResultsClick() {
+    const DiagnosticsSettings settings = readDiagnosticsSettings(m_panel.context.setupIni);
+    const auto labels = diagnosticExampleLabels(settings.firstTestHost);
+    const int lines = settings.voipEnabled ? kDiagnosticLineCount : kDiagnosticLineCount - 1;
+    for (int line = 1; line <= lines; ++line)
+        showLine(line, {DiagnosticState::Passed, labels[static_cast<std::size_t>(line - 1)]});
+}

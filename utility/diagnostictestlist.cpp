@@ -1,0 +1,55 @@
+#include "utility/diagnostictestlist.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kNotTested = 2;
+constexpr int kPictureSize = 32;
+
+} // namespace
+
+DiagnosticTestList::DiagnosticTestList(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("runTestList"));
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+}
+
+void DiagnosticTestList::setPictures(const QList<QPixmap>& pictures) {
+    m_pictures = pictures;
+    update();
+}
+
+void DiagnosticTestList::setLines(const QStringList& lines) {
+    m_lines = lines;
+    m_states = QList<int>(lines.size(), kNotTested);
+    update();
+}
+
+void DiagnosticTestList::setRowHeight(int rowHeight) {
+    m_rowHeight = rowHeight;
+    update();
+}
+
+void DiagnosticTestList::setLineState(int index, int state) {
+    if (index < 0 || index >= m_states.size())
+        return;
+    m_states[index] = state;
+    update();
+}
+
+void DiagnosticTestList::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int textHeight = fontMetrics().height();
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const int top = i * m_rowHeight;
+        const QPixmap picture = m_pictures.value(m_states.at(i));
+        if (!picture.isNull())
+            painter.drawPixmap(QRect(kPictureOffset, top + 2, kPictureSize, kPictureSize), picture);
+        painter.drawText(QRect(kTextOffset, top, width() - kTextOffset, textHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, m_lines.at(i));
+    }
+}

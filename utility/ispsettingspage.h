@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+struct UtilityPanel;
+
+// Page 1 of the utility window, "utilISPSettings": the account name and password of the PPP
+// link "wanlink", with the realm list when setup.ini switches it on.
+class IspSettingsPage final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kPageIndex = 1;
+    static constexpr int kPictureSlot = 0;
+
+    IspSettingsPage(UtilityPanel& panel, QWidget* parent = nullptr);
+
+    // Page entry: reads the account from the router (not in help-desk mode) and shows it.
+    void enterPage();
+    void btnSubmitUsernamePasswordClick();
+
+    QLineEdit* editUserName = nullptr;
+    QComboBox* cbUserNameList = nullptr;
+    QLineEdit* editPassword = nullptr;
+    QPushButton* btnSubmitUsernamePassword = nullptr;
+
+private:
+    void buildControls();
+    bool realmListActive() const;
+    void fillRealmList();
+    QString accountName() const;
+
+    UtilityPanel& m_panel;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QBoxLayout;
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+struct UtilityPanel;
+
+// The look the utility window's pages share: the item's menu picture on the left, a bold
+// heading, rows of labelled fields, and the page's action button at the foot on the right.
+
+// Lays `page` out with the menu picture of `pictureSlot` and returns the column beside it.
+QBoxLayout* makePageColumns(QWidget* page, const UtilityPanel& panel, int pictureSlot);
+
+QLabel* makePageHeading(const QString& text, QWidget* parent);
+QLabel* makeNote(const QString& text, QWidget* parent);
+QFormLayout* makeFieldRows();
+QPushButton* makePageButton(const QString& text, const char* objectName, QWidget* parent);
+// Puts `button` at the foot of `column`, on the right.
+void addFootButton(QBoxLayout* column, QPushButton* button);
+
+// A child with its object name set, as the tests and the hover help find it.
+template <typename Control, typename... Arguments>
+Control* makeNamed(const char* objectName, Arguments&&... arguments) {
+    auto* control = new Control(std::forward<Arguments>(arguments)...);
+    control->setObjectName(QString::fromLatin1(objectName));
+    return control;
+}

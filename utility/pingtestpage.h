@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+struct UtilityPanel;
+
+// Page 7 of the utility window, "utilInternet_Pint_Test": four pings from this PC to a typed
+// address with the replies and statistics, and the way to the support form.
+class PingTestPage final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kPageIndex = 7;
+
+    PingTestPage(UtilityPanel& panel, QWidget* parent = nullptr);
+
+    // Called when no ICMP handle can be opened: the program is to end with this exit code.
+    void setEndProgram(std::function<void(int exitCode)> endProgram) {
+        m_endProgram = std::move(endProgram);
+    }
+    // The support form; by default the feedback form in its support mode, modal.
+    void setOpenSupportForm(std::function<void()> open) { m_openSupportForm = std::move(open); }
+
+    void enterPage();
+    void btnStartPingTestClick();
+    // True when the key starts the test (Enter).
+    bool editPingAddressKeyPress(const QKeyEvent* event);
+    void btnRequestSupportClick();
+
+    QPushButton* btnRequestSupport = nullptr;
+    QPushButton* btnCustomerFeedback = nullptr;
+    QLabel* labKalvorSupportLine = nullptr;
+    QLabel* labRouterSupportLine = nullptr;
+    QLineEdit* editPingAddress = nullptr;
+    QPushButton* btnStartPingTest = nullptr;
+    QPlainTextEdit* memoResults = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildSupportStrip();
+    QWidget* buildPingArea();
+    void addResultLine(const QString& line);
+
+    UtilityPanel& m_panel;
+    std::function<void(int exitCode)> m_endProgram;
+    std::function<void()> m_openSupportForm;
+    bool m_pinging = false;
+};

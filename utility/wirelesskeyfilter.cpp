@@ -1,0 +1,8 @@
+#include "utility/wirelesskeyfilter.h"
+
+#include <QString>
+
+bool isDroppedNetworkKey(QChar typed) {
+    static const QString dropped = QStringLiteral(" !\"#$%&'()*+,./:;<=>?@[]^{}");
+    return dropped.contains(typed);
+}

@@ -133,9 +133,12 @@ void DiagnosticsPage::enterPage() {
     labTest.back()->setVisible(settings.showVoipLine);
 }
 
+// A label breaks its lines at CR LF or at a lone CR; a label shows a lone CR as nothing.
 void DiagnosticsPage::showLine(int line, const DiagnosticLine& entry) {
     runTestList->setLineState(line - 1, static_cast<int>(entry.state));
-    labTest[static_cast<std::size_t>(line - 1)]->setText(entry.label);
+    QString text = entry.label;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    labTest[static_cast<std::size_t>(line - 1)]->setText(text);
 }
 
 void DiagnosticsPage::bringToFront() {

@@ -7,6 +7,7 @@
 #include "utility/pagestyle.h"
 #include "utility/pingreport.h"
 #include "utility/utilitypanel.h"
+#include "utility/wrappingbutton.h"
 
 #include <QBoxLayout>
 #include <QDateTime>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 
 namespace {
+
+constexpr int kStripWidth = 140;
 
 QLabel* makeCaption(const QString& text, QWidget* parent) {
     auto* caption = new QLabel(text, parent);
@@ -34,10 +37,11 @@ PingTestPage::PingTestPage(UtilityPanel& panel, QWidget* parent)
     , m_panel(panel) {
     setObjectName(QStringLiteral("utilInternet_Pint_Test"));
     auto* columns = new QHBoxLayout(this);
-    columns->setContentsMargins(16, 16, 20, 12);
-    columns->setSpacing(18);
+    columns->setContentsMargins(12, 16, 14, 12);
+    columns->setSpacing(14);
     columns->addWidget(buildSupportStrip());
     columns->addWidget(buildPingArea(), 1);
+    m_openHandle = [](Pinger& pinger) { return pinger.open(); };
     m_openSupportForm = [this] {
         TfrmMainUserCommunication form(m_panel.context, QStringLiteral("/HELPDESK"), window());
         form.ShowUserCommunication();
@@ -46,14 +50,14 @@ PingTestPage::PingTestPage(UtilityPanel& panel, QWidget* parent)
 
 QWidget* PingTestPage::buildSupportStrip() {
     auto* strip = makeNamed<QWidget>("panelSupport", this);
-    strip->setFixedWidth(170);
     auto* column = new QVBoxLayout(strip);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    btnRequestSupport = makePageButton(QStringLiteral("Technical Support  / General Feedback"),
-                                       "btnRequestSupport", strip);
-    btnCustomerFeedback =
-        makePageButton(QStringLiteral("Customer Feedback"), "btnCustomerFeedback", strip);
+    btnRequestSupport = makeNamed<WrappingButton>(
+        "btnRequestSupport", QStringLiteral("Technical Support  / General Feedback"), kStripWidth,
+        strip);
+    btnCustomerFeedback = makeNamed<WrappingButton>(
+        "btnCustomerFeedback", QStringLiteral("Customer Feedback"), kStripWidth, strip);
     btnCustomerFeedback->hide();
     const AppContext& context = m_panel.context;
     labKalvorSupportLine = makeNote(context.TavlinHelpLine, strip);
@@ -71,6 +75,7 @@ QWidget* PingTestPage::buildSupportStrip() {
     column->addStretch(1);
     for (QPushButton* button : {btnRequestSupport, btnCustomerFeedback})
         connect(button, &QPushButton::clicked, this, &PingTestPage::btnRequestSupportClick);
+    strip->setFixedWidth(kStripWidth);
     return strip;
 }
 
@@ -87,7 +92,9 @@ QWidget* PingTestPage::buildPingArea() {
     addressRow->addWidget(btnStartPingTest);
     memoResults = makeNamed<QPlainTextEdit>("memoResults", area);
     memoResults->setReadOnly(true);
-    memoResults->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(7.5);
+    memoResults->setFont(fixed);
     memoResults->setLineWrapMode(QPlainTextEdit::NoWrap);
     column->addWidget(makeCaption(QStringLiteral("Ping Address"), area));
     column->addLayout(addressRow);
@@ -118,7 +125,7 @@ void PingTestPage::btnStartPingTestClick() {
         BusyScope busy(m_panel, {btnStartPingTest});
         memoResults->clear();
         Pinger pinger;
-        pinger.open();
+        m_openHandle(pinger);
         outcome = RunPingTest(pinger, *m_panel.context.pacer, editPingAddress->text(),
                               QDateTime::currentDateTime(),
                               [this](const QString& line) { addResultLine(line); });

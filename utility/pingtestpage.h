@@ -8,6 +8,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class Pinger;
 class QPushButton;
 struct UtilityPanel;
 
@@ -25,6 +26,8 @@ public:
     void setEndProgram(std::function<void(int exitCode)> endProgram) {
         m_endProgram = std::move(endProgram);
     }
+    // Opens the ICMP handle of one test; by default the pinger's own choice of handle.
+    void setOpenHandle(std::function<bool(Pinger&)> open) { m_openHandle = std::move(open); }
     // The support form; by default the feedback form in its support mode, modal.
     void setOpenSupportForm(std::function<void()> open) { m_openSupportForm = std::move(open); }
 
@@ -53,5 +56,6 @@ private:
     UtilityPanel& m_panel;
     std::function<void(int exitCode)> m_endProgram;
     std::function<void()> m_openSupportForm;
+    std::function<bool(Pinger&)> m_openHandle;
     bool m_pinging = false;
 };

@@ -80,7 +80,9 @@ QStringList PanelFixture::commandsSinceLogon() const {
 QStringList PanelFixture::closeAndCollect() {
     const qsizetype before = sim.transcript().size();
     form->close();
-    QTest::qWait(20);
+    // The last line goes out as the connection closes; give the router a moment to read it.
+    for (int wait = 0; wait < 100 && sim.sessionCount() > 0; ++wait)
+        QTest::qWait(5);
     return sim.transcript().mid(before);
 }
 

@@ -168,10 +168,10 @@ void TestUtilityWindow::closeDuringAStoreWaitsForIt() {
     QVERIFY(!closedDuringStore);
     QVERIFY(m_form->flags().ConfigChanged);
     QTRY_VERIFY(!m_form->isVisible());
+    QTRY_COMPARE(m_panel->sim.transcript().last(), QStringLiteral("user logout"));
     const QStringList sent = m_panel->sim.transcript().mid(before);
     QVERIFY(sent.indexOf(QStringLiteral("system config save")) >
             sent.lastIndexOf(QStringLiteral("pppoe show transport wanlink")));
-    QCOMPARE(sent.last(), QStringLiteral("user logout"));
 }
 
 void TestUtilityWindow::menuLooksFinished() {

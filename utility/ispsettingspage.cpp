@@ -76,6 +76,8 @@ void IspSettingsPage::fillRealmList() {
     }
 }
 
+// The realms are listed before the read so the page does not change shape under the
+// progress window.
 void IspSettingsPage::enterPage() {
     const bool realms = realmListActive();
     TTRouterUserInfo& account = m_panel.records.RouterUserInfo;
@@ -85,14 +87,13 @@ void IspSettingsPage::enterPage() {
         editUserName->setFixedWidth(kWideUserName);
     } else {
         cbUserNameList->clear();
+        fillRealmList();
     }
     if (!m_panel.context.HelpDeskMode)
         LoadISPInfo(m_panel.session, *m_panel.context.progress, realms, true,
                     QStringLiteral("wanlink"), account);
-    if (realms) {
-        fillRealmList();
+    if (realms)
         cbUserNameList->setCurrentIndex(cbUserNameList->findText(account.realm, Qt::MatchExactly));
-    }
     editUserName->setText(account.userName);
     editPassword->setText(account.accountPassword);
     m_panel.context.progress->close();

@@ -124,6 +124,7 @@ private:
     HelpHover* m_hover = nullptr;
     CloseState m_closeState = CloseState::Open;
     bool m_closePending = false;
+    bool m_centred = false;
     bool m_activatedBefore = false;
     bool m_deactivatedWhileIdle = false;
     int m_exitCode = 0;

@@ -1,4 +1,7 @@
+#include "config/appcontext.h"
 #include "messages/helpcontext.h"
+#include "messages/tfrmapplicationhints.h"
+#include "messages/tfrmhelpdeskinfo.h"
 #include "tests/support/screenshot.h"
 #include "tests/utility/panelfixture.h"
 #include "utility/ispsettingspage.h"
@@ -6,7 +9,9 @@
 #include "utility/tfrmmain.h"
 #include "utility/wirelesssettingspage.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +34,7 @@ private slots:
     void closingAfterAWirelessSubmitRestarts();
     void closeDuringAStoreWaitsForIt();
     void menuLooksFinished();
+    void helpDeskCompanionsAndPageTopics();
 
 private:
     MenuPictureLabel* item(const QString& name) const;
@@ -185,6 +191,54 @@ void TestUtilityWindow::menuLooksFinished() {
     QCOMPARE(m_form->labISP->pos(), QPoint(10, 30));
     QCOMPARE(m_form->labInternetPingTest->pos(), QPoint(209, 174));
     QCOMPARE(m_form->labISP->size(), QSize(177, 128));
+}
+
+// Help-desk mode: the two companion windows come at the first activation, every page shows its
+// topic, and nothing reaches the router.
+void TestUtilityWindow::helpDeskCompanionsAndPageTopics() {
+    m_panel = std::make_unique<PanelFixture>();
+    m_panel->setIni(QStringLiteral("INFO"), QStringLiteral("HelpDesk"), QStringLiteral("True"));
+    QVERIFY(m_panel->startRouter());
+    QDir::setCurrent(m_panel->run.kit.kitPath());
+    m_form = m_panel->startPanel();
+    QVERIFY(m_form != nullptr);
+    AppContext& context = m_panel->routewise->context();
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(m_form, &activation);
+    TfrmHelpDeskInfo* info = m_form->helpDeskInfo();
+    QVERIFY(info != nullptr);
+    QVERIFY(info->isVisible());
+    QCOMPARE(info->height(), 30);
+    QCOMPARE(info->geometry().bottom() + 1, m_form->frameGeometry().top());
+    QCOMPARE(info->x(), m_form->frameGeometry().left());
+    TfrmApplicationHints* hints = m_form->applicationHints();
+    QVERIFY(hints->isVisible());
+    QCOMPARE(hints->height(), m_form->frameGeometry().height());
+    QCOMPARE(hints->x(), m_form->frameGeometry().right() + 1);
+    QCOMPARE(context.LastHelpTopic, 13);
+    // A second activation makes no second pair.
+    QApplication::sendEvent(m_form, &activation);
+    QCOMPARE(m_form->helpDeskInfo(), info);
+    const QList<std::pair<MenuPictureLabel*, int>> topics = {{m_form->labISP, 18},
+                                                             {m_form->labAdmin, 31},
+                                                             {m_form->labWireless, 40},
+                                                             {m_form->labDiagnostics, 43}};
+    for (const auto& [label, topic] : topics) {
+        m_form->menuitemClic(label);
+        QCOMPARE(context.LastHelpTopic, topic);
+        m_form->btnCloseClick();
+        QCOMPARE(context.LastHelpTopic, 13);
+    }
+    m_form->menuitemClic(m_form->labISP);
+    m_form->ispPage->editUserName->setText(QStringLiteral("x"));
+    m_form->ispPage->editPassword->setText(QStringLiteral("y"));
+    m_form->ispPage->btnSubmitUsernamePasswordClick();
+    QVERIFY(m_panel->commandsSinceLogon().isEmpty());
+    QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
+    QCOMPARE(helpContext(m_form->labISP), 6);
+    QCOMPARE(helpContext(m_form->ispPage->editPassword), 16);
+    saveScreenshot(info, QStringLiteral("utility_helpdesk_info"));
+    saveScreenshot(hints, QStringLiteral("utility_helpdesk_hints"));
 }
 
 QTEST_MAIN(TestUtilityWindow)

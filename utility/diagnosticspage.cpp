@@ -150,28 +150,33 @@ void DiagnosticsPage::btnRunDiagnosticsClick() {
     if (m_running)
         return;
     m_running = true;
+    runDiagnostics();
+    m_running = false;
+}
+
+DiagnosticsHooks DiagnosticsPage::pageHooks() {
+    return {
+        .lineChanged = [this](int line, const DiagnosticLine& entry) { showLine(line, entry); },
+        .showMessage = [this](int message) { m_panel.context.presenter->showAppMessage(message); },
+        .bringToFront = [this] { bringToFront(); }};
+}
+
+// The logon dialog's address and password; without the dialog, the kit's address.
+void DiagnosticsPage::runDiagnostics() {
     const DiagnosticsSettings settings = readDiagnosticsSettings(m_panel.context.setupIni);
     Pinger pinger;
     DiagnosticsRun run(m_panel.session, pinger, *m_panel.context.progress,
                        *m_panel.RouterLogonResult, m_panel.records);
-    run.setHooks(
-        {.lineChanged = [this](int line, const DiagnosticLine& entry) { showLine(line, entry); },
-         .showMessage = [this](int message) { m_panel.context.presenter->showAppMessage(message); },
-         .bringToFront = [this] { bringToFront(); }});
+    run.setHooks(pageHooks());
     if (m_panel.context.HelpDeskMode) {
         run.reset(settings);
-        m_running = false;
         return;
     }
-    const QString address = m_panel.logonFields != nullptr ? m_panel.logonFields->routerAddress()
-                                                           : m_panel.context.RouterIP;
-    const QString password =
-        m_panel.logonFields != nullptr ? m_panel.logonFields->routerPassword() : QString();
-    {
-        BusyScope busy(m_panel, {btnRunDiagnostics, m_panel.btnClose});
-        m_outcome = run.run(settings, address, password);
-    }
-    m_running = false;
+    const RouterLogonFields* logon = m_panel.logonFields;
+    const QString address = logon != nullptr ? logon->routerAddress() : m_panel.context.RouterIP;
+    const QString password = logon != nullptr ? logon->routerPassword() : QString();
+    BusyScope busy(m_panel, {btnRunDiagnostics, m_panel.btnClose});
+    m_outcome = run.run(settings, address, password);
 }
 
 void DiagnosticsPage::btnPassedResultsClick() {

@@ -54,6 +54,8 @@ private:
     void buildLines();
     QToolButton* makeExplanationButton(int line, const char* objectName,
                                        void (DiagnosticsPage::*handler)());
+    void runDiagnostics();
+    DiagnosticsHooks pageHooks();
     void showLine(int line, const DiagnosticLine& entry);
     void showHelpDeskControls(const DiagnosticsSettings& settings);
     void bringToFront();

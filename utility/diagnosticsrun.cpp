@@ -130,32 +130,32 @@ bool DiagnosticsRun::checkPppLink() {
     return true;
 }
 
-bool DiagnosticsRun::checkRouterPing() {
-    startLine(kRouterPingLine);
+// The first test host, then the second; the line names the one that answered.
+bool DiagnosticsRun::checkPing(int line, int message, const PingCheck& ping) {
+    startLine(line);
     for (const QString& host : {m_settings.firstTestHost, m_settings.secondTestHost}) {
         TTestResults result;
-        PingFromRouter(m_session, host, result);
-        m_routerLogonResult = result;
-        if (m_routerLogonResult.routerPingOk) {
-            setLine(kRouterPingLine, DiagnosticState::Passed, pingedLabel(host));
+        m_routerLogonResult = ping(host, result);
+        if (m_routerLogonResult.routerPingOk || m_routerLogonResult.pcPingOk) {
+            setLine(line, DiagnosticState::Passed, pingedLabel(host));
             return true;
         }
     }
-    return stop(kRouterPingLine, 15, kFailedTestLabel);
+    return stop(line, message, kFailedTestLabel);
+}
+
+bool DiagnosticsRun::checkRouterPing() {
+    return checkPing(kRouterPingLine, 15, [this](const QString& host, TTestResults& result) {
+        PingFromRouter(m_session, host, result);
+        return result;
+    });
 }
 
 bool DiagnosticsRun::checkPcPing() {
-    startLine(kPcPingLine);
-    for (const QString& host : {m_settings.firstTestHost, m_settings.secondTestHost}) {
-        TTestResults result;
+    return checkPing(kPcPingLine, 16, [this](const QString& host, TTestResults& result) {
         PingFromPC(m_pinger, host, result);
-        m_routerLogonResult = result;
-        if (m_routerLogonResult.pcPingOk) {
-            setLine(kPcPingLine, DiagnosticState::Passed, pingedLabel(host));
-            return true;
-        }
-    }
-    return stop(kPcPingLine, 16, kFailedTestLabel);
+        return result;
+    });
 }
 
 // Port 1 decides alone; port 2's result joins port 1's on a second line of the label.

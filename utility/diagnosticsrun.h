@@ -1,6 +1,7 @@
 #pragma once
 
 #include "router/commands/voipinfo.h"
+#include "router/ttestresults.h"
 #include "utility/diagnosticlabels.h"
 #include "utility/diagnosticssettings.h"
 
@@ -13,7 +14,6 @@ class Pinger;
 class Progress;
 class RouterSession;
 struct RouterSettingsState;
-struct TTestResults;
 
 // The state picture of a test line; the values are the picture slots.
 enum class DiagnosticState { Passed = 0, Failed = 1, NotTested = 2, Testing = 3 };
@@ -82,6 +82,9 @@ private:
     void checkWireless();
     bool checkAdslLine();
     bool checkPppLink();
+    // One ping check: fills a fresh record for a host and hands it back.
+    using PingCheck = std::function<TTestResults(const QString& host, TTestResults& result)>;
+    bool checkPing(int line, int message, const PingCheck& ping);
     bool checkRouterPing();
     bool checkPcPing();
     void checkVoip();

@@ -3,6 +3,9 @@
 #include "app/routewise/tfrmrouterlogin.h"
 #include "config/appcontext.h"
 #include "config/storedadminpassword.h"
+#include "messages/helpcontext.h"
+#include "messages/tfrmapplicationhints.h"
+#include "messages/tfrmhelpdeskinfo.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"
 #include "sim/simthread.h"
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -117,7 +121,7 @@ void TestLogonDialog::controlsAndInitialContents() {
                                                       {m_dialog->btnOK, 3},
                                                       {m_dialog->BitBtn1, 4}};
     for (const auto& [control, number] : contexts)
-        QCOMPARE(TfrmRouterLogin::helpContext(control), number);
+        QCOMPARE(helpContext(control), number);
 
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
@@ -226,9 +230,17 @@ void TestLogonDialog::cancelDuringALogonClosesWhenItReturns() {
 
 void TestLogonDialog::helpDeskModeShowsTheExampleAndLogsOnWithoutRouter() {
     m_context->HelpDeskMode = true;
+    QTemporaryDir temp;
+    m_context->TempDir = temp.path() + u'/';
+    TfrmApplicationHints hints(*m_context);
+    m_dialog->setApplicationHints(&hints);
     m_dialog->show();
     m_dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    QTRY_VERIFY(m_dialog->helpDeskInfo() != nullptr);
+    QVERIFY(m_dialog->helpDeskInfo()->isVisible());
+    QVERIFY(hints.isVisible());
+    QCOMPARE(hints.height(), m_dialog->frameGeometry().height());
+    QCOMPARE(hints.y(), m_dialog->frameGeometry().top());
     QVERIFY(m_dialog->editIPAddress->isHidden());
     QVERIFY(m_dialog->tempEdit->isVisible());
     QVERIFY(m_dialog->editAdminPassword->isReadOnly());

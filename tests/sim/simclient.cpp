@@ -57,6 +57,10 @@ bool SimClient::logOn(const QString& password) {
     return readUntil("admin>\r\n") == "admin>\r\n";
 }
 
+bool SimClient::logOnTo(quint16 port, const QString& password) {
+    return connectTo(port) && logOn(password);
+}
+
 bool SimClient::isOpen() const {
     return m_socket.state() == QAbstractSocket::ConnectedState;
 }

@@ -66,8 +66,7 @@ void TestRv650sim::firstLineNamesAddressAndPort() {
     const quint16 port = start(process, {});
     QVERIFY(port != 0);
     SimClient client;
-    QVERIFY(client.connectTo(port));
-    QVERIFY(client.logOn());
+    QVERIFY(client.logOnTo(port));
     stop(process);
 }
 
@@ -181,7 +180,7 @@ void TestRv650sim::transcriptFile() {
     const quint16 port = start(process, {QStringLiteral("--transcript"), path});
     QVERIFY(port != 0);
     SimClient client;
-    QVERIFY(client.connectTo(port) && client.logOn());
+    QVERIFY(client.logOnTo(port));
     client.command(QStringLiteral("port a1 status"));
     stop(process);
     QFile file(path);
@@ -221,7 +220,7 @@ void TestRv650sim::faultSwitches() {
     const quint16 port = start(process, arguments);
     QVERIFY(port != 0);
     SimClient client;
-    QVERIFY(client.connectTo(port) && client.logOn());
+    QVERIFY(client.logOnTo(port));
     const QStringList reply = client.command(command);
     QCOMPARE(reply.last(), QStringLiteral("admin>"));
     QVERIFY2(!reply.join(QLatin1Char('\n')).contains(absent), qPrintable(reply.join('\n')));

@@ -31,8 +31,7 @@ private:
 void TestSimCommands::init() {
     QVERIFY(m_sim.start());
     m_client = new SimClient;
-    QVERIFY(m_client->connectTo(m_sim.port()));
-    QVERIFY(m_client->logOn());
+    QVERIFY(m_client->logOnTo(m_sim.port()));
 }
 
 void TestSimCommands::cleanup() {

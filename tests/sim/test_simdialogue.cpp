@@ -72,8 +72,7 @@ void TestSimDialogue::unknownCommandGetsErrorAndPrompt() {
     SimThread sim;
     QVERIFY(sim.start());
     SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    QVERIFY(client.logOn());
+    QVERIFY(client.logOnTo(sim.port()));
     QCOMPARE(
         client.command(QStringLiteral("frobnicate the router")),
         QStringList({QStringLiteral("Error: command not recognised"), QStringLiteral("admin>")}));
@@ -84,8 +83,7 @@ void TestSimDialogue::logoutEndsSession() {
     SimThread sim;
     QVERIFY(sim.start());
     SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    QVERIFY(client.logOn());
+    QVERIFY(client.logOnTo(sim.port()));
     client.sendLine(QStringLiteral("user logout"));
     QCOMPARE(client.readUntilClosed(), QByteArray("Goodbye.\r\n"));
     QVERIFY(!client.isOpen());
@@ -95,8 +93,7 @@ void TestSimDialogue::transcriptHoldsEveryLine() {
     SimThread sim;
     QVERIFY(sim.start());
     SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    QVERIFY(client.logOn());
+    QVERIFY(client.logOnTo(sim.port()));
     client.command(QStringLiteral("system info"));
     client.command(QString());
     QCOMPARE(sim.transcript(), QStringList({QStringLiteral("admin"), QStringLiteral("kelpy"),
@@ -127,8 +124,7 @@ void TestSimDialogue::megabyteLineCostsOneReply() {
     SimThread sim;
     QVERIFY(sim.start());
     SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    QVERIFY(client.logOn());
+    QVERIFY(client.logOnTo(sim.port()));
     client.sendRaw(QByteArray(1024 * 1024, 'p') + "\r\nsystem info\r\n");
     QCOMPARE(splitLines(client.readUntil("admin>\r\n", 5000)),
              QStringList({"Error: command not recognised", "admin>"}));
@@ -140,8 +136,7 @@ void TestSimDialogue::garbageCostsThatSessionAtMost() {
     SimThread sim;
     QVERIFY(sim.start());
     SimClient steady;
-    QVERIFY(steady.connectTo(sim.port()));
-    QVERIFY(steady.logOn());
+    QVERIFY(steady.logOnTo(sim.port()));
     QRandomGenerator random(650);
     for (int i = 0; i < 4; ++i) {
         SimClient noisy;
@@ -154,15 +149,13 @@ void TestSimDialogue::garbageCostsThatSessionAtMost() {
             noisy.socket().abort(); // gone without a word
     }
     SimClient vanishing;
-    QVERIFY(vanishing.connectTo(sim.port()));
-    QVERIFY(vanishing.logOn());
+    QVERIFY(vanishing.logOnTo(sim.port()));
     vanishing.sendLine(QStringLiteral("port a1 show"));
     vanishing.socket().abort();
     QVERIFY(
         steady.command(QStringLiteral("system info")).contains("  MAC address: 00:1A:2B:3C:4D:5E"));
     SimClient later;
-    QVERIFY(later.connectTo(sim.port()));
-    QVERIFY(later.logOn());
+    QVERIFY(later.logOnTo(sim.port()));
 }
 
 void TestSimDialogue::manySessionsNeverWaitOnEachOther() {
@@ -171,8 +164,7 @@ void TestSimDialogue::manySessionsNeverWaitOnEachOther() {
     SimThread sim;
     QVERIFY(sim.start(config));
     SimClient stuck;
-    QVERIFY(stuck.connectTo(sim.port()));
-    QVERIFY(stuck.logOn());
+    QVERIFY(stuck.logOnTo(sim.port()));
     stuck.sendLine(QStringLiteral("port a1 show"));
     stuck.sendLine(QStringLiteral("port a1 show"));
     SimClient silent; // connected, never logs on

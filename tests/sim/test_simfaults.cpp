@@ -28,15 +28,33 @@ private slots:
     void silentPeer();
     void closeMidReply();
     void faultsFromStateFile();
+    void cleanup();
+
+private:
+    // Starts the router with `faults` and connects the client to it.
+    bool connectWith(const QJsonObject& faults);
+    bool logOnWith(const QJsonObject& faults);
+
+    SimThread m_sim;
+    SimClient* m_client = nullptr;
 };
 
-namespace {
-
-bool logOn(SimThread& sim, SimClient& client) {
-    return client.connectTo(sim.port()) && client.logOn();
+bool TestSimFaults::connectWith(const QJsonObject& faults) {
+    SimConfig config;
+    config.faults = faultsFromJson(faults);
+    m_client = new SimClient;
+    return m_sim.start(config) && m_client->connectTo(m_sim.port());
 }
 
-} // namespace
+bool TestSimFaults::logOnWith(const QJsonObject& faults) {
+    return connectWith(faults) && m_client->logOn();
+}
+
+void TestSimFaults::cleanup() {
+    delete m_client;
+    m_client = nullptr;
+    m_sim.stop();
+}
 
 void TestSimFaults::routerConditions_data() {
     QTest::addColumn<QString>("fault");
@@ -74,108 +92,66 @@ void TestSimFaults::routerConditions() {
     QFETCH(QString, fault);
     QFETCH(QString, command);
     QFETCH(QString, marker);
-    SimThread sim;
-    QVERIFY(sim.start());
-    SimClient client;
-    QVERIFY(logOn(sim, client));
-    QVERIFY(client.command(command).join(QLatin1Char('\n')).contains(marker));
-    sim.setFaults(faultsFromJson({{fault, true}}));
-    const QStringList reply = client.command(command);
+    QVERIFY(logOnWith({}));
+    QVERIFY(m_client->command(command).join(QLatin1Char('\n')).contains(marker));
+    m_sim.setFaults(faultsFromJson({{fault, true}}));
+    const QStringList reply = m_client->command(command);
     QVERIFY2(!reply.join(QLatin1Char('\n')).contains(marker), qPrintable(reply.join('\n')));
     QCOMPARE(reply.last(), QStringLiteral("admin>"));
 }
 
 void TestSimFaults::refusePassword() {
-    SimConfig config;
-    config.faults.refusePassword = true;
-    SimThread sim;
-    QVERIFY(sim.start(config));
-    SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    QVERIFY(!client.logOn(QStringLiteral("kelpy")));
+    QVERIFY(connectWith({{"refusePassword", true}}));
+    QVERIFY(!m_client->logOn(QStringLiteral("kelpy")));
 }
 
 void TestSimFaults::noPasswordPrompt() {
-    SimConfig config;
-    config.faults.noPasswordPrompt = true;
-    SimThread sim;
-    QVERIFY(sim.start(config));
-    SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    client.sendLine(QStringLiteral("admin"));
-    QCOMPARE(client.readUntil("Password:", 300), QByteArray());
+    QVERIFY(connectWith({{"noPasswordPrompt", true}}));
+    m_client->sendLine(QStringLiteral("admin"));
+    QCOMPARE(m_client->readUntil("Password:", 300), QByteArray());
 }
 
 void TestSimFaults::closeAfterLogon() {
-    SimConfig config;
-    config.faults.closeAfterLogon = true;
-    SimThread sim;
-    QVERIFY(sim.start(config));
-    SimClient client;
-    QVERIFY(logOn(sim, client));
-    QCOMPARE(client.readUntilClosed(), QByteArray());
-    QVERIFY(!client.isOpen());
+    QVERIFY(logOnWith({{"closeAfterLogon", true}}));
+    QCOMPARE(m_client->readUntilClosed(), QByteArray());
+    QVERIFY(!m_client->isOpen());
 }
 
 void TestSimFaults::closeAfterCommands() {
-    SimConfig config;
-    config.faults.closeAfterCommands = 2;
-    SimThread sim;
-    QVERIFY(sim.start(config));
-    SimClient client;
-    QVERIFY(logOn(sim, client));
-    QCOMPARE(client.command(QStringLiteral("port a1 status")).last(), QStringLiteral("admin>"));
-    client.sendLine(QStringLiteral("port a1 status"));
-    QCOMPARE(splitLines(client.readUntilClosed()).last(), QStringLiteral("admin>"));
-    QVERIFY(!client.isOpen());
+    QVERIFY(logOnWith({{"closeAfterCommands", 2}}));
+    QCOMPARE(m_client->command(QStringLiteral("port a1 status")).last(), QStringLiteral("admin>"));
+    m_client->sendLine(QStringLiteral("port a1 status"));
+    QCOMPARE(splitLines(m_client->readUntilClosed()).last(), QStringLiteral("admin>"));
+    QVERIFY(!m_client->isOpen());
 }
 
 void TestSimFaults::noPromptAfterSave() {
-    SimConfig config;
-    config.faults.noPromptAfterSave = true;
-    SimThread sim;
-    QVERIFY(sim.start(config));
-    SimClient client;
-    QVERIFY(logOn(sim, client));
-    client.sendLine(QStringLiteral("system config save"));
-    QCOMPARE(client.readUntil("admin>", 300),
+    QVERIFY(logOnWith({{"noPromptAfterSave", true}}));
+    m_client->sendLine(QStringLiteral("system config save"));
+    QCOMPARE(m_client->readUntil("admin>", 300),
              QByteArray("Saving configuration...\r\nConfiguration saved.\r\n"));
-    QCOMPARE(client.command(QString()), QStringList{QStringLiteral("admin>")});
+    QCOMPARE(m_client->command(QString()), QStringList{QStringLiteral("admin>")});
 }
 
 void TestSimFaults::nulBytes() {
-    SimConfig config;
-    config.faults.nulBytes = true;
-    SimThread sim;
-    QVERIFY(sim.start(config));
-    SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    client.sendLine(QStringLiteral("admin"));
-    QCOMPARE(client.readUntil(QByteArray("\0", 1)), QByteArray("Password:\r\n\0", 12));
+    QVERIFY(connectWith({{"nulBytes", true}}));
+    m_client->sendLine(QStringLiteral("admin"));
+    QCOMPARE(m_client->readUntil(QByteArray("\0", 1)), QByteArray("Password:\r\n\0", 12));
 }
 
 void TestSimFaults::telnetNegotiation() {
-    SimConfig config;
-    config.faults.telnetNegotiation = true;
-    SimThread sim;
-    QVERIFY(sim.start(config));
-    SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    QCOMPARE(client.readUntil("\xFF\xFD\x18"), QByteArray("\xFF\xFB\x01\xFF\xFB\x03\xFF\xFD\x18"));
-    client.sendLine(QStringLiteral("admin"));
-    client.sendLine(QStringLiteral("kelpy"));
-    QCOMPARE(client.readUntil("admin>"), QByteArray("Password:\r\nLogin successful.\r\n\xFF\xF9"
-                                                    "admin>"));
+    QVERIFY(connectWith({{"telnetNegotiation", true}}));
+    QCOMPARE(m_client->readUntil("\xFF\xFD\x18"),
+             QByteArray("\xFF\xFB\x01\xFF\xFB\x03\xFF\xFD\x18"));
+    m_client->sendLine(QStringLiteral("admin"));
+    m_client->sendLine(QStringLiteral("kelpy"));
+    QCOMPARE(m_client->readUntil("admin>"), QByteArray("Password:\r\nLogin successful.\r\n\xFF\xF9"
+                                                       "admin>"));
 }
 
 void TestSimFaults::longListing() {
-    SimConfig config;
-    config.faults.longListing = 5000;
-    SimThread sim;
-    QVERIFY(sim.start(config));
-    SimClient client;
-    QVERIFY(logOn(sim, client));
-    const QStringList show = client.command(QStringLiteral("port a1 show"), 5000);
+    QVERIFY(logOnWith({{"longListing", 5000}}));
+    const QStringList show = m_client->command(QStringLiteral("port a1 show"), 5000);
     QVERIFY(show.size() > 5121);
     QCOMPARE(show.filter(QStringLiteral("LocalSNRMargin")).size(), 1);
     QCOMPARE(show.last(), QStringLiteral("admin>"));
@@ -191,17 +167,12 @@ void TestSimFaults::lineEndings_data() {
 void TestSimFaults::lineEndings() {
     QFETCH(QString, ending);
     QFETCH(QByteArray, bytes);
-    SimConfig config;
-    config.faults.lineEnding = ending;
-    SimThread sim;
-    QVERIFY(sim.start(config));
-    SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    client.sendLine(QStringLiteral("admin"));
-    QVERIFY(client.readUntil("Password:").contains("Password:"));
-    client.readUntil(bytes.right(1));
-    client.sendLine(QStringLiteral("kelpy"));
-    QCOMPARE(client.readUntil("admin>" + bytes.right(1)), bytes);
+    QVERIFY(connectWith({{"lineEnding", ending}}));
+    m_client->sendLine(QStringLiteral("admin"));
+    QVERIFY(m_client->readUntil("Password:").contains("Password:"));
+    m_client->readUntil(bytes.right(1));
+    m_client->sendLine(QStringLiteral("kelpy"));
+    QCOMPARE(m_client->readUntil("admin>" + bytes.right(1)), bytes);
 }
 
 void TestSimFaults::slowAndSplitRepliesArriveWhole_data() {
@@ -215,42 +186,29 @@ void TestSimFaults::slowAndSplitRepliesArriveWhole_data() {
 void TestSimFaults::slowAndSplitRepliesArriveWhole() {
     QFETCH(QString, fault);
     QFETCH(int, value);
-    SimThread sim;
-    QVERIFY(sim.start());
-    SimClient client;
-    QVERIFY(logOn(sim, client));
-    const QStringList plain = client.command(QStringLiteral("system info"));
+    QVERIFY(logOnWith({}));
+    const QStringList plain = m_client->command(QStringLiteral("system info"));
     const QJsonValue setting =
         fault == QLatin1String("byteAtATime") ? QJsonValue(true) : QJsonValue(value);
-    sim.setFaults(faultsFromJson({{fault, setting}}));
-    QCOMPARE(client.command(QStringLiteral("system info"), 5000), plain);
+    m_sim.setFaults(faultsFromJson({{fault, setting}}));
+    QCOMPARE(m_client->command(QStringLiteral("system info"), 5000), plain);
 }
 
 void TestSimFaults::silentPeer() {
-    SimConfig config;
-    config.faults.silent = true;
-    SimThread sim;
-    QVERIFY(sim.start(config));
-    SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    client.sendLine(QStringLiteral("admin"));
-    QCOMPARE(client.readUntil("Password:", 300), QByteArray());
-    QVERIFY(client.isOpen());
-    QCOMPARE(sim.transcript(), QStringList{QStringLiteral("admin")});
+    QVERIFY(connectWith({{"silent", true}}));
+    m_client->sendLine(QStringLiteral("admin"));
+    QCOMPARE(m_client->readUntil("Password:", 300), QByteArray());
+    QVERIFY(m_client->isOpen());
+    QCOMPARE(m_sim.transcript(), QStringList{QStringLiteral("admin")});
 }
 
 void TestSimFaults::closeMidReply() {
-    SimConfig config;
-    config.faults.closeMidReply = true;
-    SimThread sim;
-    QVERIFY(sim.start(config));
-    SimClient client;
-    QVERIFY(logOn(sim, client));
-    client.sendLine(QStringLiteral("port wireless show"));
-    const QByteArray half = client.readUntilClosed();
+    QVERIFY(logOnWith({{"closeMidReply", true}}));
+    m_client->sendLine(QStringLiteral("port wireless show"));
+    const QByteArray half = m_client->readUntilClosed();
     QVERIFY(!half.isEmpty());
     QVERIFY(!half.contains("admin>"));
-    QVERIFY(!client.isOpen());
+    QVERIFY(!m_client->isOpen());
 }
 
 void TestSimFaults::faultsFromStateFile() {
@@ -267,16 +225,15 @@ void TestSimFaults::faultsFromStateFile() {
     file.close();
     SimConfig config;
     config.stateFile = file.fileName();
-    SimThread sim;
-    QVERIFY(sim.start(config));
-    QVERIFY(sim.faults().voipUnregistered);
-    SimClient client;
-    QVERIFY(logOn(sim, client));
-    client.command(QStringLiteral("console enable"));
-    QVERIFY(client.command(QStringLiteral("im show ImVoipEndpoint item0"))
+    QVERIFY(m_sim.start(config));
+    QVERIFY(m_sim.faults().voipUnregistered);
+    m_client = new SimClient;
+    QVERIFY(m_client->logOnTo(m_sim.port()));
+    m_client->command(QStringLiteral("console enable"));
+    QVERIFY(m_client->command(QStringLiteral("im show ImVoipEndpoint item0"))
                 .contains(QStringLiteral("  ImVoipEndpoint::regstatus = unregistered")));
-    sim.setFaults({});
-    QVERIFY(client.command(QStringLiteral("im show ImVoipEndpoint item0"))
+    m_sim.setFaults({});
+    QVERIFY(m_client->command(QStringLiteral("im show ImVoipEndpoint item0"))
                 .contains(QStringLiteral("  ImVoipEndpoint::regstatus = registered")));
 }
 

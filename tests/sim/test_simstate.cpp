@@ -1,8 +1,10 @@
+#include "sim/routerstatejson.h"
 #include "sim/simthread.h"
 #include "tests/sim/simclient.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,7 @@ private slots:
     void stateFileWrittenAndLoaded();
     void badStateFileRefused();
     void failedSaveReported();
+    void jsonKeepsWhatAFileLeavesOut();
 
 private:
     static QStringList showAfterRestart(SimThread& sim, const QString& show);
@@ -52,8 +55,7 @@ void TestSimState::saveThenRestartKeepsValue() {
     SimThread sim;
     QVERIFY(sim.start(config));
     SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    QVERIFY(client.logOn());
+    QVERIFY(client.logOnTo(sim.port()));
     client.command(QStringLiteral("pppoe set transport wanlink username kept@quokka.example"));
     if (save)
         QCOMPARE(client.command(QStringLiteral("system config save")),
@@ -71,11 +73,9 @@ void TestSimState::restartEndsEverySessionAndStaysAway() {
     SimThread sim;
     QVERIFY(sim.start(config));
     SimClient other;
-    QVERIFY(other.connectTo(sim.port()));
-    QVERIFY(other.logOn());
+    QVERIFY(other.logOnTo(sim.port()));
     SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    QVERIFY(client.logOn());
+    QVERIFY(client.logOnTo(sim.port()));
     client.sendLine(QStringLiteral("system restart"));
     QCOMPARE(client.readUntilClosed(), QByteArray("Restarting the router...\r\n"));
     QCOMPARE(other.readUntilClosed(), QByteArray());
@@ -85,8 +85,7 @@ void TestSimState::restartEndsEverySessionAndStaysAway() {
     QCOMPARE(refused.socket().error(), QAbstractSocket::ConnectionRefusedError);
     QVERIFY(sim.waitForListening(3000));
     SimClient back;
-    QVERIFY(back.connectTo(sim.port()));
-    QVERIFY(back.logOn());
+    QVERIFY(back.logOnTo(sim.port()));
 }
 
 void TestSimState::stateSharedBySessions() {
@@ -94,8 +93,8 @@ void TestSimState::stateSharedBySessions() {
     QVERIFY(sim.start());
     SimClient first;
     SimClient second;
-    QVERIFY(first.connectTo(sim.port()) && first.logOn());
-    QVERIFY(second.connectTo(sim.port()) && second.logOn());
+    QVERIFY(first.logOnTo(sim.port()));
+    QVERIFY(second.logOnTo(sim.port()));
     first.command(QStringLiteral("port wireless set ESSID Shared"));
     QVERIFY(second.command(QStringLiteral("port wireless show"))
                 .contains(QStringLiteral("ESSID = Shared")));
@@ -106,7 +105,7 @@ void TestSimState::newPasswordAtNextLogon() {
     SimThread sim;
     QVERIFY(sim.start());
     SimClient client;
-    QVERIFY(client.connectTo(sim.port()) && client.logOn());
+    QVERIFY(client.logOnTo(sim.port()));
     QCOMPARE(client.command(QStringLiteral("system set user admin password tide pool")),
              QStringList{QStringLiteral("admin>")});
     // The running session stays logged on.
@@ -131,7 +130,7 @@ void TestSimState::stateFileWrittenAndLoaded() {
         QVERIFY(sim.start(config));
         QVERIFY(!QFile::exists(config.stateFile));
         SimClient client;
-        QVERIFY(client.connectTo(sim.port()) && client.logOn());
+        QVERIFY(client.logOnTo(sim.port()));
         client.command(QStringLiteral("voip set endpoint 1 loginName 0299001122"));
         client.command(QStringLiteral("system config save"));
         client.command(QStringLiteral("voip set endpoint 1 loginName 0000"));
@@ -148,6 +147,10 @@ void TestSimState::stateFileWrittenAndLoaded() {
 }
 
 void TestSimState::badStateFileRefused() {
+    SimThread idle; // never started: answers are empty, nothing breaks
+    QVERIFY(idle.state().isEmpty());
+    QVERIFY(!idle.isListening());
+
     QTemporaryDir dir;
     SimConfig config;
     config.stateFile = dir.filePath(QStringLiteral("router.json"));
@@ -167,7 +170,7 @@ void TestSimState::failedSaveReported() {
     SimThread sim;
     QVERIFY(sim.start(config));
     SimClient client;
-    QVERIFY(client.connectTo(sim.port()) && client.logOn());
+    QVERIFY(client.logOnTo(sim.port()));
     client.command(QStringLiteral("port wireless set ESSID Unsaved"));
     const QStringList reply = client.command(QStringLiteral("system config save"));
     QCOMPARE(reply.size(), 3);
@@ -176,6 +179,23 @@ void TestSimState::failedSaveReported() {
                 .value(QLatin1String("wireless"))
                 .toObject()
                 .value(QLatin1String("essid")) != QJsonValue(QStringLiteral("Unsaved")));
+}
+
+void TestSimState::jsonKeepsWhatAFileLeavesOut() {
+    const QJsonObject factory = stateToJson(RouterState::factory());
+    QCOMPARE(stateToJson(stateFromJson(factory)), factory);
+    QCOMPARE(stateToJson(stateFromJson({})), factory);
+    const QJsonObject patch{{"wireless", QJsonObject{{"essid", "Reef"}, {"wpa", "yes"}}},
+                            {"routes", QJsonArray{QJsonObject{{"name", "r1"}}}}};
+    const RouterState state = stateFromJson(patch);
+    QCOMPARE(state.wireless.essid, QStringLiteral("Reef"));
+    QCOMPARE(state.wireless.wpa, true); // a value of the wrong kind is ignored
+    QCOMPARE(state.wireless.defaultChannel, QStringLiteral("6"));
+    QCOMPARE(state.routes.size(), 1);
+    QCOMPARE(state.routes.first().gateway, QStringLiteral("0.0.0.0"));
+    QCOMPARE(state.adminPassword, QStringLiteral("kelpy"));
+    QCOMPARE(state.interfaces.value(QStringLiteral("iplan")).ipAddress,
+             QStringLiteral("192.168.1.254"));
 }
 
 QTEST_GUILESS_MAIN(TestSimState)

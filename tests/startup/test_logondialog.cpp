@@ -9,6 +9,7 @@
 #include "router/routersession.h"
 #include "router/ttestresults.h"
 #include "sim/simthread.h"
+#include "tests/router/routertesthelpers.h"
 #include "tests/startup/kitfixture.h"
 #include "tests/support/memorysecretstore.h"
 #include "tests/support/recordingpacer.h"
@@ -19,21 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-// A loopback port where nothing listens, as a router that is switched off.
-QString closedAddress() {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return QStringLiteral("127.0.0.1:") + QString::number(server.serverPort());
-}
-
-} // namespace
 
 // The logon dialog and the splash, against the simulator.
 class TestLogonDialog : public QObject {
@@ -178,7 +167,8 @@ void TestLogonDialog::failures() {
     m_sim.setFaults(faults);
     m_dialog->show();
     if (!refuse)
-        m_dialog->editIPAddress->setText(closedAddress());
+        m_dialog->editIPAddress->setText(
+            (QStringLiteral("127.0.0.1:") + QString::number(closedPort())));
     QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
     QCOMPARE(m_presenter->shownNumbers(), QList<int>{message});
     QVERIFY(m_dialog->isVisible());

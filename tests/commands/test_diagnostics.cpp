@@ -12,7 +12,7 @@ namespace {
 const QString kStatus = QStringLiteral("port a1 status");
 const QString kShow = QStringLiteral("port a1 show");
 const QString kShowWanlink = QStringLiteral("pppoe show transport wanlink");
-constexpr int kStepMs = 20;
+constexpr int kStepMs = kAdslLineWaitStepMs;
 
 QStringList pingCommands(const QString& address, int cycles) {
     const QString ping = QStringLiteral("ip ping ") + address;

@@ -222,10 +222,8 @@ void TestDiagnostics::routerPingWithoutSessionWaitsTwoSeconds() {
 void TestDiagnostics::routerPingRefusesControlCharacters() {
     TTestResults result;
     PingFromRouter(m_router.session, QStringLiteral("8.8.8.8\r\nsystem restart"), result);
-    QTest::qWait(20);
     QVERIFY(!result.routerPingOk);
-    QVERIFY(m_router.transcript().isEmpty());
-    QVERIFY(m_router.pacer.sleeps().isEmpty());
+    QVERIFY(m_router.untouched());
 }
 
 QTEST_GUILESS_MAIN(TestDiagnostics)

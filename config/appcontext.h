@@ -33,6 +33,8 @@ struct AppContext {
     QString AppTitle;
     // The address the wizard's Internet test pinged last; messages name it.
     QString CurrentPingAddress;
+    // The help topic rendered last; a request for the same number renders nothing.
+    int LastHelpTopic = 0;
 
     bool HelpDeskMode = false;
     bool WizardMode = false;

@@ -44,10 +44,12 @@ private slots:
     void everyLogonOnANewConnection();
     void macAddressBlanks_data();
     void macAddressBlanks();
+    void refusedGetsNoSecondPassword_data();
     void refusedGetsNoSecondPassword();
     void noAnswerWhenNoPasswordPrompt_data();
     void noAnswerWhenNoPasswordPrompt();
     void nothingListening();
+    void routerClosingDuringTheSecondWaitIsNoAnswer_data();
     void routerClosingDuringTheSecondWaitIsNoAnswer();
     void routerClosingAfterLogonLeavesNoMac();
     void passwordThatWouldBreakTheLineIsNotSent();
@@ -123,9 +125,17 @@ void TestRouterLogon::macAddressBlanks() {
     QCOMPARE(result.macAddress, read);
 }
 
-// "Login failed" stays in the buffer with the first "Password:" through the later passes.
+void TestRouterLogon::refusedGetsNoSecondPassword_data() {
+    QTest::addColumn<bool>("askedAgain");
+    QTest::newRow("router waits for a user name") << false;
+    QTest::newRow("router asks for the password again") << true;
+}
+
+// "Login failed" and every "Password:" stay in the buffer through the later passes; the
+// password still goes out once.
 void TestRouterLogon::refusedGetsNoSecondPassword() {
-    m_sim.setFaults(SimFaults{.refusePassword = true});
+    QFETCH(bool, askedAgain);
+    m_sim.setFaults(SimFaults{.refusePassword = true, .repromptPassword = askedAgain});
     Logon logon;
     const TTestResults result = logon.run(m_sim.address());
 
@@ -133,6 +143,8 @@ void TestRouterLogon::refusedGetsNoSecondPassword() {
     QVERIFY(result.logonRefused);
     QVERIFY(result.macAddress.isEmpty());
     QCOMPARE(m_sim.transcript(), (QStringList{"admin", kPassword}));
+    const QStringList prompts = logon.session.RouterOutput().lines().filter("Password:");
+    QCOMPARE(prompts.size(), askedAgain ? 2 : 1);
     QCOMPARE(logon.pacer.sleeps(), logonWaits());
 }
 
@@ -162,20 +174,37 @@ void TestRouterLogon::nothingListening() {
     QCOMPARE(logon.pacer.sleeps(), connectWaits() + sleepsOf(500, 1));
 }
 
-// The MAC address line never comes; that is no logon failure.
+void TestRouterLogon::routerClosingDuringTheSecondWaitIsNoAnswer_data() {
+    QTest::addColumn<QJsonObject>("faults");
+    // The pass in which the router stops, so that the close follows an earlier connection event.
+    QTest::addColumn<int>("stopAtPass");
+    QTest::newRow("closed as it accepts") << QJsonObject{{"closeOnConnect", true}} << 0;
+    QTest::newRow("stopped half-way through the wait") << QJsonObject{} << 101 + 50;
+}
+
 // The connection event said yes, so the dialogue runs its passes on a closed connection.
 void TestRouterLogon::routerClosingDuringTheSecondWaitIsNoAnswer() {
+    QFETCH(QJsonObject, faults);
+    QFETCH(int, stopAtPass);
+    m_sim.setFaults(faultsNamed(faults));
     RecordingPacer recording(25);
-    HookedPacer pacer(recording, 101 + 50, [this] { m_sim.stop(); });
+    HookedPacer pacer(recording, stopAtPass, [this] { m_sim.stop(); });
     RouterSession session(pacer);
     TTestResults result;
     RouterLogon(session, kPassword, m_sim.address(), result);
-    QVERIFY(m_sim.start());
+    const QStringList received = m_sim.transcript();
+    if (stopAtPass > 0)
+        QVERIFY(m_sim.start());
+
     QVERIFY(!result.logonOk);
     QVERIFY(!result.logonRefused);
+    QVERIFY(session.RouterConnected());
+    QVERIFY(session.RouterSessionClosed());
+    QVERIFY(received.isEmpty());
     QCOMPARE(recording.sleeps(), logonWaits());
 }
 
+// The MAC address line never comes; that is no logon failure.
 void TestRouterLogon::routerClosingAfterLogonLeavesNoMac() {
     m_sim.setFaults(SimFaults{.closeAfterLogon = true});
     Logon logon;

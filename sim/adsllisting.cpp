@@ -1,5 +1,6 @@
 #include "sim/adsllisting.h"
 
+#include "sim/commands.h"
 #include "sim/routerstatus.h"
 
 namespace {
@@ -62,7 +63,14 @@ QStringList adslStatusLines(const RouterState& state, const SimFaults& faults) {
                 (up ? QStringLiteral("true") : QStringLiteral("false"))};
 }
 
+// A length asked for cuts the listing from its end or pads it; the line values come first.
 QStringList adslShowLines(const RouterState& state, const SimFaults& faults) {
     const bool up = lineSynchronised(state, faults);
-    return generalLines(state.adsl, up) + counterLines() + toneLines(up);
+    QStringList lines = generalLines(state.adsl, up) + counterLines() + toneLines(up);
+    const int wanted = faults.adslShowLines;
+    if (wanted <= 0)
+        return lines;
+    if (wanted < lines.size())
+        return lines.first(wanted);
+    return lines + fillerLines(wanted - static_cast<int>(lines.size()), QStringLiteral("Spare"));
 }

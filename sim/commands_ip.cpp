@@ -119,6 +119,24 @@ Reply deleteRoute(CommandContext& c, CommandLine& words) {
     return Reply::error(QStringLiteral("no such route"));
 }
 
+// Every echo request of one "ip ping" gets the same fate: all answered or none.
+QStringList pingLines(const QString& host, int count, bool answered) {
+    QStringList lines = {QStringLiteral("Pinging %1 with 32 bytes of data:").arg(host)};
+    const QString each = answered
+                             ? QStringLiteral("Reply from %1: bytes=32 time=12ms TTL=58").arg(host)
+                             : QStringLiteral("Request timed out.");
+    for (int i = 0; i < count; ++i)
+        lines.append(each);
+    lines.append(QStringLiteral("Ping statistics for %1:").arg(host));
+    const int received = answered ? count : 0;
+    lines.append(QStringLiteral("    Packets: Sent = %1, Received = %2, Lost = %3 (%4% loss)")
+                     .arg(count)
+                     .arg(received)
+                     .arg(count - received)
+                     .arg(answered ? 0 : 100));
+    return lines;
+}
+
 Reply ping(CommandContext& c, CommandLine& words) {
     const QString host = words.word();
     if (host.isEmpty() || !words.atEnd())
@@ -126,15 +144,8 @@ Reply ping(CommandContext& c, CommandLine& words) {
     const bool known = isDottedQuad(host) || c.state.pingHosts.contains(host);
     if (!known)
         return Reply::error(QStringLiteral("cannot resolve host ") + host);
-    QStringList lines = {QStringLiteral("Pinging %1 with 32 bytes of data:").arg(host)};
-    const bool answered = pingAnswered(c.state, c.faults, host);
-    lines.append(answered ? QStringLiteral("Reply from %1: bytes=32 time=12ms TTL=58").arg(host)
-                          : QStringLiteral("Request timed out."));
-    lines.append(QStringLiteral("Ping statistics for %1:").arg(host));
-    lines.append(answered
-                     ? QStringLiteral("    Packets: Sent = 1, Received = 1, Lost = 0 (0% loss)")
-                     : QStringLiteral("    Packets: Sent = 1, Received = 0, Lost = 1 (100% loss)"));
-    return Reply::ok(lines);
+    const int count = c.faults.pingCount > 0 ? c.faults.pingCount : 1;
+    return Reply::ok(pingLines(host, count, pingAnswered(c.state, c.faults, host)));
 }
 
 Reply addInterface(CommandContext& c, CommandLine& words) {

@@ -35,7 +35,20 @@ QList<OutputPiece> ReplyWriter::reply(const QStringList& lines, bool prompt) con
     }
     if (m_faults.nulBytes && !pieces.isEmpty())
         pieces.last().bytes.append('\0');
+    if (m_faults.latencyMs <= 0 && chunkSize() <= 0)
+        return whole(pieces);
     return chunked(pieces);
+}
+
+// Unhurried, a reply goes out in one write: the reader gets it in one piece, so how it
+// splits into lines does not depend on the timing of the two threads.
+QList<OutputPiece> ReplyWriter::whole(const QList<OutputPiece>& pieces) {
+    if (pieces.isEmpty())
+        return pieces;
+    OutputPiece joined;
+    for (const OutputPiece& piece : pieces)
+        joined.bytes += piece.bytes;
+    return {joined};
 }
 
 QList<OutputPiece> ReplyWriter::chunked(const QList<OutputPiece>& pieces) const {

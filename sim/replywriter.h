@@ -31,6 +31,7 @@ private:
     QByteArray lineEnd() const;
     int chunkSize() const;
     QList<OutputPiece> chunked(const QList<OutputPiece>& pieces) const;
+    static QList<OutputPiece> whole(const QList<OutputPiece>& pieces);
 
     const SimFaults& m_faults;
 };

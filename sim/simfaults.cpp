@@ -24,6 +24,10 @@ template <typename Visitor> void visitFaults(SimFaults& f, Visitor&& visit) {
     visit(QStringLiteral("lineEnding"), f.lineEnding);
     visit(QStringLiteral("silent"), f.silent);
     visit(QStringLiteral("closeMidReply"), f.closeMidReply);
+    visit(QStringLiteral("closeOnConnect"), f.closeOnConnect);
+    visit(QStringLiteral("repromptPassword"), f.repromptPassword);
+    visit(QStringLiteral("adslShowLines"), f.adslShowLines);
+    visit(QStringLiteral("pingCount"), f.pingCount);
 }
 
 } // namespace

@@ -24,7 +24,11 @@ struct SimFaults {
     int longListing = 0;            // extra lines in every listing
     QString lineEnding = QStringLiteral("crlf"); // "crlf", "lf" or "cr"
     bool silent = false;                         // accept connections and never answer
-    bool closeMidReply = false; // close half-way through the first reply after logon
+    bool closeMidReply = false;    // close half-way through the first reply after logon
+    bool closeOnConnect = false;   // close every connection as soon as it is accepted
+    bool repromptPassword = false; // "Password:" again after "Login failed", same user name
+    int adslShowLines = 0;         // lines of "port a1 show" (0: its full listing)
+    int pingCount = 0;             // echo requests per "ip ping" (0: one)
 
     bool operator==(const SimFaults&) const = default;
 };

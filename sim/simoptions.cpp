@@ -33,6 +33,10 @@ const Switch kSwitches[] = {
     {"silent", "Accept connections and never answer.", &SimFaults::silent},
     {"close-mid-reply", "Close the connection half-way through the first reply after logon.",
      &SimFaults::closeMidReply},
+    {"close-on-connect", "Close every connection as soon as it is accepted.",
+     &SimFaults::closeOnConnect},
+    {"reprompt-password", "After \"Login failed\", print \"Password:\" again.",
+     &SimFaults::repromptPassword},
 };
 
 const NumberOption kNumbers[] = {
@@ -41,6 +45,10 @@ const NumberOption kNumbers[] = {
     {"close-after-commands", "Close the connection after <n> commands.",
      &SimFaults::closeAfterCommands},
     {"long-listing", "Add <n> lines to every listing.", &SimFaults::longListing},
+    {"adsl-show-lines", "Cut or pad the listing of \"port a1 show\" to <n> lines.",
+     &SimFaults::adslShowLines},
+    {"ping-count", "Send <n> echo requests per \"ip ping\" (\"Received = <n>\" when answered).",
+     &SimFaults::pingCount},
 };
 
 QString name(const char* text) {

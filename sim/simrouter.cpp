@@ -71,6 +71,9 @@ void SimRouter::onNewConnection() {
         auto* session = new SimSession(*this, socket, m_nextSessionId++);
         connect(session, &SimSession::finished, this, &SimRouter::onSessionFinished);
         m_sessions.append(session);
+        // Only once the router tracks it: the close may be reported at once.
+        if (m_faults.closeOnConnect)
+            session->closeSession();
     }
 }
 

@@ -27,7 +27,7 @@ SimSession::SimSession(SimRouter& router, QTcpSocket* socket, int id)
     connect(&m_timer, &QTimer::timeout, this, &SimSession::pump);
     connect(m_socket, &QTcpSocket::readyRead, this, &SimSession::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &SimSession::onDisconnected);
-    if (m_router.faults().silent)
+    if (m_router.faults().silent || m_router.faults().closeOnConnect)
         return;
     const QByteArray greeting = ReplyWriter(m_router.faults()).greeting();
     if (!greeting.isEmpty())
@@ -94,9 +94,15 @@ void SimSession::handlePassword(const QString& line) {
         send({QStringLiteral("Login successful.")}, true, faults.closeAfterLogon);
         return;
     }
-    m_stage = Stage::UserName;
     ++m_failedLogons;
-    send({QStringLiteral("Login failed")}, false, m_failedLogons >= kMaxFailedLogons);
+    const bool last = m_failedLogons >= kMaxFailedLogons;
+    // Asking again keeps the user name: the next line is a password for it.
+    if (faults.repromptPassword && !last) {
+        send({QStringLiteral("Login failed"), QStringLiteral("Password:")}, false);
+        return;
+    }
+    m_stage = Stage::UserName;
+    send({QStringLiteral("Login failed")}, false, last);
 }
 
 void SimSession::handleCommand(const QString& line) {

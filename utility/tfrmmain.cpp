@@ -292,6 +292,8 @@ void TfrmMain::FormShow() {
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     const QString background =
         m_context.ImagesDir +
         m_context.setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("UtilBackGround"));

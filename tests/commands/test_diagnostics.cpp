@@ -3,6 +3,7 @@
 #include "tests/commands/routerfixture.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -12,7 +13,7 @@ namespace {
 const QString kStatus = QStringLiteral("port a1 status");
 const QString kShow = QStringLiteral("port a1 show");
 const QString kShowWanlink = QStringLiteral("pppoe show transport wanlink");
-constexpr int kStepMs = 20;
+constexpr int kStepMs = kAdslLineWaitStepMs;
 
 QStringList pingCommands(const QString& address, int cycles) {
     const QString ping = QStringLiteral("ip ping ") + address;
@@ -20,6 +21,16 @@ QStringList pingCommands(const QString& address, int cycles) {
     for (int cycle = 0; cycle < cycles; ++cycle)
         lines << QString() << ping << QString();
     return lines;
+}
+
+// The steps of the wait for the listing: every sleep between the 1000 ms before "port a1 show"
+// and the 500 ms after it, when all are steps; -1 otherwise.
+int listingWaitSteps(const QList<int>& sleeps) {
+    const qsizetype first = sleeps.indexOf(1000) + 1;
+    const qsizetype count = sleeps.size() - 1 - first;
+    if (first == 0 || count < 0 || sleeps.sliced(first, count) != QList<int>(count, kStepMs))
+        return -1;
+    return static_cast<int>(count);
 }
 
 QStringList fileLines(const QString& path) {
@@ -41,6 +52,8 @@ private slots:
     void init();
     void synchronisedLineNeedsOneAttempt();
     void unsynchronisedLineGetsFiveAttemptsAndTheListing();
+    void listingLineCount_data();
+    void listingLineCount();
     void silentRouterEndsBothWaitsAtTheirBounds();
     void unwritableHomeDoesNotChangeTheOutcome();
     void lineTestWithoutSession();
@@ -48,7 +61,9 @@ private slots:
     void pppLinkOpen();
     void pppLinkComingUpDuringTheCheckPasses();
     void pppWithoutSession();
+    void routerPingAnswered_data();
     void routerPingAnswered();
+    void routerPingNeverAnswered_data();
     void routerPingNeverAnswered();
     void routerPingWithoutSessionWaitsTwoSeconds();
     void routerPingRefusesControlCharacters();
@@ -104,6 +119,36 @@ void TestDiagnostics::unsynchronisedLineGetsFiveAttemptsAndTheListing() {
     QCOMPARE(m_router.pacer.countOf(500), 6);
     QCOMPARE(result.localSnrMargin, QStringLiteral("0.0 dB"));
     QVERIFY(QFile::exists(adslListingPath()));
+}
+
+void TestDiagnostics::listingLineCount_data() {
+    QTest::addColumn<int>("listingLines");
+    QTest::addColumn<bool>("waitsItsBound");
+    // The buffer holds the listing, "admin>" and the empty line that the last CR LF leaves.
+    QTest::newRow("120 lines in the buffer keep it waiting") << 118 << true;
+    QTest::newRow("the 121st line lets it go on") << 119 << false;
+    QTest::newRow("a listing of 120 lines goes on") << 120 << false;
+}
+
+// Whether it waits or not, the check reads the values it has.
+void TestDiagnostics::listingLineCount() {
+    QFETCH(int, listingLines);
+    QFETCH(bool, waitsItsBound);
+    m_router.sim.setFaults(SimFaults{.adslShowLines = listingLines});
+    TTestResults result;
+    TestAdslLine(m_router.session, result);
+    QVERIFY(result.lineSynchronised);
+    QCOMPARE(result.localSnrMargin, QStringLiteral("12.5 dB"));
+    QCOMPARE(result.remoteLineAttenuation, QStringLiteral("19.0 dB"));
+    QCOMPARE(m_router.session.RouterOutput().size(), listingLines + 2);
+    QCOMPARE(m_router.session.RouterOutput().lines().last(2), (QStringList{"admin>", ""}));
+    QTRY_COMPARE(m_router.transcript(), (QStringList{kStatus, kShow}));
+    const int steps = listingWaitSteps(m_router.pacer.sleeps());
+    const int boundSteps = kAdslListingBoundMs / kStepMs;
+    if (waitsItsBound)
+        QCOMPARE(steps, boundSteps);
+    else
+        QVERIFY2(steps >= 0 && steps < boundSteps, qPrintable(QString::number(steps)));
 }
 
 void TestDiagnostics::silentRouterEndsBothWaitsAtTheirBounds() {
@@ -184,7 +229,19 @@ void TestDiagnostics::pppWithoutSession() {
     QVERIFY(offline.pacer.sleeps().isEmpty());
 }
 
+void TestDiagnostics::routerPingAnswered_data() {
+    QTest::addColumn<int>("pingCount");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("one answer") << 1 << "Sent = 1, Received = 1, Lost = 0";
+    // The marker is a plain substring: a further digit after it still holds it.
+    QTest::newRow("ten answers") << 10 << "Sent = 10, Received = 10, Lost = 0";
+    QTest::newRow("twelve answers") << 12 << "Sent = 12, Received = 12, Lost = 0";
+}
+
 void TestDiagnostics::routerPingAnswered() {
+    QFETCH(int, pingCount);
+    QFETCH(QString, summary);
+    m_router.sim.setFaults(SimFaults{.pingCount = pingCount});
     TTestResults result;
     PingFromRouter(m_router.session, QStringLiteral("8.8.8.8"), result);
     QVERIFY(result.routerPingOk);
@@ -194,14 +251,19 @@ void TestDiagnostics::routerPingAnswered() {
     QTRY_COMPARE(m_router.transcript(), pingCommands(QStringLiteral("8.8.8.8"), cycles));
     QCOMPARE(m_router.pacer.sleeps(), QList<int>{2000} << QList<int>(cycles, 300));
     // The replies stay for the caller.
-    QVERIFY(m_router.session.RouterOutput().indexOfLineContaining(QStringLiteral("Received = 1")) >=
-            0);
+    QVERIFY(m_router.session.RouterOutput().indexOfLineContaining(summary) >= 0);
+}
+
+void TestDiagnostics::routerPingNeverAnswered_data() {
+    QTest::addColumn<QJsonObject>("faults");
+    QTest::newRow("no answer") << QJsonObject{{"pingsFail", true}};
+    // Two answers hold no "Received = 1".
+    QTest::newRow("two answers") << QJsonObject{{"pingCount", 2}};
 }
 
 void TestDiagnostics::routerPingNeverAnswered() {
-    SimFaults faults;
-    faults.pingsFail = true;
-    m_router.sim.setFaults(faults);
+    QFETCH(QJsonObject, faults);
+    m_router.sim.setFaults(faultsFromJson(faults));
     TTestResults result;
     PingFromRouter(m_router.session, QStringLiteral("www.example.com"), result);
     QVERIFY(!result.routerPingOk);
@@ -222,10 +284,8 @@ void TestDiagnostics::routerPingWithoutSessionWaitsTwoSeconds() {
 void TestDiagnostics::routerPingRefusesControlCharacters() {
     TTestResults result;
     PingFromRouter(m_router.session, QStringLiteral("8.8.8.8\r\nsystem restart"), result);
-    QTest::qWait(20);
     QVERIFY(!result.routerPingOk);
-    QVERIFY(m_router.transcript().isEmpty());
-    QVERIFY(m_router.pacer.sleeps().isEmpty());
+    QVERIFY(m_router.untouched());
 }
 
 QTEST_GUILESS_MAIN(TestDiagnostics)

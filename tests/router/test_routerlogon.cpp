@@ -16,6 +16,22 @@ QList<int> logonWaits() {
     return connectWaits() + sleepsOf(500, 1 + 2 * 11);
 }
 
+// One logon after another on a session of its own, its waits recorded.
+struct Logon {
+    explicit Logon(int scale = 25)
+        : pacer(scale)
+        , session(pacer) {}
+
+    TTestResults run(const QString& address, const QString& password = kPassword) {
+        TTestResults result;
+        RouterLogon(session, password, address, result);
+        return result;
+    }
+
+    RecordingPacer pacer;
+    RouterSession session;
+};
+
 } // namespace
 
 class TestRouterLogon : public QObject {
@@ -28,10 +44,12 @@ private slots:
     void everyLogonOnANewConnection();
     void macAddressBlanks_data();
     void macAddressBlanks();
+    void refusedGetsNoSecondPassword_data();
     void refusedGetsNoSecondPassword();
     void noAnswerWhenNoPasswordPrompt_data();
     void noAnswerWhenNoPasswordPrompt();
     void nothingListening();
+    void routerClosingDuringTheSecondWaitIsNoAnswer_data();
     void routerClosingDuringTheSecondWaitIsNoAnswer();
     void routerClosingAfterLogonLeavesNoMac();
     void passwordThatWouldBreakTheLineIsNotSent();
@@ -54,38 +72,33 @@ void TestRouterLogon::init() {
 }
 
 void TestRouterLogon::acceptedAfterElevenPassesThenMac() {
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    Logon logon;
+    const TTestResults result = logon.run(m_sim.address());
 
     QVERIFY(result.logonOk);
     QVERIFY(!result.logonRefused);
     QCOMPARE(result.macAddress, kMac);
     QCOMPARE(m_sim.transcript(), (QStringList{"admin", kPassword, "system info"}));
     const QList<int> waits = logonWaits();
-    QCOMPARE(pacer.sleeps().first(waits.size()), waits);
-    const QList<int> macWaits = pacer.sleeps().sliced(waits.size());
+    QCOMPARE(logon.pacer.sleeps().first(waits.size()), waits);
+    const QList<int> macWaits = logon.pacer.sleeps().sliced(waits.size());
     QVERIFY(!macWaits.isEmpty() && macWaits.size() <= 11);
     QCOMPARE(macWaits, sleepsOf(200, macWaits.size()));
-    QCOMPARE(pacer.processCount(), 202 + 11 + macWaits.size());
+    QCOMPARE(logon.pacer.processCount(), 202 + 11 + macWaits.size());
 }
 
 void TestRouterLogon::everyLogonOnANewConnection() {
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults first;
-    RouterLogon(session, kPassword, m_sim.address(), first);
+    Logon logon;
+    const TTestResults first = logon.run(m_sim.address());
     QVERIFY(first.logonOk);
     const int firstSession = m_sim.transcriptEntries().first().session;
     m_sim.clearTranscript();
-    pacer.clear();
+    logon.pacer.clear();
 
-    TTestResults again;
-    RouterLogon(session, kPassword, m_sim.address(), again);
+    const TTestResults again = logon.run(m_sim.address());
     QVERIFY(again.logonOk);
     QCOMPARE(again.macAddress, kMac);
-    QCOMPARE(pacer.sleeps().first(logonWaits().size()), logonWaits());
+    QCOMPARE(logon.pacer.sleeps().first(logonWaits().size()), logonWaits());
     const QList<TranscriptEntry> entries = m_sim.transcriptEntries();
     QCOMPARE(entries.size(), 3);
     for (const TranscriptEntry& entry : entries)
@@ -106,29 +119,33 @@ void TestRouterLogon::macAddressBlanks() {
     QFETCH(QString, printed);
     QFETCH(QString, read);
     m_sim.updateState({{QStringLiteral("macAddress"), printed}});
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    Logon logon;
+    const TTestResults result = logon.run(m_sim.address());
     QVERIFY(result.logonOk);
     QCOMPARE(result.macAddress, read);
 }
 
-// "Login failed" stays in the buffer with the first "Password:" through the later passes.
+void TestRouterLogon::refusedGetsNoSecondPassword_data() {
+    QTest::addColumn<bool>("askedAgain");
+    QTest::newRow("router waits for a user name") << false;
+    QTest::newRow("router asks for the password again") << true;
+}
+
+// "Login failed" and every "Password:" stay in the buffer through the later passes; the
+// password still goes out once.
 void TestRouterLogon::refusedGetsNoSecondPassword() {
-    SimFaults faults;
-    faults.refusePassword = true;
-    m_sim.setFaults(faults);
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    QFETCH(bool, askedAgain);
+    m_sim.setFaults(SimFaults{.refusePassword = true, .repromptPassword = askedAgain});
+    Logon logon;
+    const TTestResults result = logon.run(m_sim.address());
 
     QVERIFY(!result.logonOk);
     QVERIFY(result.logonRefused);
     QVERIFY(result.macAddress.isEmpty());
     QCOMPARE(m_sim.transcript(), (QStringList{"admin", kPassword}));
-    QCOMPARE(pacer.sleeps(), logonWaits());
+    const QStringList prompts = logon.session.RouterOutput().lines().filter("Password:");
+    QCOMPARE(prompts.size(), askedAgain ? 2 : 1);
+    QCOMPARE(logon.pacer.sleeps(), logonWaits());
 }
 
 void TestRouterLogon::noAnswerWhenNoPasswordPrompt_data() {
@@ -140,64 +157,72 @@ void TestRouterLogon::noAnswerWhenNoPasswordPrompt_data() {
 void TestRouterLogon::noAnswerWhenNoPasswordPrompt() {
     QFETCH(QString, fault);
     m_sim.setFaults(faultsNamed({{fault, true}}));
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    Logon logon;
+    const TTestResults result = logon.run(m_sim.address());
 
     QVERIFY(!result.logonOk);
     QVERIFY(!result.logonRefused);
     QCOMPARE(m_sim.transcript(), QStringList{QStringLiteral("admin")});
-    QCOMPARE(pacer.sleeps(), logonWaits());
+    QCOMPARE(logon.pacer.sleeps(), logonWaits());
 }
 
 void TestRouterLogon::nothingListening() {
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, QStringLiteral("127.0.0.1:%1").arg(closedPort()), result);
+    Logon logon;
+    const TTestResults result = logon.run(QStringLiteral("127.0.0.1:%1").arg(closedPort()));
     QVERIFY(!result.logonOk);
     QVERIFY(!result.logonRefused);
-    QCOMPARE(pacer.sleeps(), connectWaits() + sleepsOf(500, 1));
+    QCOMPARE(logon.pacer.sleeps(), connectWaits() + sleepsOf(500, 1));
 }
 
-// The MAC address line never comes; that is no logon failure.
+void TestRouterLogon::routerClosingDuringTheSecondWaitIsNoAnswer_data() {
+    QTest::addColumn<QJsonObject>("faults");
+    // The pass in which the router stops, so that the close follows an earlier connection event.
+    QTest::addColumn<int>("stopAtPass");
+    QTest::newRow("closed as it accepts") << QJsonObject{{"closeOnConnect", true}} << 0;
+    QTest::newRow("stopped half-way through the wait") << QJsonObject{} << 101 + 50;
+}
+
 // The connection event said yes, so the dialogue runs its passes on a closed connection.
 void TestRouterLogon::routerClosingDuringTheSecondWaitIsNoAnswer() {
+    QFETCH(QJsonObject, faults);
+    QFETCH(int, stopAtPass);
+    m_sim.setFaults(faultsNamed(faults));
     RecordingPacer recording(25);
-    HookedPacer pacer(recording, 101 + 50, [this] { m_sim.stop(); });
+    HookedPacer pacer(recording, stopAtPass, [this] { m_sim.stop(); });
     RouterSession session(pacer);
     TTestResults result;
     RouterLogon(session, kPassword, m_sim.address(), result);
-    QVERIFY(m_sim.start());
+    const QStringList received = m_sim.transcript();
+    if (stopAtPass > 0)
+        QVERIFY(m_sim.start());
+
     QVERIFY(!result.logonOk);
     QVERIFY(!result.logonRefused);
+    QVERIFY(session.RouterConnected());
+    QVERIFY(session.RouterSessionClosed());
+    QVERIFY(received.isEmpty());
     QCOMPARE(recording.sleeps(), logonWaits());
 }
 
+// The MAC address line never comes; that is no logon failure.
 void TestRouterLogon::routerClosingAfterLogonLeavesNoMac() {
-    SimFaults faults;
-    faults.closeAfterLogon = true;
-    m_sim.setFaults(faults);
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    m_sim.setFaults(SimFaults{.closeAfterLogon = true});
+    Logon logon;
+    const TTestResults result = logon.run(m_sim.address());
     QVERIFY(result.logonOk);
     QVERIFY(!result.logonRefused);
     QVERIFY(result.macAddress.isEmpty());
-    QVERIFY(session.RouterSessionClosed());
-    QCOMPARE(pacer.sleeps().sliced(logonWaits().size()), sleepsOf(200, 11));
+    QVERIFY(logon.session.RouterSessionClosed());
+    QCOMPARE(logon.pacer.sleeps().sliced(logonWaits().size()), sleepsOf(200, 11));
 }
 
 void TestRouterLogon::passwordThatWouldBreakTheLineIsNotSent() {
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, QStringLiteral("kelpy\r\nsystem restart"), m_sim.address(), result);
+    Logon logon;
+    const TTestResults result =
+        logon.run(m_sim.address(), QStringLiteral("kelpy\r\nsystem restart"));
     QVERIFY(!result.logonOk);
     QVERIFY(result.logonRefused);
-    QVERIFY(pacer.sleeps().isEmpty());
+    QVERIFY(logon.pacer.sleeps().isEmpty());
     QVERIFY(m_sim.transcript().isEmpty());
 }
 
@@ -218,10 +243,8 @@ void TestRouterLogon::awkwardStreams() {
     QFETCH(int, scale);
     QFETCH(bool, macMayBeCut);
     m_sim.setFaults(faultsNamed(faults));
-    RecordingPacer pacer(scale);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    Logon logon(scale);
+    const TTestResults result = logon.run(m_sim.address());
     QVERIFY(result.logonOk);
     QCOMPARE(m_sim.transcript(), (QStringList{"admin", kPassword, "system info"}));
     if (macMayBeCut)
@@ -234,16 +257,12 @@ void TestRouterLogon::awkwardStreams() {
 // lost. Whatever the timing, the passes stay as mandated and a split line never reads as
 // refused.
 void TestRouterLogon::byteAtATimeKeepsThePasses() {
-    SimFaults faults;
-    faults.byteAtATime = true;
-    m_sim.setFaults(faults);
-    RecordingPacer pacer(10);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    m_sim.setFaults(SimFaults{.byteAtATime = true});
+    Logon logon(10);
+    const TTestResults result = logon.run(m_sim.address());
     QVERIFY(!result.logonRefused);
-    QCOMPARE(pacer.sleeps().first(logonWaits().size()), logonWaits());
-    QVERIFY(pacer.sleeps().size() <= logonWaits().size() + 11);
+    QCOMPARE(logon.pacer.sleeps().first(logonWaits().size()), logonWaits());
+    QVERIFY(logon.pacer.sleeps().size() <= logonWaits().size() + 11);
     QVERIFY(m_sim.transcript().count(kPassword) <= 1);
     QVERIFY2(kMac.startsWith(result.macAddress), qPrintable(result.macAddress));
 }

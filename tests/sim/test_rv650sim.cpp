@@ -97,7 +97,11 @@ void TestRv650sim::helpListsEverySwitch() {
                                   "long-listing",
                                   "line-ending",
                                   "silent",
-                                  "close-mid-reply"};
+                                  "close-mid-reply",
+                                  "close-on-connect",
+                                  "reprompt-password",
+                                  "adsl-show-lines",
+                                  "ping-count"};
     for (const QString& name : switches)
         QVERIFY2(help.contains(QStringLiteral("--") + name), qPrintable(name));
 }
@@ -210,6 +214,10 @@ void TestRv650sim::faultSwitches_data() {
                               << "ENABLED";
     QTest::newRow("chunks") << QStringList{"--chunk-bytes", "3", "--latency", "1"} << "system info"
                             << "Error";
+    QTest::newRow("ping count") << QStringList{"--ping-count", "12"} << "ip ping 8.8.8.8"
+                                << "Received = 1,";
+    QTest::newRow("adsl show lines") << QStringList{"--adsl-show-lines", "20"} << "port a1 show"
+                                     << "Tone";
 }
 
 void TestRv650sim::faultSwitches() {

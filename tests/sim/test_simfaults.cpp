@@ -27,6 +27,12 @@ private slots:
     void slowAndSplitRepliesArriveWhole();
     void silentPeer();
     void closeMidReply();
+    void closeOnConnect();
+    void repromptPassword();
+    void adslShowLines_data();
+    void adslShowLines();
+    void pingCount_data();
+    void pingCount();
     void faultsFromStateFile();
     void cleanup();
 
@@ -209,6 +215,84 @@ void TestSimFaults::closeMidReply() {
     QVERIFY(!half.isEmpty());
     QVERIFY(!half.contains("admin>"));
     QVERIFY(!m_client->isOpen());
+}
+
+void TestSimFaults::closeOnConnect() {
+    QVERIFY(connectWith({{"closeOnConnect", true}}));
+    QCOMPARE(m_client->readUntilClosed(), QByteArray());
+    QVERIFY(!m_client->isOpen());
+    QVERIFY(m_sim.transcript().isEmpty());
+    QTRY_COMPARE(m_sim.sessionCount(), 0);
+}
+
+// The user name stays, so the next line is a password; the third failure still closes.
+void TestSimFaults::repromptPassword() {
+    QVERIFY(connectWith({{"repromptPassword", true}}));
+    m_client->sendLine(QStringLiteral("admin"));
+    QCOMPARE(m_client->readUntil("Password:\r\n"), QByteArray("Password:\r\n"));
+    m_client->sendLine(QStringLiteral("wrong"));
+    QCOMPARE(m_client->readUntil("Password:\r\n"), QByteArray("Login failed\r\nPassword:\r\n"));
+    m_client->sendLine(QStringLiteral("kelpy"));
+    QCOMPARE(m_client->readUntil("admin>\r\n"), QByteArray("Login successful.\r\nadmin>\r\n"));
+    QCOMPARE(m_sim.transcript(), (QStringList{"admin", "wrong", "kelpy"}));
+
+    SimClient again;
+    QVERIFY(again.connectTo(m_sim.port()));
+    again.sendLine(QStringLiteral("admin"));
+    for (int attempt = 0; attempt < 3; ++attempt)
+        again.sendLine(QStringLiteral("wrong"));
+    QCOMPARE(again.readUntilClosed(),
+             QByteArray("Password:\r\nLogin failed\r\nPassword:\r\nLogin failed\r\nPassword:\r\n"
+                        "Login failed\r\n"));
+}
+
+void TestSimFaults::adslShowLines_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("printed");
+    QTest::newRow("full listing") << 0 << 129;
+    QTest::newRow("cut to 118") << 118 << 118;
+    QTest::newRow("cut to 121") << 121 << 121;
+    QTest::newRow("padded to 200") << 200 << 200;
+}
+
+// The prompt follows the listing's own lines; the line values are always among them.
+void TestSimFaults::adslShowLines() {
+    QFETCH(int, asked);
+    QFETCH(int, printed);
+    QVERIFY(logOnWith({{"adslShowLines", asked}}));
+    const QStringList show = m_client->command(QStringLiteral("port a1 show"));
+    QCOMPARE(show.size(), printed + 1);
+    QCOMPARE(show.last(), QStringLiteral("admin>"));
+    QCOMPARE(show.filter(QStringLiteral("LocalSNRMargin = 12.5 dB")).size(), 1);
+    QCOMPARE(show.filter(QStringLiteral("RemoteLineAttn = 19.0 dB")).size(), 1);
+    QCOMPARE(m_client->command(QStringLiteral("port a1 status")).size(), 3);
+}
+
+void TestSimFaults::pingCount_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("pingsFail");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("one by default")
+        << 0 << false << "    Packets: Sent = 1, Received = 1, Lost = 0 (0% loss)";
+    QTest::newRow("ten") << 10 << false
+                         << "    Packets: Sent = 10, Received = 10, Lost = 0 (0% loss)";
+    QTest::newRow("twelve unanswered")
+        << 12 << true << "    Packets: Sent = 12, Received = 0, Lost = 12 (100% loss)";
+}
+
+void TestSimFaults::pingCount() {
+    QFETCH(int, count);
+    QFETCH(bool, pingsFail);
+    QFETCH(QString, summary);
+    QVERIFY(logOnWith({{"pingCount", count}, {"pingsFail", pingsFail}}));
+    const QStringList reply = m_client->command(QStringLiteral("ip ping 8.8.8.8"));
+    const int requests = qMax(1, count);
+    QCOMPARE(reply.size(), requests + 4);
+    QCOMPARE(reply.at(reply.size() - 2), summary);
+    const QString each = pingsFail
+                             ? QStringLiteral("Request timed out.")
+                             : QStringLiteral("Reply from 8.8.8.8: bytes=32 time=12ms TTL=58");
+    QCOMPARE(reply.count(each), requests);
 }
 
 void TestSimFaults::faultsFromStateFile() {

@@ -14,6 +14,7 @@ private slots:
     void telnetCommandsDropped_data();
     void telnetCommandsDropped();
     void overlongLineKeepsItsStart();
+    void unhurriedReplyInOnePiece();
     void latencyBeforeEveryLine();
     void chunksOfN_data();
     void chunksOfN();
@@ -80,6 +81,15 @@ void TestSimLines::overlongLineKeepsItsStart() {
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.first().size(), LineSplitter::kMaxLine);
     QCOMPARE(lines.last(), QByteArray("system info"));
+}
+
+void TestSimLines::unhurriedReplyInOnePiece() {
+    SimFaults faults;
+    faults.nulBytes = true;
+    const QList<OutputPiece> pieces = ReplyWriter(faults).reply({"one", "two"}, true);
+    QCOMPARE(pieces.size(), 1);
+    QCOMPARE(pieces.first().bytes, QByteArray("one\r\ntwo\r\nadmin>\r\n\0", 19));
+    QCOMPARE(pieces.first().delayMs, 0);
 }
 
 void TestSimLines::latencyBeforeEveryLine() {

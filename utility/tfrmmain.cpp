@@ -2,7 +2,6 @@
 
 #include "config/appcontext.h"
 #include "messages/helpcontext.h"
-#include "messages/helphover.h"
 #include "messages/helptopic.h"
 #include "messages/roundedtooltips.h"
 #include "messages/tfrmapplicationhints.h"
@@ -68,13 +67,41 @@ TfrmMain::TfrmMain(AppContext& context, RouterSession& session, QWidget* parent)
 
 TfrmMain::~TfrmMain() = default;
 
-// The hint window is made with the window so that every control can carry the hover help.
 void TfrmMain::setUpHelpDesk() {
-    if (!m_context.HelpDeskMode)
-        return;
-    m_hints = std::make_unique<TfrmApplicationHints>(m_context);
-    m_hover = new HelpHover(m_context, m_hints.get(), UtilHelpFile(), this);
-    m_panel.hover = m_hover;
+    if (m_context.HelpDeskMode)
+        m_panel.hover = this;
+}
+
+// The run's hint window, made at start-up; without one the window makes its own when needed.
+void TfrmMain::setApplicationHints(TfrmApplicationHints* hints) {
+    m_hints = hints;
+}
+
+TfrmApplicationHints* TfrmMain::hints() {
+    if (m_hints == nullptr) {
+        m_ownHints = std::make_unique<TfrmApplicationHints>(m_context);
+        m_hints = m_ownHints.get();
+    }
+    return m_hints;
+}
+
+void TfrmMain::componentMouseEnter(QWidget* control) {
+    if (m_context.HelpDeskMode)
+        hints()->showControlHint(helpContext(control), UtilHelpFile());
+}
+
+void TfrmMain::componentMouseLeave(QWidget*) {
+    if (m_context.HelpDeskMode)
+        hints()->ShowDefaultHint();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (control != nullptr && event->type() == QEvent::Enter)
+        componentMouseEnter(control);
+    else if (control != nullptr && event->type() == QEvent::Leave)
+        componentMouseLeave(control);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmMain::buildTitleBar() {
@@ -154,9 +181,7 @@ void TfrmMain::buildBottomBar() {
     btnClose = new QPushButton(kClose, this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(kClientWidth - 87, top + (kBottomHeight - 25) / 2, 75, 25);
-    setHelpContext(btnClose, kMenuHelpNumber);
-    if (m_hover != nullptr)
-        m_hover->watch(btnClose);
+    m_panel.watchHelp(btnClose, kMenuHelpNumber);
     m_panel.btnClose = btnClose;
     connect(btnClose, &QPushButton::clicked, this, &TfrmMain::btnCloseClick);
 }
@@ -241,9 +266,10 @@ void TfrmMain::showCompanions() {
     m_helpDeskInfo->dockAbove(this);
     m_helpDeskInfo->show();
     m_helpDeskInfo->showHelpTopic(13, UtilHelpFile());
-    m_hints->resize(m_hints->width(), frameGeometry().height());
-    m_hints->dockBeside(this);
-    m_hints->show();
+    TfrmApplicationHints* hintWindow = hints();
+    hintWindow->resize(hintWindow->width(), frameGeometry().height());
+    hintWindow->dockBeside(this);
+    hintWindow->show();
 }
 
 // The window is activated again when a message of a run closes: that never starts a run.
@@ -292,8 +318,6 @@ void TfrmMain::FormShow() {
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     const QString background =
         m_context.ImagesDir +
         m_context.setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("UtilBackGround"));

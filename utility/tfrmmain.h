@@ -12,7 +12,6 @@
 struct AppContext;
 class AdminSettingsPage;
 class DiagnosticsPage;
-class HelpHover;
 class IspSettingsPage;
 class MenuPictureLabel;
 class PingTestPage;
@@ -88,13 +87,20 @@ public:
     DiagnosticsPage* diagnosticsPage = nullptr;
     PingTestPage* pingPage = nullptr;
 
-    // The help-desk companions: the hint window from the start, the information window from
-    // the first activation; both only in help-desk mode.
+    // The help-desk companions, shown at the first activation in help-desk mode: the run's
+    // hint window, and the information window made then.
+    void setApplicationHints(TfrmApplicationHints* hints);
     TfrmHelpDeskInfo* helpDeskInfo() const { return m_helpDeskInfo.get(); }
-    TfrmApplicationHints* applicationHints() const { return m_hints.get(); }
+    TfrmApplicationHints* applicationHints() const { return m_hints; }
+
+    // The hover help of help-desk mode: the control's topic in the hint window while the
+    // pointer is on it, the default hint when it leaves.
+    void componentMouseEnter(QWidget* control);
+    void componentMouseLeave(QWidget* control);
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -108,6 +114,7 @@ private:
     void buildBottomBar();
     MenuPictureLabel* addMenuItem(QWidget* page, int tag, int left, int top, int helpNumber);
     void setUpHelpDesk();
+    TfrmApplicationHints* hints();
     void showCompanions();
     void showHelpDeskTopic(int topic);
     void startAutomaticDiagnostics();
@@ -119,9 +126,9 @@ private:
     AppContext& m_context;
     UtilityPanel m_panel;
     QPixmap m_background;
-    std::unique_ptr<TfrmApplicationHints> m_hints;
+    TfrmApplicationHints* m_hints = nullptr;
+    std::unique_ptr<TfrmApplicationHints> m_ownHints;
     std::unique_ptr<TfrmHelpDeskInfo> m_helpDeskInfo;
-    HelpHover* m_hover = nullptr;
     CloseState m_closeState = CloseState::Open;
     bool m_closePending = false;
     bool m_centred = false;

@@ -1,10 +1,11 @@
 #include "utility/utilitypanel.h"
 
 #include "messages/helpcontext.h"
-#include "messages/helphover.h"
+
+#include <QWidget>
 
 void UtilityPanel::watchHelp(QWidget* control, int helpNumber) const {
     setHelpContext(control, helpNumber);
     if (hover != nullptr)
-        hover->watch(control);
+        control->installEventFilter(hover);
 }

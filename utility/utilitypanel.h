@@ -9,7 +9,7 @@
 #include <QPixmap>
 
 struct AppContext;
-class HelpHover;
+class QObject;
 class QPushButton;
 class QWidget;
 class RouterLogonFields;
@@ -34,7 +34,8 @@ struct UtilityPanel {
     RouterLogonFields* logonFields = nullptr;
 
     QPushButton* btnClose = nullptr;
-    HelpHover* hover = nullptr;
+    // Watches the controls for the hover help of help-desk mode; unset outside it.
+    QObject* hover = nullptr;
     // Shows a topic of the utility help file in the help-desk information window.
     std::function<void(int topic)> showHelpDeskTopic;
     // The menu picture of a slot, for the page of that item.

@@ -184,6 +184,7 @@ void RoutewiseRun::createWindows() {
     m_logon->setApplicationHints(m_hints.get());
     m_main->setLogonFields(m_logon.get());
     m_main->setRouterLogonResult(m_routerLogonResult);
+    m_main->setApplicationHints(m_hints.get());
     m_splash = std::make_unique<TfrmConnectingToRouter>();
     m_wizard = std::make_unique<WizardShell>();
     m_session->setFirewallPrompt(makeFirewallPrompt(m_context));

@@ -235,8 +235,18 @@ void TestUtilityWindow::helpDeskCompanionsAndPageTopics() {
     m_form->ispPage->btnSubmitUsernamePasswordClick();
     QVERIFY(m_panel->commandsSinceLogon().isEmpty());
     QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
-    QCOMPARE(helpContext(m_form->labISP), 6);
     QCOMPARE(helpContext(m_form->ispPage->editPassword), 16);
+    // The pointer on a menu item shows its topic in the run's hint window, leaving it the default.
+    QCOMPARE(hints, m_panel->routewise->applicationHints());
+    m_form->btnCloseClick();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(m_form->labISP, &enter);
+    QCOMPARE(context.LastHelpTopic, 6);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(m_form->labISP, &leave);
+    QCOMPARE(context.LastHelpTopic, 0);
+    QApplication::sendEvent(m_form->btnClose, &enter);
+    QCOMPARE(context.LastHelpTopic, 11);
     saveScreenshot(info, QStringLiteral("utility_helpdesk_info"));
     saveScreenshot(hints, QStringLiteral("utility_helpdesk_hints"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "router/telnetfilter.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,8 @@ class RouterOutputBuffer {
 public:
     void appendChunk(const QByteArray& chunk);
     void clear() { m_lines.clear(); }
+    // A new connection starts a new byte stream: no Telnet sequence is carried over.
+    void startStream() { m_telnet.reset(); }
 
     const QStringList& lines() const { return m_lines; }
     qsizetype size() const { return m_lines.size(); }
@@ -22,5 +26,5 @@ public:
 
 private:
     QStringList m_lines;
-    int m_telnetState = 0;
+    TelnetFilter m_telnet;
 };

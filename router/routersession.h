@@ -1,8 +1,5 @@
 #pragma once
 
-// Contract of the router session. The declarations here are what every caller codes against;
-// the implementation comes with the session itself.
-
 #include "router/routeroutput.h"
 
 #include <functional>
@@ -55,6 +52,11 @@ private:
     void WSocket1SessionClosed();
     void WSocket1SessionConnected();
     void waitPasses();
+    bool connectOnce(const QString& address);
+    bool retryThroughFirewall();
+    void openSocket(const QString& address);
+    void discardSocket();
+    void reportConnectOutcome(bool connected);
 
     Pacer& m_pacer;
     QTcpSocket* m_socket = nullptr;
@@ -64,4 +66,6 @@ private:
     bool m_connected = false;
     bool m_sessionClosed = false;
     bool m_networkDown = false;
+    // The current socket has not yet reported its connection outcome.
+    bool m_connectPending = false;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class Progress;
+class RouterSession;
+
+// The PPPoE account and the router's addresses, as the router lists them.
+struct TTRouterUserInfo {
+    QString userName;
+    QString realm;
+    QString accountPassword;
+    QString wanAddress;
+    QString lanAddress;
+    QString lanMask;
+};
+
+// Stores the account of "wanlink" and confirms it from the router's listing. False when not
+// connected, when a value holds a control character (nothing is sent then), or when the
+// listing never shows both values.
+bool SaveISPInfo(RouterSession& session, Progress& progress, const QString& accountName,
+                 const QString& password);
+
+// Reads the LAN and WAN addresses and the account of `transport` into `info`; fields whose
+// lines never come keep their values. With splitRealm the account name is cut at its first "@".
+void LoadISPInfo(RouterSession& session, Progress& progress, bool splitRealm, bool showProgress,
+                 const QString& transport, TTRouterUserInfo& info);
+
+// The address of the operator's end of the PPP link; empty when not found.
+QString ReadPPPRemoteAddress(RouterSession& session);

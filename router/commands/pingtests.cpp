@@ -1,0 +1,62 @@
+#include "platform/pacer.h"
+#include "platform/pinger.h"
+#include "router/commands/commandtext.h"
+#include "router/commands/diagnostictests.h"
+#include "router/routersession.h"
+
+namespace {
+
+constexpr int kRouterPingCycles = 11;
+const QString kReceivedMarker = QStringLiteral("Received = 1");
+
+// Messages are processed before each line is read, as the router's replies keep coming.
+bool scanForReply(RouterSession& session) {
+    const RouterOutputBuffer& output = session.RouterOutput();
+    const qsizetype lines = output.size();
+    for (qsizetype i = 0; i < lines && i < output.size(); ++i) {
+        session.pacer().processMessages();
+        if (output.lines().at(i).contains(kReceivedMarker))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void PingFromRouter(RouterSession& session, const QString& address, TTestResults& result) {
+    result.routerPingOk = false;
+    if (!valuesArePlain({address}))
+        return;
+    Pacer& pacer = session.pacer();
+    pacer.sleep(2000);
+    if (!session.RouterConnected()) {
+        session.RouterOutput().clear();
+        return;
+    }
+    const QString command = QStringLiteral("ip ping ") + address;
+    session.SendRouterLine(command);
+    for (int cycle = 1; cycle <= kRouterPingCycles; ++cycle) {
+        pacer.processMessages();
+        pacer.sleep(300);
+        session.SendRouterLine(QString());
+        session.SendRouterLine(command);
+        session.SendRouterLine(QString());
+        if (scanForReply(session)) {
+            result.routerPingOk = true;
+            return;
+        }
+    }
+    session.RouterOutput().clear();
+}
+
+void PingFromPC(Pinger& pinger, const QString& address, TTestResults& result) {
+    if (!pinger.isOpen())
+        pinger.open();
+    const PingReply reply = pinger.pingHost(address, kPcPingTimeoutMs);
+    result.pcPingOk = reply.replyCount == 1;
+}
+
+void PingFromPC(const QString& address, TTestResults& result) {
+    Pinger pinger;
+    PingFromPC(pinger, address, result);
+}

@@ -1,0 +1,29 @@
+#include "platform/pacer.h"
+#include "router/commands/diagnostictests.h"
+#include "router/routersession.h"
+
+namespace {
+
+constexpr int kCycles = 11;
+
+} // namespace
+
+void TestPppLink(RouterSession& session, TTestResults& result) {
+    result.pppOpen = false;
+    if (!session.RouterConnected()) {
+        session.RouterOutput().clear();
+        return;
+    }
+    const QString command = QStringLiteral("pppoe show transport wanlink");
+    Pacer& pacer = session.pacer();
+    session.SendRouterLine(command);
+    // Every cycle runs, so a link that comes up during the check still passes it.
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+        pacer.processMessages();
+        session.SendRouterLine(command);
+        pacer.sleep(1000);
+        if (session.RouterOutput().indexOfLineContaining(QStringLiteral("open for IP")) >= 0)
+            result.pppOpen = true;
+    }
+    session.RouterOutput().clear();
+}

@@ -1,0 +1,32 @@
+#include "router/commands/promptwait.h"
+
+#include "platform/pacer.h"
+#include "platform/progress.h"
+#include "router/routersession.h"
+
+namespace {
+
+const QString kPrompt = QStringLiteral("admin>");
+constexpr int kFinalBarPosition = 180;
+
+} // namespace
+
+bool waitForPromptAfterSave(RouterSession& session, Progress& progress, int passes,
+                            int firstBarPosition) {
+    Pacer& pacer = session.pacer();
+    pacer.sleep(2000);
+    for (int pass = 0; pass < passes; ++pass) {
+        pacer.sleep(1000);
+        progress.setPosition(firstBarPosition + pass);
+        pacer.processMessages();
+        if (session.RouterOutput().indexOfLineContaining(kPrompt) < 0)
+            continue;
+        progress.setPosition(kFinalBarPosition);
+        pacer.processMessages();
+        pacer.sleep(500);
+        progress.close();
+        return true;
+    }
+    progress.close();
+    return false;
+}

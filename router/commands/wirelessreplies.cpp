@@ -1,0 +1,41 @@
+#include "router/commands/wirelessreplies.h"
+
+#include "router/replyvalue.h"
+
+namespace {
+
+QString equalsValue(const QString& line) {
+    return ReplyValue(line, QLatin1Char('='), 1);
+}
+
+bool isTrue(const QString& line) {
+    return equalsValue(line) == QStringLiteral("true");
+}
+
+// True when the line held the key.
+bool takeListingLine(const QString& line, TWirelessInfo& info) {
+    if (line.startsWith(QStringLiteral("Disable")))
+        info.wirelessEnabled = !isTrue(line);
+    if (line.contains(QStringLiteral("ESSID")))
+        info.essid = equalsValue(line);
+    if (line.contains(QStringLiteral("DefaultChannel")))
+        info.defaultChannel = equalsValue(line);
+    if (line.contains(QStringLiteral("WPAEnableWPA1")))
+        info.wpa1Enabled = isTrue(line);
+    if (line.contains(QStringLiteral("WPA ")))
+        info.wpaEnabled = isTrue(line);
+    if (!line.contains(QStringLiteral("WPAPSK-Key")))
+        return false;
+    info.preSharedKey = equalsValue(line);
+    return true;
+}
+
+} // namespace
+
+bool scanWirelessListing(const QStringList& lines, TWirelessInfo& info) {
+    for (const QString& line : lines) {
+        if (takeListingLine(line, info))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// True when `text` can travel inside one router command line: no CR, LF, NUL, tab or other
+// control character that would end the line early or start a second command.
+bool isPlainRouterText(const QString& text);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Where the router listens: "host", "host:port" or "[ipv6]:port"; port 23 when none is given.
+struct RouterAddress {
+    static constexpr quint16 kTelnetPort = 23;
+
+    QString host;
+    quint16 port = kTelnetPort;
+    // False when the port is not a number from 1 to 65535 or the host is empty.
+    bool valid = false;
+};
+
+RouterAddress parseRouterAddress(const QString& address);

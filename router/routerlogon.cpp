@@ -1,0 +1,95 @@
+#include "router/routerlogon.h"
+
+#include "platform/pacer.h"
+#include "router/plainroutertext.h"
+#include "router/replyvalue.h"
+#include "router/routersession.h"
+
+namespace {
+
+constexpr int kLogonPasses = 11;
+constexpr int kLogonHalfPassMs = 500;
+constexpr int kAfterConnectMs = 500;
+constexpr int kMacPasses = 11;
+constexpr int kMacPassMs = 200;
+
+// The later verdict replaces the earlier one; success clears the buffer so that it is not
+// read again.
+void readVerdict(RouterOutputBuffer& output, TTestResults& result) {
+    for (const QString& line : output.lines()) {
+        if (line.contains(QLatin1String("Login successful."))) {
+            result.logonOk = true;
+            result.logonRefused = false;
+            output.clear();
+            return;
+        }
+        if (line.contains(QLatin1String("Login failed"))) {
+            result.logonOk = false;
+            result.logonRefused = true;
+            return;
+        }
+    }
+}
+
+// All passes run whatever the router says; the password goes out once, at the first prompt.
+void runLogonPasses(RouterSession& session, const QString& password, TTestResults& result) {
+    Pacer& pacer = session.pacer();
+    RouterOutputBuffer& output = session.RouterOutput();
+    bool passwordSent = false;
+    for (int pass = 0; pass < kLogonPasses; ++pass) {
+        pacer.processMessages();
+        pacer.sleep(kLogonHalfPassMs);
+        if (!passwordSent && output.indexOfLineContaining(QStringLiteral("Password:")) >= 0) {
+            session.SendRouterLine(password);
+            passwordSent = true;
+        }
+        pacer.sleep(kLogonHalfPassMs);
+        readVerdict(output, result);
+    }
+}
+
+void readMacAddress(RouterSession& session, TTestResults& result) {
+    Pacer& pacer = session.pacer();
+    RouterOutputBuffer& output = session.RouterOutput();
+    output.clear();
+    session.SendRouterLine(QStringLiteral("system info"));
+    for (int pass = 0; pass < kMacPasses; ++pass) {
+        pacer.sleep(kMacPassMs);
+        pacer.processMessages();
+        const qsizetype index = output.indexOfLineContaining(QStringLiteral("MAC address:"));
+        if (index >= 0) {
+            result.macAddress = ReplyValue(output.lines().at(index), QLatin1Char(':'), 1);
+            return;
+        }
+    }
+}
+
+void connectAndSettle(RouterSession& session, const QString& address) {
+    session.ConnectRouter(address);
+    session.pacer().sleep(kAfterConnectMs);
+}
+
+} // namespace
+
+void RouterLogon(RouterSession& session, const QString& password, const QString& address,
+                 TTestResults& result) {
+    result.logonOk = false;
+    session.RouterOutput().clear();
+    // A password that would break the line can never be the router's; nothing is sent.
+    if (!isPlainRouterText(password)) {
+        result.logonRefused = true;
+        return;
+    }
+    const bool wasConnected = session.RouterConnected();
+    if (!wasConnected)
+        connectAndSettle(session, address);
+    if (!session.RouterConnected())
+        return;
+    // Every logon runs on a connection of its own.
+    if (wasConnected)
+        connectAndSettle(session, address);
+    session.SendRouterLine(QStringLiteral("admin"));
+    runLogonPasses(session, password, result);
+    if (result.logonOk && !result.logonRefused)
+        readMacAddress(session, result);
+}

@@ -1,0 +1,31 @@
+#include "router/routeroutput.h"
+
+#include "config/datafiletext.h"
+
+#include <QStringMatcher>
+
+void RouterOutputBuffer::appendChunk(const QByteArray& chunk) {
+    QByteArray text = m_telnet.filter(chunk);
+    // Bytes that were all Telnet commands never reached the line rule.
+    if (text.isEmpty())
+        return;
+    const qsizetype nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    m_lines.append(decodeDataFileText(text).split(QStringLiteral("\r\n")));
+}
+
+qsizetype RouterOutputBuffer::indexOfLineContaining(const QString& marker) const {
+    // One matcher for the whole scan: a flooded buffer is searched once per pass.
+    const QStringMatcher matcher(marker, Qt::CaseSensitive);
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (matcher.indexIn(m_lines.at(i)) >= 0)
+            return i;
+    }
+    return -1;
+}
+
+QString RouterOutputBuffer::firstLineContaining(const QString& marker) const {
+    const qsizetype index = indexOfLineContaining(marker);
+    return index < 0 ? QString() : m_lines.at(index);
+}

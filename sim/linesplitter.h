@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+// Cuts received bytes into lines. A line ends at CR LF, at LF alone or at CR alone, so any
+// client's line endings work. Telnet commands (0xFF sequences) and NUL bytes are dropped, with
+// the state kept across reads. A line longer than the limit keeps only its first bytes, so
+// a flood costs memory of one limit at most.
+class LineSplitter {
+public:
+    static constexpr qsizetype kMaxLine = 64 * 1024;
+
+    QList<QByteArray> feed(const QByteArray& bytes);
+    // Bytes of an unfinished line.
+    qsizetype pending() const { return m_line.size(); }
+
+private:
+    enum class Telnet { Data, Command, Option, Sub, SubCommand };
+
+    bool filterTelnet(char byte);
+    void append(char byte);
+
+    QByteArray m_line;
+    Telnet m_telnet = Telnet::Data;
+    bool m_lastWasCr = false;
+};

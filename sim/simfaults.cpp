@@ -1,0 +1,65 @@
+#include "sim/simfaults.h"
+
+namespace {
+
+template <typename Visitor> void visitFaults(SimFaults& f, Visitor&& visit) {
+    visit(QStringLiteral("latencyMs"), f.latencyMs);
+    visit(QStringLiteral("chunkBytes"), f.chunkBytes);
+    visit(QStringLiteral("byteAtATime"), f.byteAtATime);
+    visit(QStringLiteral("refusePassword"), f.refusePassword);
+    visit(QStringLiteral("noPasswordPrompt"), f.noPasswordPrompt);
+    visit(QStringLiteral("closeAfterLogon"), f.closeAfterLogon);
+    visit(QStringLiteral("closeAfterCommands"), f.closeAfterCommands);
+    visit(QStringLiteral("noPromptAfterSave"), f.noPromptAfterSave);
+    visit(QStringLiteral("adslDown"), f.adslDown);
+    visit(QStringLiteral("pppDown"), f.pppDown);
+    visit(QStringLiteral("pingsFail"), f.pingsFail);
+    visit(QStringLiteral("voipUnregistered"), f.voipUnregistered);
+    visit(QStringLiteral("dhcpOff"), f.dhcpOff);
+    visit(QStringLiteral("nulBytes"), f.nulBytes);
+    visit(QStringLiteral("telnetNegotiation"), f.telnetNegotiation);
+    visit(QStringLiteral("longListing"), f.longListing);
+    visit(QStringLiteral("lineEnding"), f.lineEnding);
+    visit(QStringLiteral("silent"), f.silent);
+    visit(QStringLiteral("closeMidReply"), f.closeMidReply);
+}
+
+void readValue(const QJsonValue& value, int& field) {
+    if (value.isDouble())
+        field = value.toInt();
+}
+void readValue(const QJsonValue& value, bool& field) {
+    if (value.isBool())
+        field = value.toBool();
+}
+void readValue(const QJsonValue& value, QString& field) {
+    if (value.isString())
+        field = value.toString();
+}
+
+} // namespace
+
+QJsonObject faultsToJson(const SimFaults& faults) {
+    SimFaults copy = faults;
+    QJsonObject json;
+    visitFaults(copy, [&](const QString& key, const auto& field) { json.insert(key, field); });
+    return json;
+}
+
+SimFaults faultsFromJson(const QJsonObject& json, const SimFaults& base) {
+    SimFaults faults = base;
+    visitFaults(faults,
+                [&](const QString& key, auto& field) { readValue(json.value(key), field); });
+    return faults;
+}
+
+SimFaults overlayFaults(const SimFaults& base, const SimFaults& over) {
+    QJsonObject result = faultsToJson(base);
+    const QJsonObject given = faultsToJson(over);
+    const QJsonObject defaults = faultsToJson({});
+    for (auto it = given.begin(); it != given.end(); ++it) {
+        if (it.value() != defaults.value(it.key()))
+            result.insert(it.key(), it.value());
+    }
+    return faultsFromJson(result);
+}

@@ -1,0 +1,122 @@
+#include "sim/simoptions.h"
+
+namespace {
+
+struct Switch {
+    const char* name;
+    const char* help;
+    bool SimFaults::*field;
+};
+
+struct NumberOption {
+    const char* name;
+    const char* help;
+    int SimFaults::*field;
+};
+
+const Switch kSwitches[] = {
+    {"byte-at-a-time", "Write replies one byte at a time.", &SimFaults::byteAtATime},
+    {"refuse-password", "Refuse every password with \"Login failed\".", &SimFaults::refusePassword},
+    {"no-password-prompt", "Never print the \"Password:\" prompt.", &SimFaults::noPasswordPrompt},
+    {"close-after-logon", "Close the connection right after a successful logon.",
+     &SimFaults::closeAfterLogon},
+    {"no-prompt-after-save", "Print no prompt after \"system config save\".",
+     &SimFaults::noPromptAfterSave},
+    {"adsl-down", "The ADSL line is not synchronised.", &SimFaults::adslDown},
+    {"ppp-down", "The PPP links are down.", &SimFaults::pppDown},
+    {"pings-fail", "No ping of the router gets an answer.", &SimFaults::pingsFail},
+    {"voip-unregistered", "The VoIP endpoints do not register.", &SimFaults::voipUnregistered},
+    {"dhcp-off", "The DHCP server reports itself disabled.", &SimFaults::dhcpOff},
+    {"nul-bytes", "Put a NUL byte after every reply.", &SimFaults::nulBytes},
+    {"telnet-negotiation", "Send Telnet option bytes at connect and before every prompt.",
+     &SimFaults::telnetNegotiation},
+    {"silent", "Accept connections and never answer.", &SimFaults::silent},
+    {"close-mid-reply", "Close the connection half-way through the first reply after logon.",
+     &SimFaults::closeMidReply},
+};
+
+const NumberOption kNumbers[] = {
+    {"latency", "Wait <ms> before every reply line.", &SimFaults::latencyMs},
+    {"chunk-bytes", "Write replies in pieces of <n> bytes.", &SimFaults::chunkBytes},
+    {"close-after-commands", "Close the connection after <n> commands.",
+     &SimFaults::closeAfterCommands},
+    {"long-listing", "Add <n> lines to every listing.", &SimFaults::longListing},
+};
+
+QString name(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+void addSimOptions(QCommandLineParser& parser) {
+    parser.addOption({name("listen"), name("Listen on <addr:port>; port 0 picks a free one."),
+                      name("addr:port"), name("127.0.0.1:2323")});
+    parser.addOption(
+        {name("state"),
+         name("Load the router's state from <file>; \"system config save\" writes it."),
+         name("file")});
+    parser.addOption(
+        {name("transcript"), name("Append every received line to <file>."), name("file")});
+    parser.addOption({name("restart-seconds"),
+                      name("Stay away for <s> seconds after \"system restart\"."), name("s"),
+                      name("1")});
+    for (const NumberOption& option : kNumbers)
+        parser.addOption({name(option.name), name(option.help), name("n")});
+    parser.addOption({name("line-ending"), name("End reply lines with crlf, lf or cr."),
+                      name("crlf|lf|cr"), name("crlf")});
+    for (const Switch& option : kSwitches)
+        parser.addOption({name(option.name), name(option.help)});
+}
+
+bool parseListenAddress(const QString& text, QString* host, quint16* port) {
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return false;
+    QString address = text.left(colon);
+    if (address.startsWith(QLatin1Char('[')) && address.endsWith(QLatin1Char(']')))
+        address = address.mid(1, address.size() - 2);
+    bool ok = false;
+    const uint number = QStringView(text).mid(colon + 1).toUInt(&ok);
+    if (!ok || number > 65535 || address.isEmpty())
+        return false;
+    *host = address;
+    *port = static_cast<quint16>(number);
+    return true;
+}
+
+bool readSimOptions(const QCommandLineParser& parser, SimConfig* config, QString* error) {
+    const QString listen = parser.value(name("listen"));
+    if (!parseListenAddress(listen, &config->listenAddress, &config->port)) {
+        *error = QStringLiteral("--listen wants ADDR:PORT, not ") + listen;
+        return false;
+    }
+    config->stateFile = parser.value(name("state"));
+    config->transcriptFile = parser.value(name("transcript"));
+    bool ok = false;
+    config->restartSeconds = parser.value(name("restart-seconds")).toDouble(&ok);
+    if (!ok || config->restartSeconds < 0) {
+        *error = QStringLiteral("--restart-seconds wants a number of seconds");
+        return false;
+    }
+    for (const NumberOption& option : kNumbers) {
+        if (!parser.isSet(name(option.name)))
+            continue;
+        const int value = parser.value(name(option.name)).toInt(&ok);
+        if (!ok || value < 0) {
+            *error = QStringLiteral("--%1 wants a whole number").arg(name(option.name));
+            return false;
+        }
+        config->faults.*option.field = value;
+    }
+    const QString ending = parser.value(name("line-ending"));
+    if (ending != QLatin1String("crlf") && ending != QLatin1String("lf") &&
+        ending != QLatin1String("cr")) {
+        *error = QStringLiteral("--line-ending wants crlf, lf or cr");
+        return false;
+    }
+    config->faults.lineEnding = ending;
+    for (const Switch& option : kSwitches)
+        config->faults.*option.field = parser.isSet(name(option.name));
+    return true;
+}

@@ -1,0 +1,121 @@
+#include "sim/simrouter.h"
+
+#include "sim/routerstatejson.h"
+#include "sim/simsession.h"
+#include "sim/statefile.h"
+#include "sim/transcript.h"
+
+#include <cmath>
+
+#include <QFileInfo>
+#include <QTcpSocket>
+
+SimRouter::SimRouter(const SimConfig& config, Transcript& transcript, QObject* parent)
+    : QObject(parent)
+    , m_config(config)
+    , m_transcript(transcript)
+    , m_server(this)
+    , m_restartTimer(this) {
+    m_restartTimer.setSingleShot(true);
+    connect(&m_restartTimer, &QTimer::timeout, this, &SimRouter::comeBack);
+    connect(&m_server, &QTcpServer::newConnection, this, &SimRouter::onNewConnection);
+}
+
+SimRouter::~SimRouter() {
+    m_server.close();
+    for (SimSession* session : m_sessions)
+        session->disconnect(this);
+}
+
+bool SimRouter::loadStateFile(QString* error) {
+    QJsonObject json = mergeJson(stateToJson(RouterState::factory()), m_config.initialState);
+    const bool haveFile = !m_config.stateFile.isEmpty() && QFileInfo::exists(m_config.stateFile);
+    if (haveFile && !readStateFile(m_config.stateFile, &json, error))
+        return false;
+    m_state = stateFromJson(json);
+    m_saved = m_state;
+    return true;
+}
+
+bool SimRouter::start(QString* error) {
+    if (!m_config.transcriptFile.isEmpty() && !m_transcript.openFile(m_config.transcriptFile)) {
+        *error = QStringLiteral("cannot open the transcript file ") + m_config.transcriptFile;
+        return false;
+    }
+    if (!loadStateFile(error))
+        return false;
+    m_faults = overlayFaults(m_state.faults, m_config.faults);
+    const QString host = m_config.listenAddress;
+    m_address = host == QLatin1String("localhost") ? QHostAddress(QHostAddress::LocalHost)
+                                                   : QHostAddress(host);
+    if (m_address.isNull()) {
+        *error = QStringLiteral("not an IP address: ") + host;
+        return false;
+    }
+    m_port = m_config.port;
+    return listen(error);
+}
+
+bool SimRouter::listen(QString* error) {
+    if (!m_server.listen(m_address, m_port)) {
+        *error = m_server.errorString();
+        return false;
+    }
+    m_port = m_server.serverPort();
+    emit listeningChanged(true);
+    return true;
+}
+
+void SimRouter::onNewConnection() {
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        auto* session = new SimSession(*this, socket, m_nextSessionId++);
+        connect(session, &SimSession::finished, this, &SimRouter::onSessionFinished);
+        m_sessions.append(session);
+    }
+}
+
+void SimRouter::onSessionFinished(SimSession* session) {
+    m_sessions.removeOne(session);
+}
+
+QJsonObject SimRouter::stateJson() const {
+    return stateToJson(m_state);
+}
+
+void SimRouter::setStateJson(const QJsonObject& json) {
+    m_state = stateFromJson(json);
+}
+
+QJsonObject SimRouter::savedStateJson() const {
+    return stateToJson(m_saved);
+}
+
+bool SimRouter::saveConfig(QString* error) {
+    // Faults are no router setting: the file keeps the ones it was loaded with.
+    RouterState saved = m_state;
+    saved.faults = m_saved.faults;
+    if (!m_config.stateFile.isEmpty() &&
+        !writeStateFile(m_config.stateFile, stateToJson(saved), error))
+        return false;
+    m_saved = saved;
+    return true;
+}
+
+void SimRouter::restartAfterReply(SimSession* asking) {
+    m_server.close();
+    emit listeningChanged(false);
+    const QList<SimSession*> sessions = m_sessions;
+    for (SimSession* session : sessions) {
+        if (session != asking)
+            session->closeSession();
+    }
+    m_state = m_saved;
+    const int ms = static_cast<int>(std::lround(qMax(0.0, m_config.restartSeconds) * 1000.0));
+    m_restartTimer.start(ms);
+}
+
+void SimRouter::comeBack() {
+    QString error;
+    if (!listen(&error))
+        qWarning("rv650sim: cannot listen again after the restart: %s", qPrintable(error));
+}

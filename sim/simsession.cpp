@@ -1,0 +1,168 @@
+#include "sim/simsession.h"
+
+#include "sim/commands.h"
+#include "sim/simrouter.h"
+#include "sim/transcript.h"
+
+#include <QTcpSocket>
+
+namespace {
+
+constexpr int kMaxFailedLogons = 3;
+
+} // namespace
+
+SimSession::SimSession(SimRouter& router, QTcpSocket* socket, int id)
+    : QObject(&router)
+    , m_router(router)
+    , m_socket(socket)
+    , m_id(id)
+    , m_timer(this) {
+    m_socket->setParent(this);
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &SimSession::pump);
+    connect(m_socket, &QTcpSocket::readyRead, this, &SimSession::onReadyRead);
+    connect(m_socket, &QTcpSocket::disconnected, this, &SimSession::onDisconnected);
+    if (m_router.faults().silent)
+        return;
+    const QByteArray greeting = ReplyWriter(m_router.faults()).greeting();
+    if (!greeting.isEmpty())
+        enqueue({{greeting, 0, false}}, false);
+}
+
+void SimSession::closeSession() {
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_queue.clear();
+    m_timer.stop();
+    m_socket->disconnectFromHost();
+}
+
+void SimSession::onDisconnected() {
+    m_closing = true;
+    m_timer.stop();
+    emit finished(this);
+    deleteLater();
+}
+
+void SimSession::onReadyRead() {
+    const QList<QByteArray> lines = m_splitter.feed(m_socket->readAll());
+    for (const QByteArray& bytes : lines) {
+        if (m_closing)
+            return;
+        handleLine(QString::fromUtf8(bytes));
+    }
+}
+
+void SimSession::handleLine(const QString& line) {
+    m_router.transcript().add(m_id, line);
+    if (m_router.faults().silent)
+        return;
+    switch (m_stage) {
+    case Stage::UserName:
+        handleUserName(line);
+        return;
+    case Stage::Password:
+        handlePassword(line);
+        return;
+    case Stage::Commands:
+        handleCommand(line);
+        return;
+    }
+}
+
+void SimSession::handleUserName(const QString& line) {
+    if (line.isEmpty())
+        return;
+    m_userName = line;
+    m_stage = Stage::Password;
+    if (!m_router.faults().noPasswordPrompt)
+        send({QStringLiteral("Password:")}, false);
+}
+
+void SimSession::handlePassword(const QString& line) {
+    const SimFaults& faults = m_router.faults();
+    const bool accepted = m_userName == QLatin1String("admin") &&
+                          line == m_router.state().adminPassword && !faults.refusePassword;
+    if (accepted) {
+        m_stage = Stage::Commands;
+        send({QStringLiteral("Login successful.")}, true, faults.closeAfterLogon);
+        return;
+    }
+    m_stage = Stage::UserName;
+    ++m_failedLogons;
+    send({QStringLiteral("Login failed")}, false, m_failedLogons >= kMaxFailedLogons);
+}
+
+void SimSession::handleCommand(const QString& line) {
+    if (!line.trimmed().isEmpty())
+        ++m_commands;
+    CommandContext context{m_router.state(), m_router.faults(), m_consoleMode};
+    Reply reply = runCommand(context, line);
+    QList<OutputPiece> pieces = replyPieces(reply);
+    const SimFaults& faults = m_router.faults();
+    if (faults.closeMidReply && m_commands == 1)
+        pieces = ReplyWriter::cutInHalf(pieces);
+    const bool enough = faults.closeAfterCommands > 0 && m_commands >= faults.closeAfterCommands;
+    enqueue(pieces, enough || reply.action == Reply::Action::Logout ||
+                        reply.action == Reply::Action::Restart);
+    if (reply.action == Reply::Action::Restart)
+        m_router.restartAfterReply(this);
+}
+
+QList<OutputPiece> SimSession::replyPieces(const Reply& reply) {
+    const ReplyWriter writer(m_router.faults());
+    switch (reply.action) {
+    case Reply::Action::None:
+        return writer.reply(reply.lines, true);
+    case Reply::Action::Logout:
+    case Reply::Action::Restart:
+        return writer.reply(reply.lines, false);
+    case Reply::Action::Save:
+        break;
+    }
+    QString error;
+    if (!m_router.saveConfig(&error))
+        return writer.reply(reply.lines + QStringList{QStringLiteral("Error: ") + error}, true);
+    return writer.reply(reply.lines + QStringList{QStringLiteral("Configuration saved.")},
+                        !m_router.faults().noPromptAfterSave);
+}
+
+void SimSession::send(const QStringList& lines, bool prompt, bool closeAfter) {
+    enqueue(ReplyWriter(m_router.faults()).reply(lines, prompt), closeAfter);
+}
+
+void SimSession::enqueue(QList<OutputPiece> pieces, bool closeAfter) {
+    if (closeAfter) {
+        if (pieces.isEmpty())
+            pieces.append(OutputPiece{});
+        pieces.last().closeAfter = true;
+    }
+    m_queue.append(pieces);
+    if (!m_timer.isActive())
+        pump();
+}
+
+void SimSession::pump() {
+    while (!m_queue.isEmpty() && !m_closing) {
+        OutputPiece& head = m_queue.first();
+        if (head.delayMs > 0 && !m_waited) {
+            m_waited = true;
+            m_timer.start(head.delayMs);
+            return;
+        }
+        m_waited = false;
+        const OutputPiece piece = m_queue.takeFirst();
+        m_socket->write(piece.bytes);
+        m_socket->flush();
+        if (piece.closeAfter) {
+            m_closing = true;
+            m_queue.clear();
+            m_socket->disconnectFromHost();
+            return;
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFile>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+struct TranscriptEntry {
+    QDateTime time;
+    int session = 0; // numbered from 1 in the order of connection
+    QString line;
+};
+
+// Every line the router received, in order, readable from any thread. With a file, each line
+// is also appended there as it comes: time, session number, tab, the line.
+class Transcript {
+public:
+    bool openFile(const QString& path);
+    void add(int session, const QString& line);
+    QStringList lines() const;
+    QList<TranscriptEntry> entries() const;
+    void clear();
+
+private:
+    mutable QMutex m_mutex;
+    QList<TranscriptEntry> m_entries;
+    QFile m_file;
+};

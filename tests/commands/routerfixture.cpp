@@ -1,0 +1,57 @@
+#include "tests/commands/routerfixture.h"
+
+#include "sim/routerstatejson.h"
+
+RouterFixture::RouterFixture(int scaleDivisor)
+    : pacer(scaleDivisor)
+    , session(pacer) {}
+
+bool RouterFixture::start() {
+    return sim.start();
+}
+
+bool RouterFixture::logOn() {
+    TTestResults result;
+    RouterLogon(session, sim.stateValue(QStringLiteral("adminPassword")).toString(), sim.address(),
+                result);
+    return result.logonOk;
+}
+
+bool RouterFixture::reset(const QJsonObject& state) {
+    sim.setFaults({});
+    sim.setState(state);
+    const bool fresh = session.RouterConnected() && !session.RouterSessionClosed();
+    if (!fresh && !logOn())
+        return false;
+    // Replies still on their way, and what the logon left, belong to no operation under test.
+    for (int pass = 0; pass < 3; ++pass) {
+        pacer.processMessages();
+        pacer.sleep(100);
+    }
+    session.RouterOutput().clear();
+    sim.clearTranscript();
+    pacer.clear();
+    progress = RecordingProgress();
+    return true;
+}
+
+void RouterFixture::silenceRouter() {
+    SimFaults faults;
+    faults.silent = true;
+    sim.setFaults(faults);
+}
+
+QJsonObject statePatch(const QString& path, const QJsonValue& value) {
+    const QStringList keys = path.split(QLatin1Char('/'));
+    QJsonValue nested = value;
+    for (qsizetype i = keys.size() - 1; i >= 0; --i)
+        nested = QJsonObject{{keys.at(i), nested}};
+    return nested.toObject();
+}
+
+QJsonObject statePatch(std::initializer_list<std::pair<QString, QJsonValue>> values) {
+    QJsonObject merged;
+    for (const auto& [path, value] : values)
+        merged = mergeJson(merged, statePatch(path, value));
+    return merged;
+}

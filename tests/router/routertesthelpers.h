@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sim/simfaults.h"
+#include "tests/support/recordingpacer.h"
+
+#include <functional>
+
+#include <QJsonObject>
+#include <QList>
+#include <QTcpServer>
+
+// The waits the session asks for: `count` sleeps of `ms`.
+inline QList<int> sleepsOf(int ms, int count) {
+    return QList<int>(count, ms);
+}
+
+// What ConnectRouter asks of the Pacer: two waits of 101 passes of 10 ms.
+inline QList<int> connectWaits() {
+    return sleepsOf(10, 2 * 101);
+}
+
+// A loopback port where nothing listens: the connect is refused, as by a router that is off.
+inline quint16 closedPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+// Faults by their state-file names, so a test can ask for one the simulator may not know yet.
+inline bool simKnowsFault(const QString& name) {
+    return faultsToJson(SimFaults{}).contains(name);
+}
+
+inline SimFaults faultsNamed(const QJsonObject& json) {
+    return faultsFromJson(json);
+}
+
+// Passes of 10 ms until `done` holds, at most `passes`: the router answers between them.
+inline bool passUntil(Pacer& pacer, const std::function<bool()>& done, int passes = 300) {
+    for (int pass = 0; pass < passes; ++pass) {
+        if (done())
+            return true;
+        pacer.processMessages();
+        pacer.sleep(10);
+    }
+    return done();
+}

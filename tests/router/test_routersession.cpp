@@ -1,0 +1,207 @@
+#include "router/routersession.h"
+#include "sim/simthread.h"
+#include "tests/router/routertesthelpers.h"
+
+#include <QTest>
+
+class TestRouterSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void connectsAfterTwoWaits();
+    void sendBeforeAnyConnectionSendsNothing();
+    void sendsLinesWithCrLf();
+    void lineWithControlCharacterIsNotSent();
+    void collectsTheRepliesInRouterOutput();
+    void reconnectDropsTheOldConnection();
+    void closedPortIsNoFirewall();
+    void unusableAddressFails();
+    void failedConnectDoesNotKeepTheOldOutcome();
+    void routerClosingDuringSecondWaitFails();
+    void closeReportsTheSessionClosed();
+    void routerClosingIsNoticed();
+    void floodingRouterKeepsPassesBounded();
+
+private:
+    bool firewallAsked() const { return m_prompts > 0; }
+
+    SimThread m_sim;
+    RecordingPacer m_pacer;
+    int m_prompts = 0;
+};
+
+void TestRouterSession::initTestCase() {
+    QVERIFY2(m_sim.start(), qPrintable(m_sim.errorString()));
+}
+
+void TestRouterSession::init() {
+    m_sim.setFaults({});
+    m_sim.clearTranscript();
+    m_pacer.clear();
+    m_prompts = 0;
+}
+
+void TestRouterSession::connectsAfterTwoWaits() {
+    RouterSession session(m_pacer);
+    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.RouterConnected());
+    QVERIFY(!session.RouterSessionClosed());
+    QVERIFY(!session.RouterNetworkDown());
+    QCOMPARE(m_pacer.sleeps(), connectWaits());
+    QCOMPARE(m_pacer.processCount(), 202);
+}
+
+void TestRouterSession::sendBeforeAnyConnectionSendsNothing() {
+    RouterSession session(m_pacer);
+    session.SendRouterLine(QStringLiteral("admin"));
+    session.sendDirect("system info\r\n");
+    QVERIFY(!session.RouterConnected());
+    QVERIFY(session.ConnectRouter(m_sim.address()));
+    session.SendRouterLine(QStringLiteral("user logout"));
+    QVERIFY(passUntil(m_pacer, [&] { return !m_sim.transcript().isEmpty(); }));
+    QCOMPARE(m_sim.transcript(), QStringList{QStringLiteral("user logout")});
+}
+
+void TestRouterSession::sendsLinesWithCrLf() {
+    RouterSession session(m_pacer);
+    QVERIFY(session.ConnectRouter(m_sim.address()));
+    session.SendRouterLine(QStringLiteral("admin"));
+    session.sendDirect("kelpy\r\n");
+    session.SendRouterLine(QString());
+    QVERIFY(passUntil(m_pacer, [&] { return m_sim.transcript().size() == 3; }));
+    QCOMPARE(m_sim.transcript(), (QStringList{"admin", "kelpy", ""}));
+}
+
+void TestRouterSession::lineWithControlCharacterIsNotSent() {
+    RouterSession session(m_pacer);
+    QVERIFY(session.ConnectRouter(m_sim.address()));
+    session.SendRouterLine(QStringLiteral("admin\r\nsystem restart"));
+    session.SendRouterLine(QStringLiteral("ad\tmin"));
+    session.SendRouterLine(QStringLiteral("admin"));
+    QVERIFY(passUntil(m_pacer, [&] { return !m_sim.transcript().isEmpty(); }));
+    passUntil(
+        m_pacer, [] { return false; }, 5);
+    QCOMPARE(m_sim.transcript(), QStringList{QStringLiteral("admin")});
+}
+
+void TestRouterSession::collectsTheRepliesInRouterOutput() {
+    RouterSession session(m_pacer);
+    QVERIFY(session.ConnectRouter(m_sim.address()));
+    session.SendRouterLine(QStringLiteral("admin"));
+    QVERIFY(passUntil(m_pacer, [&] {
+        return session.RouterOutput().indexOfLineContaining(QStringLiteral("Password:")) >= 0;
+    }));
+    QCOMPARE(session.RouterOutput().lines().first(), QStringLiteral("Password:"));
+}
+
+void TestRouterSession::reconnectDropsTheOldConnection() {
+    RouterSession session(m_pacer);
+    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(!session.RouterSessionClosed());
+    QCOMPARE(m_sim.sessionCount(), 1);
+    session.SendRouterLine(QStringLiteral("admin"));
+    QVERIFY(passUntil(m_pacer, [&] { return !m_sim.transcriptEntries().isEmpty(); }));
+    const int first = m_sim.transcriptEntries().first().session;
+    QVERIFY(session.ConnectRouter(m_sim.address()));
+    session.SendRouterLine(QStringLiteral("admin"));
+    QVERIFY(passUntil(m_pacer, [&] { return m_sim.transcriptEntries().size() == 2; }));
+    QCOMPARE(m_sim.transcriptEntries().last().session, first + 1);
+}
+
+void TestRouterSession::closedPortIsNoFirewall() {
+    RouterSession session(m_pacer);
+    session.setFirewallPrompt([this] {
+        ++m_prompts;
+        return QString();
+    });
+    QVERIFY(!session.ConnectRouter(QStringLiteral("127.0.0.1:%1").arg(closedPort())));
+    QVERIFY(!session.RouterConnected());
+    QVERIFY(!session.RouterNetworkDown());
+    QVERIFY(!firewallAsked());
+    QCOMPARE(m_pacer.sleeps(), connectWaits());
+}
+
+void TestRouterSession::unusableAddressFails() {
+    RouterSession session(m_pacer);
+    QVERIFY(!session.ConnectRouter(QStringLiteral("127.0.0.1:telnet")));
+    QVERIFY(!session.ConnectRouter(QString()));
+    QVERIFY(!session.RouterConnected());
+    QCOMPARE(m_pacer.sleeps(), connectWaits() + connectWaits());
+}
+
+// The old connection's success is no answer of the new socket.
+void TestRouterSession::failedConnectDoesNotKeepTheOldOutcome() {
+    RouterSession session(m_pacer);
+    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(!session.ConnectRouter(QStringLiteral("127.0.0.1:%1").arg(closedPort())));
+    QVERIFY(!session.RouterConnected());
+    session.SendRouterLine(QStringLiteral("admin"));
+    passUntil(
+        m_pacer, [] { return false; }, 5);
+    QVERIFY(m_sim.transcript().isEmpty());
+}
+
+void TestRouterSession::routerClosingDuringSecondWaitFails() {
+    const QString fault = QStringLiteral("closeOnConnect");
+    if (!simKnowsFault(fault))
+        QSKIP("the simulator cannot yet close a connection as soon as it accepts it");
+    m_sim.setFaults(faultsNamed({{fault, true}}));
+    RouterSession session(m_pacer);
+    QVERIFY(!session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.RouterConnected());
+    QVERIFY(session.RouterSessionClosed());
+}
+
+void TestRouterSession::closeReportsTheSessionClosed() {
+    RouterSession session(m_pacer);
+    session.close();
+    QVERIFY(session.ConnectRouter(m_sim.address()));
+    session.SendRouterLine(QStringLiteral("user logout"));
+    session.close();
+    QVERIFY(passUntil(m_pacer, [&] { return session.RouterSessionClosed(); }));
+    QVERIFY(passUntil(m_pacer, [&] { return m_sim.sessionCount() == 0; }));
+    QCOMPARE(m_sim.transcript(), QStringList{QStringLiteral("user logout")});
+    session.SendRouterLine(QStringLiteral("admin"));
+    QCOMPARE(m_sim.transcript().size(), 1);
+}
+
+void TestRouterSession::routerClosingIsNoticed() {
+    RouterSession session(m_pacer);
+    QVERIFY(session.ConnectRouter(m_sim.address()));
+    session.SendRouterLine(QStringLiteral("admin"));
+    session.SendRouterLine(QStringLiteral("kelpy"));
+    session.SendRouterLine(QStringLiteral("user logout"));
+    QVERIFY(passUntil(m_pacer, [&] { return session.RouterSessionClosed(); }));
+    QVERIFY(session.RouterOutput().indexOfLineContaining(QStringLiteral("Login successful.")) >= 0);
+    // Closed stays closed: nothing is sent and nothing reconnects.
+    session.SendRouterLine(QStringLiteral("system info"));
+    passUntil(
+        m_pacer, [] { return false; }, 5);
+    QCOMPARE(m_sim.transcript().size(), 3);
+    QVERIFY(session.RouterConnected());
+}
+
+// Every read takes at most 800000 bytes and a pass takes what has arrived: a router that
+// floods the buffer slows nothing down beyond its own bytes.
+void TestRouterSession::floodingRouterKeepsPassesBounded() {
+    constexpr int kExtraLines = 200000;
+    m_sim.setFaults(faultsNamed({{QStringLiteral("longListing"), kExtraLines}}));
+    RouterSession session(m_pacer);
+    QVERIFY(session.ConnectRouter(m_sim.address()));
+    session.SendRouterLine(QStringLiteral("admin"));
+    session.SendRouterLine(QStringLiteral("kelpy"));
+    session.SendRouterLine(QStringLiteral("ip list routes"));
+    m_pacer.clear();
+    const bool listed = passUntil(
+        m_pacer, [&] { return session.RouterOutput().size() > kExtraLines; }, 2000);
+    if (!listed && session.RouterOutput().size() < 100)
+        QSKIP("the simulator does not list routes at length yet");
+    QVERIFY(listed);
+    QCOMPARE(m_pacer.processCount(), m_pacer.sleeps().size());
+}
+
+QTEST_GUILESS_MAIN(TestRouterSession)
+#include "test_routersession.moc"

@@ -8,6 +8,8 @@
 class Pacer;
 class Progress;
 class MessagePresenter;
+class NetworkBackend;
+class SecretStore;
 
 // Process-wide state of a run, made by main and passed by reference. Folder values end
 // with "/". The seams are owned by main; core code only borrows them.
@@ -31,8 +33,12 @@ struct AppContext {
     QString RouterHelpLine2;
     QString TavlinHelpLine;
     QString AppTitle;
+    // The router's factory administrator password: [MAIN] FactoryPassword, "kelpy" by default.
+    QString FactoryAdminPassword = QStringLiteral("kelpy");
     // The address the wizard's Internet test pinged last; messages name it.
     QString CurrentPingAddress;
+    // The help topic rendered last; a request for the same number renders nothing.
+    int LastHelpTopic = 0;
 
     bool HelpDeskMode = false;
     bool WizardMode = false;
@@ -42,4 +48,7 @@ struct AppContext {
     Pacer* pacer = nullptr;
     Progress* progress = nullptr;
     MessagePresenter* presenter = nullptr;
+    // Keeps StoredAdminPassword ("LocalString"); see config/storedadminpassword.h.
+    SecretStore* secretStore = nullptr;
+    NetworkBackend* networkBackend = nullptr;
 };

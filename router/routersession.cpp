@@ -1,9 +1,11 @@
 #include "router/routersession.h"
 
 #include "platform/pacer.h"
+#include "platform/pendingconnect.h"
 #include "router/plainroutertext.h"
 #include "router/routeraddress.h"
 
+#include <QHostAddress>
 #include <QTcpSocket>
 
 namespace {
@@ -19,6 +21,16 @@ constexpr qint64 kMaxRead = 800000;
 // looks like a closed port and is no firewall sign.
 bool isNetworkDown(QAbstractSocket::SocketError error) {
     return error == QAbstractSocket::NetworkError || error == QAbstractSocket::SocketAccessError;
+}
+
+// Bound first, the socket shows its descriptor while the connect is pending, so a firewall
+// refusal can be read at once. Names are looked up later and connect without it.
+void bindForConnect(QTcpSocket& socket, const QString& host) {
+    QHostAddress literal;
+    if (!literal.setAddress(host))
+        return;
+    const bool v6 = literal.protocol() == QAbstractSocket::IPv6Protocol;
+    socket.bind(v6 ? QHostAddress::AnyIPv6 : QHostAddress::AnyIPv4, 0);
 }
 
 } // namespace
@@ -86,6 +98,7 @@ void RouterSession::openSocket(const QString& address) {
     const RouterAddress target = parseRouterAddress(address);
     if (!target.valid)
         return;
+    bindForConnect(*m_socket, target.host);
     m_connectPending = true;
     m_socket->connectToHost(target.host, target.port);
 }
@@ -103,8 +116,19 @@ void RouterSession::discardSocket() {
 void RouterSession::waitPasses() {
     for (int pass = 0; pass < kWaitPasses; ++pass) {
         m_pacer.processMessages();
+        checkPendingConnect();
         m_pacer.sleep(kWaitPassMs);
     }
+}
+
+// A firewall refusal that the system holds back while it retries the SYN counts as the
+// connection event it would have been.
+void RouterSession::checkPendingConnect() {
+    if (!m_connectPending || !pendingConnectRefusedLocally(m_socket->socketDescriptor()))
+        return;
+    m_networkDown = true;
+    reportConnectOutcome(false);
+    m_socket->abort();
 }
 
 void RouterSession::SendRouterLine(const QString& text) {

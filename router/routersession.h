@@ -52,6 +52,7 @@ private:
     void WSocket1SessionClosed();
     void WSocket1SessionConnected();
     void waitPasses();
+    void checkPendingConnect();
     bool connectOnce(const QString& address);
     bool retryThroughFirewall();
     void openSocket(const QString& address);

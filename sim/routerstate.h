@@ -30,7 +30,7 @@ struct IpRoute {
     QString name;
     QString destination;
     QString netmask;
-    QString gateway;
+    QString gateway = QStringLiteral("0.0.0.0");
     QString interface;
 };
 

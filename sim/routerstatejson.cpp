@@ -1,282 +1,217 @@
 #include "sim/routerstatejson.h"
 
+#include "sim/jsonfield.h"
+
 #include <QJsonArray>
+
+// Each record lists its keys once, in fields(); the writer and the reader walk that list.
+// Reading starts from the factory state, so a key that a file leaves out keeps its value.
 
 namespace {
 
-QString str(const QJsonObject& o, const char* key, const QString& fallback) {
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? v.toString() : fallback;
+template <typename V> void fields(PppoeTransport& t, V&& v) {
+    v("enabled", t.enabled);
+    v("username", t.username);
+    v("password", t.password);
+    v("eth", t.ethPort);
+    v("localAddress", t.localAddress);
+    v("remoteAddress", t.remoteAddress);
+    v("options", t.options);
 }
 
-bool flag(const QJsonObject& o, const char* key, bool fallback) {
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isBool() ? v.toBool() : fallback;
+template <typename V> void fields(IpInterface& i, V&& v) {
+    v("ipaddress", i.ipAddress);
+    v("netmask", i.netmask);
+    v("attach", i.attachedTo);
 }
 
-int number(const QJsonObject& o, const char* key, int fallback) {
-    const QJsonValue v = o.value(QLatin1String(key));
-    return v.isDouble() ? v.toInt() : fallback;
+template <typename V> void fields(IpRoute& r, V&& v) {
+    v("name", r.name);
+    v("destination", r.destination);
+    v("netmask", r.netmask);
+    v("gateway", r.gateway);
+    v("interface", r.interface);
 }
 
-QJsonObject stringMapToJson(const QMap<QString, QString>& map) {
-    QJsonObject json;
+template <typename V> void fields(AdslLine& a, V&& v) {
+    v("synchronised", a.synchronised);
+    v("localSnrMargin", a.localSnrMargin);
+    v("remoteSnrMargin", a.remoteSnrMargin);
+    v("localLineAttn", a.localLineAttn);
+    v("remoteLineAttn", a.remoteLineAttn);
+    v("downstreamKbps", a.downstreamKbps);
+    v("upstreamKbps", a.upstreamKbps);
+}
+
+template <typename V> void fields(WirelessSettings& w, V&& v) {
+    v("disable", w.disable);
+    v("essid", w.essid);
+    v("wpa", w.wpa);
+    v("wpa1", w.wpa1);
+    v("pskKey", w.pskKey);
+    v("defaultChannel", w.defaultChannel);
+    v("passphrase", w.passphrase);
+}
+
+template <typename V> void fields(VoipEndpoint& e, V&& v) {
+    v("epname", e.epname);
+    v("loginName", e.loginName);
+    v("password", e.password);
+    v("displayName", e.displayName);
+    v("registrar", e.registrar);
+    v("registrarPort", e.registrarPort);
+    v("regExpires", e.regExpires);
+    v("userDomain", e.userDomain);
+    v("outboundServer", e.outboundServer);
+    v("outboundServerPort", e.outboundServerPort);
+    v("callWait", e.callWait);
+}
+
+template <typename V> void fields(VoipSettings& s, V&& v) {
+    v("protocol", s.protocol);
+    v("silenceSuppression", s.silenceSuppression);
+    v("rtpPort", s.rtpPort);
+    v("endpoints", s.endpoints);
+}
+
+template <typename V> void fields(DhcpRange& r, V&& v) {
+    v("start", r.start);
+    v("end", r.end);
+}
+
+template <typename V> void fields(DhcpServer& d, V&& v) {
+    v("enabled", d.enabled);
+    v("bootp", d.bootp);
+    v("ranges", d.ranges);
+}
+
+template <typename V> void fields(RouterState& s, V&& v) {
+    v("adminPassword", s.adminPassword);
+    v("macAddress", s.macAddress);
+    v("firmware", s.firmware);
+    v("adsl", s.adsl);
+    v("pppoe", s.pppoe);
+    v("rfc1483", s.rfc1483);
+    v("interfaces", s.interfaces);
+    v("bridges", s.bridges);
+    v("security", s.security);
+    v("nat", s.nat);
+    v("routes", s.routes);
+    v("wireless", s.wireless);
+    v("voip", s.voip);
+    v("dhcpServer", s.dhcp);
+    v("pingHosts", s.pingHosts);
+    v("faults", s.faults);
+}
+
+// Writing.
+
+QJsonValue toJson(bool value) {
+    return value;
+}
+QJsonValue toJson(int value) {
+    return value;
+}
+QJsonValue toJson(const QString& value) {
+    return value;
+}
+QJsonValue toJson(const SimFaults& faults) {
+    return faultsToJson(faults);
+}
+template <typename T> QJsonValue toJson(const T& record);
+
+template <typename T> QJsonValue toJson(const QList<T>& list) {
+    QJsonArray array;
+    for (const T& item : list)
+        array.append(toJson(item));
+    return array;
+}
+
+template <typename T, size_t N> QJsonValue toJson(const T (&items)[N]) {
+    QJsonArray array;
+    for (const T& item : items)
+        array.append(toJson(item));
+    return array;
+}
+
+template <typename T> QJsonValue toJson(const QMap<QString, T>& map) {
+    QJsonObject object;
     for (auto it = map.begin(); it != map.end(); ++it)
-        json.insert(it.key(), it.value());
-    return json;
+        object.insert(it.key(), toJson(it.value()));
+    return object;
 }
 
-QMap<QString, QString> stringMapFromJson(const QJsonValue& value,
-                                         const QMap<QString, QString>& fallback) {
-    if (!value.isObject())
-        return fallback;
-    QMap<QString, QString> map;
-    const QJsonObject json = value.toObject();
-    for (auto it = json.begin(); it != json.end(); ++it)
-        map.insert(it.key(), it.value().toString());
-    return map;
+template <typename T> QJsonValue toJson(const T& record) {
+    QJsonObject object;
+    T copy = record;
+    fields(copy, [&](const char* key, const auto& field) {
+        object.insert(QLatin1String(key), toJson(field));
+    });
+    return object;
 }
 
-QStringList stringsFromJson(const QJsonValue& value, const QStringList& fallback) {
+// Reading: a value of the wrong kind leaves the field as it was.
+
+template <typename T>
+requires std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, QString>
+void fromJson(const QJsonValue& value, T& field) {
+    readJsonField(value, field);
+}
+void fromJson(const QJsonValue& value, SimFaults& field) {
+    if (value.isObject())
+        field = faultsFromJson(value.toObject(), field);
+}
+template <typename T> void fromJson(const QJsonValue& value, T& record);
+
+template <typename T> void fromJson(const QJsonValue& value, QList<T>& list) {
     if (!value.isArray())
-        return fallback;
-    QStringList list;
-    for (const QJsonValue& item : value.toArray())
-        list.append(item.toString());
-    return list;
-}
-
-QJsonObject pppoeToJson(const PppoeTransport& t) {
-    return {{"enabled", t.enabled},
-            {"username", t.username},
-            {"password", t.password},
-            {"eth", t.ethPort},
-            {"localAddress", t.localAddress},
-            {"remoteAddress", t.remoteAddress},
-            {"options", stringMapToJson(t.options)}};
-}
-
-PppoeTransport pppoeFromJson(const QJsonObject& o, const PppoeTransport& base) {
-    PppoeTransport t;
-    t.enabled = flag(o, "enabled", base.enabled);
-    t.username = str(o, "username", base.username);
-    t.password = str(o, "password", base.password);
-    t.ethPort = number(o, "eth", base.ethPort);
-    t.localAddress = str(o, "localAddress", base.localAddress);
-    t.remoteAddress = str(o, "remoteAddress", base.remoteAddress);
-    t.options = stringMapFromJson(o.value(QLatin1String("options")), base.options);
-    return t;
-}
-
-QJsonObject interfaceToJson(const IpInterface& i) {
-    return {{"ipaddress", i.ipAddress}, {"netmask", i.netmask}, {"attach", i.attachedTo}};
-}
-
-IpInterface interfaceFromJson(const QJsonObject& o, const IpInterface& base) {
-    return {str(o, "ipaddress", base.ipAddress), str(o, "netmask", base.netmask),
-            str(o, "attach", base.attachedTo)};
-}
-
-template <typename T, typename ToJson>
-QJsonObject namedToJson(const QMap<QString, T>& map, ToJson toJson) {
-    QJsonObject json;
-    for (auto it = map.begin(); it != map.end(); ++it)
-        json.insert(it.key(), toJson(it.value()));
-    return json;
-}
-
-template <typename T, typename FromJson>
-QMap<QString, T> namedFromJson(const QJsonValue& value, const QMap<QString, T>& fallback,
-                               FromJson fromJson) {
-    if (!value.isObject())
-        return fallback;
-    QMap<QString, T> map;
-    const QJsonObject json = value.toObject();
-    for (auto it = json.begin(); it != json.end(); ++it)
-        map.insert(it.key(), fromJson(it.value().toObject(), fallback.value(it.key())));
-    return map;
-}
-
-QJsonArray routesToJson(const QList<IpRoute>& routes) {
-    QJsonArray json;
-    for (const IpRoute& r : routes)
-        json.append(QJsonObject{{"name", r.name},
-                                {"destination", r.destination},
-                                {"netmask", r.netmask},
-                                {"gateway", r.gateway},
-                                {"interface", r.interface}});
-    return json;
-}
-
-QList<IpRoute> routesFromJson(const QJsonValue& value, const QList<IpRoute>& fallback) {
-    if (!value.isArray())
-        return fallback;
-    QList<IpRoute> routes;
+        return;
+    list.clear();
     for (const QJsonValue& item : value.toArray()) {
-        const QJsonObject o = item.toObject();
-        routes.append({str(o, "name", {}), str(o, "destination", {}), str(o, "netmask", {}),
-                       str(o, "gateway", QStringLiteral("0.0.0.0")), str(o, "interface", {})});
+        T entry{};
+        fromJson(item, entry);
+        list.append(entry);
     }
-    return routes;
 }
 
-QJsonObject adslToJson(const AdslLine& a) {
-    return {{"synchronised", a.synchronised},       {"localSnrMargin", a.localSnrMargin},
-            {"remoteSnrMargin", a.remoteSnrMargin}, {"localLineAttn", a.localLineAttn},
-            {"remoteLineAttn", a.remoteLineAttn},   {"downstreamKbps", a.downstreamKbps},
-            {"upstreamKbps", a.upstreamKbps}};
+template <typename T, size_t N> void fromJson(const QJsonValue& value, T (&items)[N]) {
+    const QJsonArray array = value.toArray();
+    for (size_t i = 0; i < N && i < size_t(array.size()); ++i)
+        fromJson(array.at(static_cast<qsizetype>(i)), items[i]);
 }
 
-AdslLine adslFromJson(const QJsonObject& o, const AdslLine& b) {
-    AdslLine a;
-    a.synchronised = flag(o, "synchronised", b.synchronised);
-    a.localSnrMargin = str(o, "localSnrMargin", b.localSnrMargin);
-    a.remoteSnrMargin = str(o, "remoteSnrMargin", b.remoteSnrMargin);
-    a.localLineAttn = str(o, "localLineAttn", b.localLineAttn);
-    a.remoteLineAttn = str(o, "remoteLineAttn", b.remoteLineAttn);
-    a.downstreamKbps = number(o, "downstreamKbps", b.downstreamKbps);
-    a.upstreamKbps = number(o, "upstreamKbps", b.upstreamKbps);
-    return a;
+template <typename T> void fromJson(const QJsonValue& value, QMap<QString, T>& map) {
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    QMap<QString, T> read;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        T entry = map.value(it.key());
+        fromJson(it.value(), entry);
+        read.insert(it.key(), entry);
+    }
+    map = read;
 }
 
-QJsonObject wirelessToJson(const WirelessSettings& w) {
-    return {{"disable", w.disable},
-            {"essid", w.essid},
-            {"wpa", w.wpa},
-            {"wpa1", w.wpa1},
-            {"pskKey", w.pskKey},
-            {"defaultChannel", w.defaultChannel},
-            {"passphrase", w.passphrase}};
-}
-
-WirelessSettings wirelessFromJson(const QJsonObject& o, const WirelessSettings& b) {
-    WirelessSettings w;
-    w.disable = flag(o, "disable", b.disable);
-    w.essid = str(o, "essid", b.essid);
-    w.wpa = flag(o, "wpa", b.wpa);
-    w.wpa1 = flag(o, "wpa1", b.wpa1);
-    w.pskKey = str(o, "pskKey", b.pskKey);
-    w.defaultChannel = str(o, "defaultChannel", b.defaultChannel);
-    w.passphrase = str(o, "passphrase", b.passphrase);
-    return w;
-}
-
-QJsonObject endpointToJson(const VoipEndpoint& e) {
-    return {{"epname", e.epname},
-            {"loginName", e.loginName},
-            {"password", e.password},
-            {"displayName", e.displayName},
-            {"registrar", e.registrar},
-            {"registrarPort", e.registrarPort},
-            {"regExpires", e.regExpires},
-            {"userDomain", e.userDomain},
-            {"outboundServer", e.outboundServer},
-            {"outboundServerPort", e.outboundServerPort},
-            {"callWait", e.callWait}};
-}
-
-VoipEndpoint endpointFromJson(const QJsonObject& o, const VoipEndpoint& b) {
-    VoipEndpoint e;
-    e.epname = str(o, "epname", b.epname);
-    e.loginName = str(o, "loginName", b.loginName);
-    e.password = str(o, "password", b.password);
-    e.displayName = str(o, "displayName", b.displayName);
-    e.registrar = str(o, "registrar", b.registrar);
-    e.registrarPort = str(o, "registrarPort", b.registrarPort);
-    e.regExpires = str(o, "regExpires", b.regExpires);
-    e.userDomain = str(o, "userDomain", b.userDomain);
-    e.outboundServer = str(o, "outboundServer", b.outboundServer);
-    e.outboundServerPort = str(o, "outboundServerPort", b.outboundServerPort);
-    e.callWait = flag(o, "callWait", b.callWait);
-    return e;
-}
-
-QJsonObject voipToJson(const VoipSettings& v) {
-    return {
-        {"protocol", v.protocol},
-        {"silenceSuppression", v.silenceSuppression},
-        {"rtpPort", v.rtpPort},
-        {"endpoints", QJsonArray{endpointToJson(v.endpoints[0]), endpointToJson(v.endpoints[1])}}};
-}
-
-VoipSettings voipFromJson(const QJsonObject& o, const VoipSettings& b) {
-    VoipSettings v;
-    v.protocol = str(o, "protocol", b.protocol);
-    v.silenceSuppression = flag(o, "silenceSuppression", b.silenceSuppression);
-    v.rtpPort = str(o, "rtpPort", b.rtpPort);
-    const QJsonArray endpoints = o.value(QLatin1String("endpoints")).toArray();
-    for (int i = 0; i < 2; ++i)
-        v.endpoints[i] = endpointFromJson(endpoints.at(i).toObject(), b.endpoints[i]);
-    return v;
-}
-
-QJsonObject dhcpToJson(const DhcpServer& d) {
-    QJsonArray ranges;
-    for (const DhcpRange& r : d.ranges)
-        ranges.append(QJsonObject{{"start", r.start}, {"end", r.end}});
-    return {{"enabled", d.enabled}, {"bootp", d.bootp}, {"ranges", ranges}};
-}
-
-DhcpServer dhcpFromJson(const QJsonObject& o, const DhcpServer& b) {
-    DhcpServer d;
-    d.enabled = flag(o, "enabled", b.enabled);
-    d.bootp = flag(o, "bootp", b.bootp);
-    d.ranges = b.ranges;
-    const QJsonValue ranges = o.value(QLatin1String("ranges"));
-    if (!ranges.isArray())
-        return d;
-    d.ranges.clear();
-    for (const QJsonValue& item : ranges.toArray())
-        d.ranges.append({str(item.toObject(), "start", {}), str(item.toObject(), "end", {})});
-    return d;
-}
-
-QJsonObject sub(const QJsonObject& o, const char* key) {
-    return o.value(QLatin1String(key)).toObject();
+template <typename T> void fromJson(const QJsonValue& value, T& record) {
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    fields(record, [&](const char* key, auto& field) {
+        fromJson(object.value(QLatin1String(key)), field);
+    });
 }
 
 } // namespace
 
-QJsonObject stateToJson(const RouterState& s) {
-    return {{"adminPassword", s.adminPassword},
-            {"macAddress", s.macAddress},
-            {"firmware", s.firmware},
-            {"adsl", adslToJson(s.adsl)},
-            {"pppoe", namedToJson(s.pppoe, pppoeToJson)},
-            {"rfc1483", stringMapToJson(s.rfc1483)},
-            {"interfaces", namedToJson(s.interfaces, interfaceToJson)},
-            {"bridges", stringMapToJson(s.bridges)},
-            {"security", stringMapToJson(s.security)},
-            {"nat", QJsonArray::fromStringList(s.nat)},
-            {"routes", routesToJson(s.routes)},
-            {"wireless", wirelessToJson(s.wireless)},
-            {"voip", voipToJson(s.voip)},
-            {"dhcpServer", dhcpToJson(s.dhcp)},
-            {"pingHosts", QJsonArray::fromStringList(s.pingHosts)},
-            {"faults", faultsToJson(s.faults)}};
+QJsonObject stateToJson(const RouterState& state) {
+    return toJson(state).toObject();
 }
 
 RouterState stateFromJson(const QJsonObject& json) {
-    const RouterState f = RouterState::factory();
-    RouterState s;
-    s.adminPassword = str(json, "adminPassword", f.adminPassword);
-    s.macAddress = str(json, "macAddress", f.macAddress);
-    s.firmware = str(json, "firmware", f.firmware);
-    s.adsl = adslFromJson(sub(json, "adsl"), f.adsl);
-    s.pppoe = namedFromJson(json.value(QLatin1String("pppoe")), f.pppoe, pppoeFromJson);
-    s.rfc1483 = stringMapFromJson(json.value(QLatin1String("rfc1483")), f.rfc1483);
-    s.interfaces =
-        namedFromJson(json.value(QLatin1String("interfaces")), f.interfaces, interfaceFromJson);
-    s.bridges = stringMapFromJson(json.value(QLatin1String("bridges")), f.bridges);
-    s.security = stringMapFromJson(json.value(QLatin1String("security")), f.security);
-    s.nat = stringsFromJson(json.value(QLatin1String("nat")), f.nat);
-    s.routes = routesFromJson(json.value(QLatin1String("routes")), f.routes);
-    s.wireless = wirelessFromJson(sub(json, "wireless"), f.wireless);
-    s.voip = voipFromJson(sub(json, "voip"), f.voip);
-    s.dhcp = dhcpFromJson(sub(json, "dhcpServer"), f.dhcp);
-    s.pingHosts = stringsFromJson(json.value(QLatin1String("pingHosts")), f.pingHosts);
-    s.faults = faultsFromJson(sub(json, "faults"));
-    return s;
+    RouterState state = RouterState::factory();
+    fromJson(json, state);
+    return state;
 }
 
 QJsonObject mergeJson(QJsonObject target, const QJsonObject& patch) {

@@ -1,5 +1,7 @@
 #include "sim/simfaults.h"
 
+#include "sim/jsonfield.h"
+
 namespace {
 
 template <typename Visitor> void visitFaults(SimFaults& f, Visitor&& visit) {
@@ -24,19 +26,6 @@ template <typename Visitor> void visitFaults(SimFaults& f, Visitor&& visit) {
     visit(QStringLiteral("closeMidReply"), f.closeMidReply);
 }
 
-void readValue(const QJsonValue& value, int& field) {
-    if (value.isDouble())
-        field = value.toInt();
-}
-void readValue(const QJsonValue& value, bool& field) {
-    if (value.isBool())
-        field = value.toBool();
-}
-void readValue(const QJsonValue& value, QString& field) {
-    if (value.isString())
-        field = value.toString();
-}
-
 } // namespace
 
 QJsonObject faultsToJson(const SimFaults& faults) {
@@ -49,7 +38,7 @@ QJsonObject faultsToJson(const SimFaults& faults) {
 SimFaults faultsFromJson(const QJsonObject& json, const SimFaults& base) {
     SimFaults faults = base;
     visitFaults(faults,
-                [&](const QString& key, auto& field) { readValue(json.value(key), field); });
+                [&](const QString& key, auto& field) { readJsonField(json.value(key), field); });
     return faults;
 }
 

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kMaxFailedLogons = 3;
+// A client that sends and never reads is dropped before its replies pile up without end.
+constexpr qint64 kMaxUnsentBytes = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -107,10 +109,12 @@ void SimSession::handleCommand(const QString& line) {
     if (faults.closeMidReply && m_commands == 1)
         pieces = ReplyWriter::cutInHalf(pieces);
     const bool enough = faults.closeAfterCommands > 0 && m_commands >= faults.closeAfterCommands;
-    enqueue(pieces, enough || reply.action == Reply::Action::Logout ||
-                        reply.action == Reply::Action::Restart);
+    // The router stops listening before its reply goes out, so whoever reconnects on seeing
+    // the close finds it away, not about to drop them.
     if (reply.action == Reply::Action::Restart)
         m_router.restartAfterReply(this);
+    enqueue(pieces, enough || reply.action == Reply::Action::Logout ||
+                        reply.action == Reply::Action::Restart);
 }
 
 QList<OutputPiece> SimSession::replyPieces(const Reply& reply) {
@@ -158,6 +162,12 @@ void SimSession::pump() {
         const OutputPiece piece = m_queue.takeFirst();
         m_socket->write(piece.bytes);
         m_socket->flush();
+        if (m_socket->bytesToWrite() > kMaxUnsentBytes) {
+            m_closing = true;
+            m_queue.clear();
+            m_socket->abort();
+            return;
+        }
         if (piece.closeAfter) {
             m_closing = true;
             m_queue.clear();

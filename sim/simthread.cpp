@@ -8,12 +8,15 @@
 #include <QThread>
 
 template <typename Function> auto SimThread::onRouter(Function function) const {
+    // Before start() and after stop() there is no router: nothing happens, empty answers.
     using Result = decltype(function());
     if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(m_router, function, Qt::BlockingQueuedConnection);
+        if (m_router)
+            QMetaObject::invokeMethod(m_router, function, Qt::BlockingQueuedConnection);
     } else {
         Result result{};
-        QMetaObject::invokeMethod(m_router, function, Qt::BlockingQueuedConnection, &result);
+        if (m_router)
+            QMetaObject::invokeMethod(m_router, function, Qt::BlockingQueuedConnection, &result);
         return result;
     }
 }
@@ -26,6 +29,7 @@ SimThread::~SimThread() {
 
 bool SimThread::start(const SimConfig& config) {
     stop();
+    m_transcript.clear();
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("rv650sim"));
     m_router = new SimRouter(config, m_transcript);

@@ -42,6 +42,7 @@ public:
     SimThread& operator=(const SimThread&) = delete;
 
     // Listens on config.listenAddress (127.0.0.1) and a free port unless config.port is set.
+    // A new start begins with an empty transcript.
     bool start(const SimConfig& config = {});
     void stop();
     QString errorString() const { return m_error; }

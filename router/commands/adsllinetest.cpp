@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kStatusAttempts = 5;
-constexpr int kLineWaitStepMs = 10;
+constexpr int kLineWaitStepMs = 20;
 
 // Waits, processing messages, until the buffer holds `count` lines or `boundMs` have been
 // asked of the pacer.

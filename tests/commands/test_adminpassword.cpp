@@ -29,8 +29,8 @@ void TestAdminPassword::init() {
 
 void TestAdminPassword::changesThePasswordAndWaitsForThePrompt() {
     QVERIFY(SaveAdminPassword(m_router.session, m_router.progress, QStringLiteral("n3w-Secret")));
-    QCOMPARE(m_router.transcript(),
-             QStringList{QStringLiteral("system set user admin password n3w-Secret")});
+    QTRY_COMPARE(m_router.transcript(),
+                 QStringList{QStringLiteral("system set user admin password n3w-Secret")});
     QCOMPARE(m_router.sim.stateValue(QStringLiteral("adminPassword")).toString(),
              QStringLiteral("n3w-Secret"));
     // 1.5 s before the first pass, the pass that sees the prompt, 1.5 s after it: at least 4.5 s.
@@ -48,8 +48,8 @@ void TestAdminPassword::changesThePasswordAndWaitsForThePrompt() {
 void TestAdminPassword::noPromptGivesFalseAfterAllPasses() {
     m_router.silenceRouter();
     QVERIFY(!SaveAdminPassword(m_router.session, m_router.progress, QStringLiteral("other")));
-    QCOMPARE(m_router.transcript(),
-             QStringList{QStringLiteral("system set user admin password other")});
+    QTRY_COMPARE(m_router.transcript(),
+                 QStringList{QStringLiteral("system set user admin password other")});
     // 1.5 s plus 21 passes of 1.5 s.
     QCOMPARE(m_router.pacer.countOf(1500), 22);
     QCOMPARE(m_router.pacer.sleeps().size(), 22);

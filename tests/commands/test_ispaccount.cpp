@@ -82,8 +82,8 @@ void TestIspAccount::saveNeverListedFails() {
     m_router.silenceRouter();
     QVERIFY(!SaveISPInfo(m_router.session, m_router.progress, QStringLiteral("a"),
                          QStringLiteral("b")));
-    QCOMPARE(m_router.transcript(), accountCommands(QStringLiteral("a"), QStringLiteral("b")) +
-                                        QStringList(10, kShowWanlink));
+    QTRY_COMPARE(m_router.transcript(), accountCommands(QStringLiteral("a"), QStringLiteral("b")) +
+                                            QStringList(10, kShowWanlink));
     QList<int> sleeps{2000};
     sleeps << QList<int>(10, 1500) << 1000;
     QCOMPARE(m_router.pacer.sleeps(), sleeps);
@@ -144,10 +144,10 @@ void TestIspAccount::loadReadsInterfacesAndAccount() {
     QCOMPARE(info.accountPassword, QStringLiteral("pw"));
 
     // Each command with an empty line after it; both interface reads run all 30 passes.
-    QCOMPARE(m_router.transcript(),
-             (QStringList{QStringLiteral("ip show interface iplan"), QString(),
-                          QStringLiteral("ip show interface ipwan"), QString(), kShowWanlink,
-                          QString()}));
+    QTRY_COMPARE(m_router.transcript(),
+                 (QStringList{QStringLiteral("ip show interface iplan"), QString(),
+                              QStringLiteral("ip show interface ipwan"), QString(), kShowWanlink,
+                              QString()}));
     const int passes = m_router.pacer.countOf(200);
     QVERIFY(passes > 60 && passes <= 90);
     QCOMPARE(m_router.pacer.sleeps().size(), passes);
@@ -175,8 +175,8 @@ void TestIspAccount::loadReadsTheGivenTransport() {
                 QStringLiteral("wanlinkLinkwell"), info);
     QCOMPARE(info.userName, QStringLiteral("site7@vpn"));
     QCOMPARE(info.accountPassword, QStringLiteral("sitepw"));
-    QCOMPARE(m_router.transcript().mid(4),
-             (QStringList{QStringLiteral("pppoe show transport wanlinkLinkwell"), QString()}));
+    QTRY_COMPARE(m_router.transcript().mid(4),
+                 (QStringList{QStringLiteral("pppoe show transport wanlinkLinkwell"), QString()}));
 }
 
 void TestIspAccount::loadWithoutRepliesKeepsTheFields() {
@@ -212,7 +212,7 @@ void TestIspAccount::loadRefusesAControlCharacterInTheTransport() {
 
 void TestIspAccount::remoteAddressOfAnOpenLink() {
     QCOMPARE(ReadPPPRemoteAddress(m_router.session), QStringLiteral("81.130.24.1"));
-    QCOMPARE(m_router.transcript(), QStringList{kShowWanlink});
+    QTRY_COMPARE(m_router.transcript(), QStringList{kShowWanlink});
     QCOMPARE(m_router.pacer.sleeps().first(), 1000);
     QVERIFY(m_router.pacer.countOf(100) >= 1);
 

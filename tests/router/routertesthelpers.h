@@ -45,3 +45,25 @@ inline bool passUntil(Pacer& pacer, const std::function<bool()>& done, int passe
     }
     return done();
 }
+
+// Runs `hook` inside pass number `pass`, as an event that arrives during a wait would.
+class HookedPacer final : public Pacer {
+public:
+    HookedPacer(Pacer& inner, int pass, std::function<void()> hook)
+        : m_inner(inner)
+        , m_pass(pass)
+        , m_hook(std::move(hook)) {}
+
+    void processMessages() override {
+        m_inner.processMessages();
+        if (++m_count == m_pass)
+            m_hook();
+    }
+    void sleep(int milliseconds) override { m_inner.sleep(milliseconds); }
+
+private:
+    Pacer& m_inner;
+    int m_pass;
+    std::function<void()> m_hook;
+    int m_count = 0;
+};

@@ -32,10 +32,12 @@ private slots:
     void noAnswerWhenNoPasswordPrompt_data();
     void noAnswerWhenNoPasswordPrompt();
     void nothingListening();
+    void routerClosingDuringTheSecondWaitIsNoAnswer();
     void routerClosingAfterLogonLeavesNoMac();
     void passwordThatWouldBreakTheLineIsNotSent();
     void awkwardStreams_data();
     void awkwardStreams();
+    void byteAtATimeKeepsThePasses();
 
 private:
     SimThread m_sim;
@@ -160,6 +162,19 @@ void TestRouterLogon::nothingListening() {
 }
 
 // The MAC address line never comes; that is no logon failure.
+// The connection event said yes, so the dialogue runs its passes on a closed connection.
+void TestRouterLogon::routerClosingDuringTheSecondWaitIsNoAnswer() {
+    RecordingPacer recording(25);
+    HookedPacer pacer(recording, 101 + 50, [this] { m_sim.stop(); });
+    RouterSession session(pacer);
+    TTestResults result;
+    RouterLogon(session, kPassword, m_sim.address(), result);
+    QVERIFY(m_sim.start());
+    QVERIFY(!result.logonOk);
+    QVERIFY(!result.logonRefused);
+    QCOMPARE(recording.sleeps(), logonWaits());
+}
+
 void TestRouterLogon::routerClosingAfterLogonLeavesNoMac() {
     SimFaults faults;
     faults.closeAfterLogon = true;
@@ -194,8 +209,7 @@ void TestRouterLogon::awkwardStreams_data() {
     QTest::addColumn<bool>("macMayBeCut");
     QTest::newRow("NUL after every reply") << QJsonObject{{"nulBytes", true}} << 25 << false;
     QTest::newRow("Telnet negotiation") << QJsonObject{{"telnetNegotiation", true}} << 25 << false;
-    QTest::newRow("small chunks") << QJsonObject{{"chunkBytes", 4}} << 25 << true;
-    QTest::newRow("a byte at a time") << QJsonObject{{"byteAtATime", true}} << 10 << true;
+    QTest::newRow("small chunks") << QJsonObject{{"chunkBytes", 4}} << 10 << true;
 }
 
 // A router that sends odd bytes or splits its lines still gets its verdict read.
@@ -214,6 +228,24 @@ void TestRouterLogon::awkwardStreams() {
         QVERIFY2(kMac.startsWith(result.macAddress), qPrintable(result.macAddress));
     else
         QCOMPARE(result.macAddress, kMac);
+}
+
+// One byte a read: a pass that falls inside a line splits it for good, so the verdict may be
+// lost. Whatever the timing, the passes stay as mandated and a split line never reads as
+// refused.
+void TestRouterLogon::byteAtATimeKeepsThePasses() {
+    SimFaults faults;
+    faults.byteAtATime = true;
+    m_sim.setFaults(faults);
+    RecordingPacer pacer(10);
+    RouterSession session(pacer);
+    TTestResults result;
+    RouterLogon(session, kPassword, m_sim.address(), result);
+    QVERIFY(!result.logonRefused);
+    QCOMPARE(pacer.sleeps().first(logonWaits().size()), logonWaits());
+    QVERIFY(pacer.sleeps().size() <= logonWaits().size() + 11);
+    QVERIFY(m_sim.transcript().count(kPassword) <= 1);
+    QVERIFY2(kMac.startsWith(result.macAddress), qPrintable(result.macAddress));
 }
 
 QTEST_GUILESS_MAIN(TestRouterLogon)

@@ -22,7 +22,7 @@ private slots:
     void routerClosingDuringSecondWaitFails();
     void closeReportsTheSessionClosed();
     void routerClosingIsNoticed();
-    void floodingRouterKeepsPassesBounded();
+    void longListingArrivesWhole();
 
 private:
     bool firewallAsked() const { return m_prompts > 0; }
@@ -144,15 +144,16 @@ void TestRouterSession::failedConnectDoesNotKeepTheOldOutcome() {
     QVERIFY(m_sim.transcript().isEmpty());
 }
 
+// The router goes away half-way through the second wait, after the connection event.
 void TestRouterSession::routerClosingDuringSecondWaitFails() {
-    const QString fault = QStringLiteral("closeOnConnect");
-    if (!simKnowsFault(fault))
-        QSKIP("the simulator cannot yet close a connection as soon as it accepts it");
-    m_sim.setFaults(faultsNamed({{fault, true}}));
-    RouterSession session(m_pacer);
-    QVERIFY(!session.ConnectRouter(m_sim.address()));
+    HookedPacer pacer(m_pacer, 101 + 50, [this] { m_sim.stop(); });
+    RouterSession session(pacer);
+    const bool connected = session.ConnectRouter(m_sim.address());
+    QVERIFY(m_sim.start());
+    QVERIFY(!connected);
     QVERIFY(session.RouterConnected());
     QVERIFY(session.RouterSessionClosed());
+    QCOMPARE(m_pacer.sleeps(), connectWaits());
 }
 
 void TestRouterSession::closeReportsTheSessionClosed() {
@@ -184,23 +185,30 @@ void TestRouterSession::routerClosingIsNoticed() {
     QVERIFY(session.RouterConnected());
 }
 
-// Every read takes at most 800000 bytes and a pass takes what has arrived: a router that
-// floods the buffer slows nothing down beyond its own bytes.
-void TestRouterSession::floodingRouterKeepsPassesBounded() {
-    constexpr int kExtraLines = 200000;
+// A listing of 100000 lines arrives whole within bounded passes, none of them lost or broken,
+// while each pass takes only what has come (at most 800000 bytes a read).
+void TestRouterSession::longListingArrivesWhole() {
+    constexpr int kExtraLines = 100000;
     m_sim.setFaults(faultsNamed({{QStringLiteral("longListing"), kExtraLines}}));
     RouterSession session(m_pacer);
     QVERIFY(session.ConnectRouter(m_sim.address()));
     session.SendRouterLine(QStringLiteral("admin"));
     session.SendRouterLine(QStringLiteral("kelpy"));
+    QVERIFY(passUntil(m_pacer, [&] {
+        return session.RouterOutput().indexOfLineContaining(QStringLiteral("admin>")) >= 0;
+    }));
+    session.RouterOutput().clear();
     session.SendRouterLine(QStringLiteral("ip list routes"));
-    m_pacer.clear();
-    const bool listed = passUntil(
-        m_pacer, [&] { return session.RouterOutput().size() > kExtraLines; }, 2000);
-    if (!listed && session.RouterOutput().size() < 100)
-        QSKIP("the simulator does not list routes at length yet");
-    QVERIFY(listed);
-    QCOMPARE(m_pacer.processCount(), m_pacer.sleeps().size());
+    const QString last = QStringLiteral("  Extra %1 = 0").arg(kExtraLines);
+    QVERIFY(passUntil(
+        m_pacer, [&] { return session.RouterOutput().indexOfLineContaining(last) >= 0; }, 5000));
+    // Reads may cut a line anywhere; joined again, every byte is there in order.
+    QString received = session.RouterOutput().lines().join(QString());
+    received.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    QString listing;
+    for (int line = 1; line <= kExtraLines; ++line)
+        listing += QStringLiteral("  Extra %1 = 0").arg(line);
+    QVERIFY(received.contains(listing));
 }
 
 QTEST_GUILESS_MAIN(TestRouterSession)

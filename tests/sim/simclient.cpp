@@ -1,4 +1,4 @@
-#include "simclient.h"
+#include "tests/sim/simclient.h"
 
 #include <QDeadlineTimer>
 
@@ -52,7 +52,13 @@ bool SimClient::logOn(const QString& password) {
     if (!readUntil("Password:\r\n").contains("Password:"))
         return false;
     sendLine(password);
-    return readUntil("admin>\r\n").contains("Login successful.");
+    if (readUntil("\r\n") != "Login successful.\r\n")
+        return false;
+    return readUntil("admin>\r\n") == "admin>\r\n";
+}
+
+bool SimClient::logOnTo(quint16 port, const QString& password) {
+    return connectTo(port) && logOn(password);
 }
 
 bool SimClient::isOpen() const {

@@ -18,6 +18,7 @@ public:
     // Lines of a reply read up to and including the prompt, without line ends.
     QStringList command(const QString& line, int timeoutMs = 2000);
     bool logOn(const QString& password = QStringLiteral("kelpy"));
+    bool logOnTo(quint16 port, const QString& password = QStringLiteral("kelpy"));
     bool isOpen() const;
     QTcpSocket& socket() { return m_socket; }
 

@@ -1,5 +1,5 @@
 #include "sim/simthread.h"
-#include "simclient.h"
+#include "tests/sim/simclient.h"
 
 #include <QTest>
 
@@ -31,8 +31,7 @@ private:
 void TestSimCommands::init() {
     QVERIFY(m_sim.start());
     m_client = new SimClient;
-    QVERIFY(m_client->connectTo(m_sim.port()));
-    QVERIFY(m_client->logOn());
+    QVERIFY(m_client->logOnTo(m_sim.port()));
 }
 
 void TestSimCommands::cleanup() {

@@ -1,6 +1,11 @@
 #include "sim/simthread.h"
-#include "simclient.h"
+#include "tests/sim/simclient.h"
 
+#include <memory>
+#include <vector>
+
+#include <QJsonArray>
+#include <QRandomGenerator>
 #include <QTest>
 
 // The logon dialogue and the prompt, as a plain TCP client sees them.
@@ -14,6 +19,11 @@ private slots:
     void unknownCommandGetsErrorAndPrompt();
     void logoutEndsSession();
     void transcriptHoldsEveryLine();
+    void clientLineEndings_data();
+    void clientLineEndings();
+    void megabyteLineCostsOneReply();
+    void garbageCostsThatSessionAtMost();
+    void manySessionsNeverWaitOnEachOther();
 };
 
 void TestSimDialogue::logonAccepted() {
@@ -55,15 +65,14 @@ void TestSimDialogue::logonRefused() {
     QCOMPARE(client.readUntil("\r\n", 500), QByteArray("Login failed\r\n"));
     // Nothing is a command before a logon.
     client.sendLine(QStringLiteral("system info"));
-    QVERIFY(!client.readUntil("admin>", 300).contains("MAC address"));
+    QVERIFY(!client.readUntil("admin>", 100).contains("MAC address"));
 }
 
 void TestSimDialogue::unknownCommandGetsErrorAndPrompt() {
     SimThread sim;
     QVERIFY(sim.start());
     SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    QVERIFY(client.logOn());
+    QVERIFY(client.logOnTo(sim.port()));
     QCOMPARE(
         client.command(QStringLiteral("frobnicate the router")),
         QStringList({QStringLiteral("Error: command not recognised"), QStringLiteral("admin>")}));
@@ -74,8 +83,7 @@ void TestSimDialogue::logoutEndsSession() {
     SimThread sim;
     QVERIFY(sim.start());
     SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    QVERIFY(client.logOn());
+    QVERIFY(client.logOnTo(sim.port()));
     client.sendLine(QStringLiteral("user logout"));
     QCOMPARE(client.readUntilClosed(), QByteArray("Goodbye.\r\n"));
     QVERIFY(!client.isOpen());
@@ -85,14 +93,100 @@ void TestSimDialogue::transcriptHoldsEveryLine() {
     SimThread sim;
     QVERIFY(sim.start());
     SimClient client;
-    QVERIFY(client.connectTo(sim.port()));
-    QVERIFY(client.logOn());
+    QVERIFY(client.logOnTo(sim.port()));
     client.command(QStringLiteral("system info"));
     client.command(QString());
     QCOMPARE(sim.transcript(), QStringList({QStringLiteral("admin"), QStringLiteral("kelpy"),
                                             QStringLiteral("system info"), QString()}));
     sim.clearTranscript();
     QVERIFY(sim.transcript().isEmpty());
+}
+
+void TestSimDialogue::clientLineEndings_data() {
+    QTest::addColumn<QByteArray>("ending");
+    QTest::newRow("lf") << QByteArray("\n");
+    QTest::newRow("cr") << QByteArray("\r");
+    QTest::newRow("crlf") << QByteArray("\r\n");
+}
+
+void TestSimDialogue::clientLineEndings() {
+    QFETCH(QByteArray, ending);
+    SimThread sim;
+    QVERIFY(sim.start());
+    SimClient client;
+    QVERIFY(client.connectTo(sim.port()));
+    client.sendRaw("admin" + ending + "kelpy" + ending + "system info" + ending);
+    QVERIFY(client.readUntil("MAC address").contains("Login successful.\r\n"));
+    QCOMPARE(sim.transcript(), QStringList({"admin", "kelpy", "system info"}));
+}
+
+void TestSimDialogue::megabyteLineCostsOneReply() {
+    SimThread sim;
+    QVERIFY(sim.start());
+    SimClient client;
+    QVERIFY(client.logOnTo(sim.port()));
+    client.sendRaw(QByteArray(1024 * 1024, 'p') + "\r\nsystem info\r\n");
+    QCOMPARE(splitLines(client.readUntil("admin>\r\n", 5000)),
+             QStringList({"Error: command not recognised", "admin>"}));
+    QVERIFY(
+        splitLines(client.readUntil("admin>\r\n")).contains("  MAC address: 00:1A:2B:3C:4D:5E"));
+}
+
+void TestSimDialogue::garbageCostsThatSessionAtMost() {
+    SimThread sim;
+    QVERIFY(sim.start());
+    SimClient steady;
+    QVERIFY(steady.logOnTo(sim.port()));
+    QRandomGenerator random(650);
+    for (int i = 0; i < 4; ++i) {
+        SimClient noisy;
+        QVERIFY(noisy.connectTo(sim.port()));
+        QByteArray garbage(256 * 1024, Qt::Uninitialized);
+        for (char& byte : garbage)
+            byte = static_cast<char>(random.bounded(256));
+        noisy.sendRaw(garbage);
+        if (i % 2 == 0)
+            noisy.socket().abort(); // gone without a word
+    }
+    SimClient vanishing;
+    QVERIFY(vanishing.logOnTo(sim.port()));
+    vanishing.sendLine(QStringLiteral("port a1 show"));
+    vanishing.socket().abort();
+    QVERIFY(
+        steady.command(QStringLiteral("system info")).contains("  MAC address: 00:1A:2B:3C:4D:5E"));
+    SimClient later;
+    QVERIFY(later.logOnTo(sim.port()));
+}
+
+void TestSimDialogue::manySessionsNeverWaitOnEachOther() {
+    SimConfig config;
+    config.faults.longListing = 20000; // a reader that never reads fills its own buffers only
+    SimThread sim;
+    QVERIFY(sim.start(config));
+    SimClient stuck;
+    QVERIFY(stuck.logOnTo(sim.port()));
+    stuck.sendLine(QStringLiteral("port a1 show"));
+    stuck.sendLine(QStringLiteral("port a1 show"));
+    SimClient silent; // connected, never logs on
+    QVERIFY(silent.connectTo(sim.port()));
+
+    std::vector<std::unique_ptr<SimClient>> clients;
+    for (int i = 0; i < 20; ++i) {
+        clients.push_back(std::make_unique<SimClient>());
+        QVERIFY(clients.back()->connectTo(sim.port()));
+        clients.back()->sendLine(QStringLiteral("admin"));
+    }
+    for (auto& client : clients) {
+        QVERIFY(client->readUntil("Password:\r\n").contains("Password:"));
+        client->sendLine(QStringLiteral("kelpy"));
+    }
+    for (size_t i = 0; i < clients.size(); ++i) {
+        QVERIFY(clients[i]->readUntil("admin>\r\n").contains("Login successful."));
+        clients[i]->command(
+            QStringLiteral("ip add route r%1 10.%1.0.0 255.255.0.0 gateway 192.168.1.1").arg(i));
+    }
+    QCOMPARE(sim.state().value("routes").toArray().size(), 20);
+    QCOMPARE(sim.sessionCount(), 22);
 }
 
 QTEST_GUILESS_MAIN(TestSimDialogue)

@@ -1,0 +1,101 @@
+#include "app/discstart/discstartstartup.h"
+
+#include "config/datafiletext.h"
+#include "platform/shell.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace {
+
+const QString kTrue = QStringLiteral("True");
+
+bool readRegKeyName(const QString& currentDir, QString* name, QString* errorText) {
+    QFile file(currentDir + QStringLiteral("/reg.key"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *errorText =
+            QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString());
+        return false;
+    }
+    QString line = decodeDataFileText(file.readLine());
+    while (line.endsWith(u'\n') || line.endsWith(u'\r'))
+        line.chop(1);
+    if (line.isEmpty()) {
+        *errorText = QStringLiteral("The file \"%1\" names no settings key.").arg(file.fileName());
+        return false;
+    }
+    *name = line;
+    return true;
+}
+
+// The disc "drive": the mount point that holds the launcher's folder.
+QString mountPointOf(const QString& folder) {
+    return QStorageInfo(folder).rootPath();
+}
+
+QString discInstaller(const QString& currentDir) {
+    const QStringList names = DiscInstallerNames();
+    for (const QString& name : names) {
+        const QString path = currentDir + u'/' + name;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return currentDir + u'/' + names.front();
+}
+
+TDiscstartStartup startInstaller(TDiscstartGlobals& globals, Shell& startApp) {
+    globals.registryKey.writeString(QStringLiteral("CDDrive"), mountPointOf(globals.CurrentDir));
+    const ShellStart start = startApp.open(discInstaller(globals.CurrentDir), {});
+    if (!start.started)
+        return {TDiscstartOutcome::Failed, start.errorText};
+    return {TDiscstartOutcome::InstallerStarted, {}};
+}
+
+// Help-desk mode on a PC without the product: it counts as installed from now on.
+void installForHelpDesk(TDiscstartGlobals& globals) {
+    RegistryKey& key = globals.registryKey;
+    key.writeString(QStringLiteral("CDDrive"), mountPointOf(globals.CurrentDir));
+    key.writeString(QStringLiteral("Installed"), kTrue);
+    globals.InstallDir = key.readString(QStringLiteral("InstallLocation")) + u'/';
+}
+
+void chooseInstalledFolders(TDiscstartGlobals& globals) {
+    const RegistryKey& key = globals.registryKey;
+    const QString base = globals.HelpDeskMode ? key.readString(QStringLiteral("CDDrive"))
+                                              : key.readString(QStringLiteral("InstallLocation"));
+    globals.InstallDir = base + u'/';
+}
+
+} // namespace
+
+QStringList DiscInstallerNames() {
+    return {QStringLiteral("Setup/Setup"), QStringLiteral("Setup/Setup.exe")};
+}
+
+TDiscstartStartup StartDiscstart(const QString& currentDir, const QString& registryBaseDir,
+                                 Shell& startApp, TDiscstartGlobals& globals) {
+    globals.CurrentDir = currentDir;
+    QString errorText;
+    if (!readRegKeyName(currentDir, &globals.RegKeyName, &errorText))
+        return {TDiscstartOutcome::Failed, errorText};
+
+    globals.registryKey = RegistryKey::openOrCreate(globals.RegKeyName, registryBaseDir);
+    globals.CDRoot = globals.registryKey.readString(QStringLiteral("CDDrive")) + u'/';
+
+    globals.setupIni = SetupIni(currentDir + QStringLiteral("/setup.ini"));
+    globals.HelpDeskMode =
+        globals.setupIni.readFlag(QStringLiteral("INFO"), QStringLiteral("HelpDesk"));
+    globals.MessageFile = currentDir + QStringLiteral("/temop.xml");
+
+    if (!globals.registryKey.readString(QStringLiteral("Installed")).isEmpty())
+        chooseInstalledFolders(globals);
+    else if (globals.HelpDeskMode)
+        installForHelpDesk(globals);
+    else
+        return startInstaller(globals, startApp);
+
+    globals.ImagesDir = globals.InstallDir + QStringLiteral("images/");
+    globals.VideosDir = globals.InstallDir + QStringLiteral("Videos/");
+    return {TDiscstartOutcome::ShowMenu, {}};
+}

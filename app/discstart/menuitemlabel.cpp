@@ -1,0 +1,72 @@
+#include "app/discstart/menuitemlabel.h"
+
+#include "app/discstart/launcherpictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kPictureGap = 10;
+constexpr int kVerticalPadding = 4;
+
+// Hints are plain operator text; as rich text they wrap inside the narrow hint window.
+QString hintMarkup(const QString& hint) {
+    if (hint.isEmpty())
+        return {};
+    return QStringLiteral("<p>") + hint.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+} // namespace
+
+MenuItemLabel::MenuItemLabel(int tag, const QString& caption, const QString& hint, QWidget* parent)
+    : QLabel(caption, parent)
+    , m_tag(tag) {
+    setObjectName(QStringLiteral("MenuItem") + QString::number(tag));
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(hintMarkup(hint));
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    const int height = qMax(TLauncherPictureList::kSize, fontMetrics().height());
+    setFixedHeight(height + kVerticalPadding);
+    setIndent(TLauncherPictureList::kSize + kPictureGap);
+}
+
+void MenuItemLabel::setPicture(const QPixmap& picture) {
+    m_picture = picture;
+    update();
+}
+
+void MenuItemLabel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (!m_picture.isNull())
+        painter.drawPixmap(0, (height() - TLauncherPictureList::kSize) / 2, m_picture);
+    QRect textRect = rect().adjusted(indent(), 0, 0, 0);
+    painter.setPen(m_hovered ? palette().color(QPalette::Link) : palette().color(QPalette::Text));
+    QFont textFont = font();
+    textFont.setUnderline(m_hovered);
+    painter.setFont(textFont);
+    const QString shown =
+        QFontMetrics(textFont).elidedText(text(), Qt::ElideRight, textRect.width());
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+}
+
+void MenuItemLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked(m_tag);
+    QLabel::mouseReleaseEvent(event);
+}
+
+void MenuItemLabel::enterEvent(QEnterEvent* event) {
+    m_hovered = true;
+    update();
+    QLabel::enterEvent(event);
+}
+
+void MenuItemLabel::leaveEvent(QEvent* event) {
+    m_hovered = false;
+    update();
+    QLabel::leaveEvent(event);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+// One entry of the launcher's menu: its picture, then its caption in bold, vertically centred.
+// A click is reported with the entry's number (its tag).
+class MenuItemLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    MenuItemLabel(int tag, const QString& caption, const QString& hint, QWidget* parent);
+
+    int tag() const { return m_tag; }
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return m_picture; }
+
+signals:
+    void clicked(int tag);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    int m_tag;
+    QPixmap m_picture;
+    bool m_hovered = false;
+};

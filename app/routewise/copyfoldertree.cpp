@@ -1,0 +1,40 @@
+#include "app/routewise/copyfoldertree.h"
+
+#include "platform/pacer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool CopyFolderTree(const QString& source, const QString& target, Pacer& pacer) {
+    bool ok = true;
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& entry : entries) {
+        pacer.processMessages();
+        const QString name = entry.fileName();
+        // The entry's own kind decides, not a dot in its name: "v1.2" is a folder, "README" a file.
+        if (entry.isDir()) {
+            const QString folder = target + name + QLatin1Char('/');
+            if (!QDir().mkpath(folder)) {
+                ok = false;
+                continue;
+            }
+            ok = CopyFolderTree(entry.filePath() + QLatin1Char('/'), folder, pacer) && ok;
+            continue;
+        }
+        const QString copy = target + name;
+        if (QFileInfo(copy).exists() || QFileInfo(copy).isSymLink())
+            continue;
+        ok = QFile::copy(entry.filePath(), copy) && ok;
+    }
+    return ok;
+}
+
+QString folderIgnoringCase(const QString& folder, const QString& name) {
+    const QStringList entries = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + entry + QLatin1Char('/');
+    }
+    return folder + name + QLatin1Char('/');
+}

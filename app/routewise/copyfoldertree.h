@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class Pacer;
+
+// Copies the tree of `source` into `target` (both ending in "/"), processing pending window
+// messages once per entry. Files already in the target stay as they are; folders are made as
+// needed. False when a folder could not be made or a file could not be copied.
+bool CopyFolderTree(const QString& source, const QString& target, Pacer& pacer);
+
+// The entry of `folder` whose name equals `name` without regard to case, with a trailing "/";
+// `folder` + `name` + "/" when there is none.
+QString folderIgnoringCase(const QString& folder, const QString& name);

@@ -1,0 +1,251 @@
+#include "app/routewise/routewiserun.h"
+
+#include "app/routewise/automaticlogon.h"
+#include "app/routewise/commandline.h"
+#include "app/routewise/copyfoldertree.h"
+#include "app/routewise/startuppictures.h"
+#include "app/routewise/tfrmconnectingtorouter.h"
+#include "app/routewise/tfrmrouterlogin.h"
+#include "app/routewise/wizardshell.h"
+#include "config/storedadminpassword.h"
+#include "messages/dialogpresenter.h"
+#include "messages/tfrmprogress.h"
+#include "platform/networkbackend.h"
+#include "platform/realpacer.h"
+#include "platform/secretstore.h"
+#include "platform/tempdir.h"
+#include "router/firewallprompt.h"
+#include "router/routersession.h"
+#include "utility/menupicturelabel.h"
+#include "utility/tfrmmain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTextStream>
+
+namespace {
+
+const QString kVersionSuffix = QStringLiteral(" Version : ") + QStringLiteral("3.7a");
+const QString kMain = QStringLiteral("MAIN");
+const QString kUtility = QStringLiteral("UTILITY");
+
+} // namespace
+
+// The real seams a run makes for itself when it is not given them.
+struct RoutewiseRun::OwnedSeams {
+    std::unique_ptr<Pacer> pacer;
+    std::unique_ptr<MessagePresenter> presenter;
+    std::unique_ptr<SecretStore> secretStore;
+    std::unique_ptr<NetworkBackend> networkBackend;
+};
+
+RoutewiseRun::RoutewiseRun(RoutewiseEnvironment environment)
+    : m_environment(std::move(environment))
+    , m_owned(std::make_unique<OwnedSeams>()) {
+    if (m_environment.currentDir.isEmpty())
+        m_environment.currentDir = QDir::currentPath();
+    if (m_environment.registryBaseDir.isEmpty())
+        m_environment.registryBaseDir = RegistryKey::defaultBaseDir();
+    if (m_environment.pacer == nullptr) {
+        m_owned->pacer = std::make_unique<RealPacer>();
+        m_environment.pacer = m_owned->pacer.get();
+    }
+    if (m_environment.presenter == nullptr) {
+        m_owned->presenter = std::make_unique<DialogPresenter>(m_context);
+        m_environment.presenter = m_owned->presenter.get();
+    }
+    if (m_environment.secretStore == nullptr) {
+        m_owned->secretStore = makeSecretStore(QStringLiteral("Routewise"));
+        m_environment.secretStore = m_owned->secretStore.get();
+    }
+    if (m_environment.networkBackend == nullptr) {
+        m_owned->networkBackend = makeNetworkBackend();
+        m_environment.networkBackend = m_owned->networkBackend.get();
+    }
+    m_context.pacer = m_environment.pacer;
+    m_context.presenter = m_environment.presenter;
+    m_context.progress = m_environment.progress;
+    m_context.secretStore = m_environment.secretStore;
+    m_context.networkBackend = m_environment.networkBackend;
+}
+
+RoutewiseRun::~RoutewiseRun() = default;
+
+int RoutewiseRun::fail(const QString& text) {
+    QTextStream(stderr) << "routewise: " << text << '\n';
+    m_context.presenter->showSystemMessage(QStringLiteral("Routewise"), text);
+    return kStartupFailed;
+}
+
+std::optional<int> RoutewiseRun::start(const QStringList& arguments) {
+    // Windows close, but only the main window's close (or the wizard's) ends the program.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        app->setQuitOnLastWindowClosed(false);
+    m_context.WizardMode = m_context.UtilityMode = m_context.AutoDiagnoseMode = false;
+    if (const auto error = readRegistryKeyName(arguments))
+        return fail(*error);
+    m_context.registryKey = RegistryKey::open(m_context.RegKeyName, m_environment.registryBaseDir);
+    fixFolders(arguments);
+    readSetup();
+    loadApplicationIcon();
+    createWindows();
+    if (!m_context.WizardMode && !m_context.UtilityMode)
+        return 0; // The main window ends a run without a mode before anything shows.
+    m_context.TempDir =
+        m_environment.tempDir.isEmpty() ? makePrivateTempDir() : m_environment.tempDir;
+    if (m_context.HelpDeskMode)
+        copyHelpDeskPictures();
+    if (m_context.WizardMode)
+        prepareWizard();
+    if (m_context.UtilityMode) {
+        if (const auto error = prepareUtility())
+            return fail(*error);
+    }
+    if (!m_context.WizardMode)
+        m_main->show();
+    return std::nullopt;
+}
+
+std::optional<QString> RoutewiseRun::readRegistryKeyName(const QStringList& arguments) {
+    m_context.RegKeyName = ParseRoutewiseCommandLine(arguments).RegKeyName;
+    if (!m_context.RegKeyName.isEmpty())
+        return std::nullopt;
+    const QString path = m_environment.currentDir + QStringLiteral("/reg.key");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("The file \"%1\" was not found. Start Routewise in its install "
+                              "folder, or name its settings key with /KEY:name.")
+            .arg(QDir::toNativeSeparators(path));
+    m_context.RegKeyName = QString::fromUtf8(file.readLine()).trimmed();
+    if (m_context.RegKeyName.isEmpty())
+        return QStringLiteral("The file \"%1\" is empty. Its first line must name the "
+                              "program's settings key.")
+            .arg(QDir::toNativeSeparators(path));
+    return std::nullopt;
+}
+
+void RoutewiseRun::fixFolders(const QStringList& arguments) {
+    const RoutewiseCommandLine line = ParseRoutewiseCommandLine(arguments);
+    m_context.WizardMode = line.WizardMode;
+    m_context.UtilityMode = line.UtilityMode;
+    m_context.AutoDiagnoseMode = line.AutoDiagnoseMode;
+    if (line.installDirFromRegistry)
+        m_context.InstallDir =
+            m_context.registryKey.readString(QStringLiteral("InstallLocation")) + QLatin1Char('/');
+    else if (line.hasArguments)
+        m_context.InstallDir = m_environment.currentDir + QLatin1Char('/');
+    m_context.ImagesDir = m_context.InstallDir + QStringLiteral("images/");
+    m_context.CDDrive = m_context.registryKey.readString(QStringLiteral("CDDrive"));
+    m_context.VideosDir = m_context.CDDrive + QStringLiteral("/Videos/");
+}
+
+void RoutewiseRun::readSetup() {
+    m_context.setupIni = SetupIni(m_context.InstallDir + QStringLiteral("setup.ini"));
+    const SetupIni& ini = m_context.setupIni;
+    m_context.HelpDeskMode = ini.readFlag(QStringLiteral("INFO"), QStringLiteral("HelpDesk"));
+    m_context.RouterName = ini.readString(kMain, QStringLiteral("RouterName"));
+    m_context.RouterIP = ini.readString(kMain, QStringLiteral("RouterIP"));
+    m_context.CompanyName = ini.readString(kMain, QStringLiteral("Company"));
+    m_context.RouterHelpLine1 = ini.readString(kMain, QStringLiteral("routerHelpLine1"));
+    m_context.RouterHelpLine2 = ini.readString(kMain, QStringLiteral("routerHelpLine2"));
+    m_context.TavlinHelpLine = ini.readString(kMain, QStringLiteral("TavlinHelpLine"));
+    m_context.SupplierName = ini.readString(kMain, QStringLiteral("SupplyerName"));
+    m_context.HomePage = ini.readString(kMain, QStringLiteral("HomePage"));
+    m_context.MessageFile = m_context.InstallDir + QStringLiteral("/temop.xml");
+    m_context.FactoryAdminPassword =
+        ini.readString(kMain, QStringLiteral("FactoryPassword"), QStringLiteral("kelpy"));
+}
+
+void RoutewiseRun::loadApplicationIcon() {
+    const QString icon =
+        m_context.ImagesDir +
+        m_context.setupIni.readString(kMain, QStringLiteral("Icon"), QStringLiteral("False"));
+    if (QFileInfo(icon).isFile())
+        QApplication::setWindowIcon(QIcon(icon));
+}
+
+// In the start-up's order; windows that later parts of the program bring are made there.
+void RoutewiseRun::createWindows() {
+    m_session = std::make_unique<RouterSession>(*m_context.pacer);
+    m_main = std::make_unique<TfrmMain>(m_context, *m_session);
+    if (m_context.progress == nullptr) {
+        auto progress = std::make_unique<TfrmProgress>();
+        m_context.progress = progress.get();
+        m_progressWindow = std::move(progress);
+    }
+    m_logon = std::make_unique<TfrmRouterLogin>(m_context, *m_session, m_routerLogonResult);
+    m_main->setLogonFields(m_logon.get());
+    m_splash = std::make_unique<TfrmConnectingToRouter>();
+    m_wizard = std::make_unique<WizardShell>();
+    m_session->setFirewallPrompt(makeFirewallPrompt(m_context));
+}
+
+void RoutewiseRun::copyHelpDeskPictures() {
+    if (m_context.TempDir.isEmpty())
+        return;
+    const QString target = m_context.TempDir + QStringLiteral("Images/");
+    QDir().mkpath(target);
+    const QString helpDesk = folderIgnoringCase(m_context.InstallDir, QStringLiteral("HelpDesk"));
+    CopyFolderTree(folderIgnoringCase(helpDesk, QStringLiteral("Images")), target,
+                   *m_context.pacer);
+}
+
+void RoutewiseRun::prepareWizard() {
+    m_wizard->imagesTesting32X32 = loadTestStatusPictures(m_context);
+    m_wizard->showPictures();
+    if (ReadStoredAdminPassword(m_context).isEmpty())
+        WriteStoredAdminPassword(m_context, m_context.FactoryAdminPassword);
+    m_wizard->pageName = QStringLiteral("Video_Watch_Page");
+    m_context.AppTitle =
+        m_context.setupIni.readString(kMain, QStringLiteral("wizzardApplicationTitel"));
+    m_wizard->setWindowTitle(m_context.AppTitle + kVersionSuffix);
+    m_wizard->show();
+}
+
+void RoutewiseRun::logOn() {
+    if (!m_context.AutoDiagnoseMode) {
+        m_logon->exec();
+        return;
+    }
+    m_splash->show();
+    const bool loggedOn =
+        RunAutomaticLogon(m_context, *m_session, *m_logon, m_networkCardTable, m_routerLogonResult);
+    m_splash->close();
+    if (!loggedOn)
+        m_logon->exec();
+}
+
+std::optional<QString> RoutewiseRun::prepareUtility() {
+    const SetupIni& ini = m_context.setupIni;
+    m_context.AppTitle = ini.readString(kMain, QStringLiteral("mainApplicationTitel"));
+    m_main->imagesTesting32X32 = loadTestStatusPictures(m_context);
+    logOn();
+    m_main->labTitle->setText(ini.readString(kUtility, QStringLiteral("Title")));
+    if (!m_context.HelpDeskMode)
+        m_main->noteBookUtil->setCurrentIndex(0);
+    m_main->setWindowTitle(m_context.AppTitle + kVersionSuffix);
+    QString missing;
+    if (!loadMenuPictures(m_context, m_main->images128x64, missing))
+        return QStringLiteral("The picture \"%1\" was not found. The utility menu needs it; "
+                              "setup.ini names it.")
+            .arg(QDir::toNativeSeparators(missing));
+    m_main->showMenuPictures();
+    const QList<std::pair<MenuPictureLabel*, QString>> items = {
+        {m_main->labISP, QStringLiteral("ISP")},
+        {m_main->labVOIP, QStringLiteral("VOIP")},
+        {m_main->labAdmin, QStringLiteral("Admin")},
+        {m_main->labWireless, QStringLiteral("Wireless")},
+        {m_main->labDiagnostics, QStringLiteral("Diagnostics")},
+        {m_main->labInternetPingTest, QStringLiteral("InternetPingTest")}};
+    for (const auto& [item, name] : items) {
+        item->setCaption(ini.readString(kUtility, name + QStringLiteral("Des")));
+        item->setToolTip(ini.readString(kUtility, name + QStringLiteral("Hint")));
+    }
+    m_main->labCopyWrite->setText(ini.readString(kMain, QStringLiteral("Copyright")));
+    return std::nullopt;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class GradientBar;
+class QLabel;
+
+// The splash of the automatic logon: borderless, on top, centred, with a picture, a bold text
+// and a moving bar.
+class TfrmConnectingToRouter final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmConnectingToRouter(QWidget* parent = nullptr);
+
+    QLabel* image = nullptr;
+    QLabel* labInfo = nullptr;
+    GradientBar* bar = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,211 @@
+#include "app/routewise/tfrmrouterlogin.h"
+
+#include "app/routewise/routeraddressvalidator.h"
+#include "config/appcontext.h"
+#include "config/storedadminpassword.h"
+#include "platform/messagepresenter.h"
+#include "router/routerlogon.h"
+#include "router/ttestresults.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int kClientWidth = 296;
+constexpr int kClientHeight = 149;
+const char kHelpContext[] = "helpContext";
+
+// The catalogue's messages for a refused password and for a router that never answered.
+constexpr int kMessagePasswordRefused = 2;
+constexpr int kMessageNoAnswer = 4;
+
+QLabel* boldLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// Restores the cursor on every way out of the logon.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { restore(); }
+    void restore() {
+        if (m_active)
+            QApplication::restoreOverrideCursor();
+        m_active = false;
+    }
+
+private:
+    bool m_active = true;
+};
+
+} // namespace
+
+TfrmRouterLogin::TfrmRouterLogin(AppContext& context, RouterSession& session,
+                                 TTestResults& routerLogonResult, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_context(context)
+    , m_session(session)
+    , m_routerLogonResult(routerLogonResult) {
+    setObjectName(QStringLiteral("frmRouterLogin"));
+    setWindowTitle(QStringLiteral("Logon"));
+    setFixedSize(kClientWidth, kClientHeight);
+    buildControls();
+}
+
+void TfrmRouterLogin::buildControls() {
+    Label1 = boldLabel(QStringLiteral("Enter Router IP Address :"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(16, 12, 264, 16);
+
+    editIPAddress = new QLineEdit(QStringLiteral("0.0.0.0"), this);
+    editIPAddress->setObjectName(QStringLiteral("editIPAddress"));
+    editIPAddress->setGeometry(16, 30, 264, 22);
+    editIPAddress->setValidator(new RouterAddressValidator(editIPAddress));
+    editIPAddress->setProperty(kHelpContext, 1);
+
+    // Help-desk mode shows a fixed example address in the address field's place.
+    tempEdit = new QLineEdit(QStringLiteral("  10   .   0   .   0   .   2"), this);
+    tempEdit->setObjectName(QStringLiteral("tempEdit"));
+    tempEdit->setGeometry(editIPAddress->geometry());
+    tempEdit->setReadOnly(true);
+    tempEdit->setProperty(kHelpContext, 1);
+    tempEdit->hide();
+
+    Label2 = boldLabel(QStringLiteral("Enter Router Password :"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(16, 62, 264, 16);
+
+    editAdminPassword = new QLineEdit(m_context.FactoryAdminPassword, this);
+    editAdminPassword->setObjectName(QStringLiteral("editAdminPassword"));
+    editAdminPassword->setGeometry(16, 80, 264, 22);
+    editAdminPassword->setEchoMode(QLineEdit::Password);
+    editAdminPassword->setProperty(kHelpContext, 2);
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(124, 114, 75, 25);
+    btnOK->setDefault(true);
+    btnOK->setProperty(kHelpContext, 3);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmRouterLogin::btnOKClick);
+
+    BitBtn1 = new QPushButton(QStringLiteral("Cancel"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(205, 114, 75, 25);
+    BitBtn1->setAutoDefault(false);
+    BitBtn1->setProperty(kHelpContext, 4);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfrmRouterLogin::BitBtn1Click);
+}
+
+int TfrmRouterLogin::helpContext(const QWidget* control) {
+    return control == nullptr ? 0 : control->property(kHelpContext).toInt();
+}
+
+QString TfrmRouterLogin::routerAddress() const {
+    return editIPAddress->text();
+}
+
+QString TfrmRouterLogin::routerPassword() const {
+    return editAdminPassword->text();
+}
+
+void TfrmRouterLogin::setRouterAddress(const QString& address) {
+    editIPAddress->setText(address);
+}
+
+void TfrmRouterLogin::setRouterPassword(const QString& password) {
+    editAdminPassword->setText(password);
+}
+
+void TfrmRouterLogin::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfrmRouterLogin::FormShow() {
+    editIPAddress->setText(m_context.setupIni.readString(
+        QStringLiteral("MAIN"), QStringLiteral("RouterIP"), QStringLiteral("0.0.0.0")));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmRouterLogin::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TfrmRouterLogin::FormActivate() {
+    if (!m_context.HelpDeskMode)
+        return;
+    editIPAddress->hide();
+    tempEdit->show();
+    editAdminPassword->setReadOnly(true);
+}
+
+void TfrmRouterLogin::btnOKClick() {
+    if (m_loggingOn)
+        return;
+    m_loggingOn = true;
+    WaitCursor cursor;
+    btnOK->setEnabled(false);
+    if (m_context.HelpDeskMode) {
+        m_routerLogonResult.logonOk = true;
+    } else {
+        TTestResults result;
+        RouterLogon(m_session, editAdminPassword->text(), editIPAddress->text(), result);
+        m_routerLogonResult = result;
+    }
+    m_loggingOn = false;
+    if (m_routerLogonResult.logonOk) {
+        accept();
+        WriteStoredAdminPassword(m_context, editAdminPassword->text());
+        return;
+    }
+    cursor.restore();
+    if (!m_cancelRequested && m_context.presenter != nullptr)
+        m_context.presenter->showAppMessage(
+            m_routerLogonResult.logonRefused ? kMessagePasswordRefused : kMessageNoAnswer);
+    btnOK->setEnabled(true);
+    if (m_cancelRequested)
+        reject();
+}
+
+void TfrmRouterLogin::BitBtn1Click() {
+    m_context.WizardMode = false;
+    m_context.UtilityMode = false;
+    // A logon in progress finishes first; the dialog closes when it returns.
+    if (m_loggingOn) {
+        m_cancelRequested = true;
+        return;
+    }
+    reject();
+}
+
+// The close box and Escape are Cancel: the utility panel never opens without a logon.
+void TfrmRouterLogin::closeEvent(QCloseEvent* event) {
+    if (!isVisible()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    BitBtn1Click();
+}
+
+void TfrmRouterLogin::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        BitBtn1Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

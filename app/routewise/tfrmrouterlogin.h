@@ -1,0 +1,58 @@
+#pragma once
+
+#include "utility/routerlogonfields.h"
+
+#include <QDialog>
+
+struct AppContext;
+struct TTestResults;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RouterSession;
+
+// The logon dialog of a utility run: the router's address and administrator password. OK logs
+// on and, once the router accepts, keeps the password in the keyring; Cancel ends the run.
+class TfrmRouterLogin final : public QDialog, public RouterLogonFields {
+    Q_OBJECT
+
+public:
+    TfrmRouterLogin(AppContext& context, RouterSession& session, TTestResults& routerLogonResult,
+                    QWidget* parent = nullptr);
+
+    QString routerAddress() const override;
+    QString routerPassword() const override;
+    void setRouterAddress(const QString& address) override;
+    void setRouterPassword(const QString& password) override;
+
+    // The help context of a control, as the hover help reads it.
+    static int helpContext(const QWidget* control);
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* editIPAddress = nullptr;
+    QLineEdit* tempEdit = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* editAdminPassword = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+    void FormShow();
+    void FormActivate();
+    void btnOKClick();
+    void BitBtn1Click();
+    void finishLogon();
+
+    AppContext& m_context;
+    RouterSession& m_session;
+    TTestResults& m_routerLogonResult;
+    bool m_loggingOn = false;
+    bool m_cancelRequested = false;
+};

@@ -1,0 +1,44 @@
+#include "platform/resolverconfig.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kResolvedStub = QStringLiteral("127.0.0.53");
+const QString kResolvedUpstream = QStringLiteral("/run/systemd/resolve/resolv.conf");
+
+QString readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.read(64 * 1024));
+}
+
+} // namespace
+
+QStringList parseResolverNameservers(const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QStringList servers;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const QStringList words = line.trimmed().split(blanks, Qt::SkipEmptyParts);
+        if (words.size() < 2 || words[0] != QLatin1String("nameserver"))
+            continue;
+        const QHostAddress address(words[1]);
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            servers.append(address.toString());
+    }
+    return servers;
+}
+
+QStringList readResolverNameservers(const QString& path) {
+    const QStringList servers = parseResolverNameservers(readText(path));
+    if (servers == QStringList{kResolvedStub} && path != kResolvedUpstream) {
+        const QStringList upstream = parseResolverNameservers(readText(kResolvedUpstream));
+        if (!upstream.isEmpty())
+            return upstream;
+    }
+    return servers;
+}

@@ -1,0 +1,232 @@
+#include "router/commands/adsllisting.h"
+#include "router/commands/diagnostictests.h"
+#include "tests/commands/routerfixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kStatus = QStringLiteral("port a1 status");
+const QString kShow = QStringLiteral("port a1 show");
+const QString kShowWanlink = QStringLiteral("pppoe show transport wanlink");
+constexpr int kStepMs = 20;
+
+QStringList pingCommands(const QString& address, int cycles) {
+    const QString ping = QStringLiteral("ip ping ") + address;
+    QStringList lines{ping};
+    for (int cycle = 0; cycle < cycles; ++cycle)
+        lines << QString() << ping << QString();
+    return lines;
+}
+
+QStringList fileLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class TestDiagnostics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void synchronisedLineNeedsOneAttempt();
+    void unsynchronisedLineGetsFiveAttemptsAndTheListing();
+    void silentRouterEndsBothWaitsAtTheirBounds();
+    void unwritableHomeDoesNotChangeTheOutcome();
+    void lineTestWithoutSession();
+    void pppLinkOpen_data();
+    void pppLinkOpen();
+    void pppLinkComingUpDuringTheCheckPasses();
+    void pppWithoutSession();
+    void routerPingAnswered();
+    void routerPingNeverAnswered();
+    void routerPingWithoutSessionWaitsTwoSeconds();
+    void routerPingRefusesControlCharacters();
+
+private:
+    RouterFixture m_router;
+    QTemporaryDir m_home;
+};
+
+void TestDiagnostics::initTestCase() {
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    QVERIFY2(m_router.start(), qPrintable(m_router.sim.errorString()));
+}
+
+void TestDiagnostics::init() {
+    QVERIFY(m_router.reset());
+    QFile::remove(adslListingPath());
+}
+
+void TestDiagnostics::synchronisedLineNeedsOneAttempt() {
+    TTestResults result;
+    TestAdslLine(m_router.session, result);
+    QVERIFY(result.lineSynchronised);
+    QCOMPARE(result.localSnrMargin, QStringLiteral("12.5 dB"));
+    QCOMPARE(result.remoteSnrMargin, QStringLiteral("9.5 dB"));
+    QCOMPARE(result.localLineAttenuation, QStringLiteral("31.5 dB"));
+    QCOMPARE(result.remoteLineAttenuation, QStringLiteral("19.0 dB"));
+    QVERIFY(!result.logonOk && !result.pppOpen);
+    // Every value was found: the listing stays for the caller, and in the home folder.
+    const QStringList listing = m_router.session.RouterOutput().lines();
+    QVERIFY(listing.size() >= kAdslListingLines);
+    QCOMPARE(adslListingPath(), m_home.filePath(QStringLiteral("Tavlin_test.txt")));
+    QCOMPARE(fileLines(adslListingPath()), listing);
+    QTRY_COMPARE(m_router.transcript(), (QStringList{kStatus, kShow}));
+
+    // 500 ms after the status, 1000 before the listing, 500 after it; the rest is line waits.
+    const QList<int>& sleeps = m_router.pacer.sleeps();
+    QCOMPARE(m_router.pacer.countOf(500), 2);
+    QCOMPARE(m_router.pacer.countOf(1000), 1);
+    QCOMPARE(m_router.pacer.countOf(kStepMs), sleeps.size() - 3);
+    QCOMPARE(sleeps.last(), 500);
+}
+
+void TestDiagnostics::unsynchronisedLineGetsFiveAttemptsAndTheListing() {
+    SimFaults faults;
+    faults.adslDown = true;
+    m_router.sim.setFaults(faults);
+    TTestResults result;
+    TestAdslLine(m_router.session, result);
+    QVERIFY(!result.lineSynchronised);
+    QTRY_COMPARE(m_router.transcript(), QStringList(5, kStatus) << kShow);
+    QCOMPARE(m_router.pacer.countOf(500), 6);
+    QCOMPARE(result.localSnrMargin, QStringLiteral("0.0 dB"));
+    QVERIFY(QFile::exists(adslListingPath()));
+}
+
+void TestDiagnostics::silentRouterEndsBothWaitsAtTheirBounds() {
+    m_router.silenceRouter();
+    TTestResults result;
+    TestAdslLine(m_router.session, result);
+    QVERIFY(!result.lineSynchronised);
+    QVERIFY(result.localSnrMargin.isEmpty() && result.remoteLineAttenuation.isEmpty());
+    QTRY_COMPARE(m_router.transcript(), QStringList(5, kStatus) << kShow);
+    const int waitedMs = m_router.pacer.countOf(kStepMs) * kStepMs;
+    QCOMPARE(waitedMs, 5 * kAdslStatusReplyBoundMs + kAdslListingBoundMs);
+    QVERIFY(QFile::exists(adslListingPath()));
+    QVERIFY(fileLines(adslListingPath()).isEmpty());
+}
+
+void TestDiagnostics::unwritableHomeDoesNotChangeTheOutcome() {
+    // A home folder that is a plain file: nothing can be written under it.
+    const QString file = m_home.filePath(QStringLiteral("not-a-folder"));
+    QFile blocker(file);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("HOME", QFile::encodeName(file));
+    TTestResults result;
+    TestAdslLine(m_router.session, result);
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    QVERIFY(result.lineSynchronised);
+    QCOMPARE(result.localSnrMargin, QStringLiteral("12.5 dB"));
+    QVERIFY(m_router.session.RouterOutput().size() >= kAdslListingLines);
+}
+
+void TestDiagnostics::lineTestWithoutSession() {
+    OfflineFixture offline;
+    TTestResults result;
+    result.lineSynchronised = true;
+    TestAdslLine(offline.session, result);
+    QVERIFY(!result.lineSynchronised);
+    QVERIFY(offline.pacer.sleeps().isEmpty());
+    QVERIFY(!QFile::exists(adslListingPath()));
+}
+
+void TestDiagnostics::pppLinkOpen_data() {
+    QTest::addColumn<bool>("linkDown");
+    QTest::newRow("open for IP") << false;
+    QTest::newRow("down") << true;
+}
+
+void TestDiagnostics::pppLinkOpen() {
+    QFETCH(bool, linkDown);
+    SimFaults faults;
+    faults.pppDown = linkDown;
+    m_router.sim.setFaults(faults);
+    TTestResults result;
+    TestPppLink(m_router.session, result);
+    QCOMPARE(result.pppOpen, !linkDown);
+    QVERIFY(!result.lineSynchronised);
+    QVERIFY(m_router.session.RouterOutput().lines().isEmpty());
+    // All 11 cycles run whatever the outcome: the command goes out 12 times.
+    QTRY_COMPARE(m_router.transcript(), QStringList(12, kShowWanlink));
+    QCOMPARE(m_router.pacer.sleeps(), QList<int>(11, 1000));
+}
+
+void TestDiagnostics::pppLinkComingUpDuringTheCheckPasses() {
+    SimFaults faults;
+    faults.pppDown = true;
+    m_router.sim.setFaults(faults);
+    // Some cycles in (each takes about 10 ms here), the operator's end comes up.
+    QTimer::singleShot(40, [this] { m_router.sim.setFaults({}); });
+    TTestResults result;
+    TestPppLink(m_router.session, result);
+    QVERIFY(result.pppOpen);
+}
+
+void TestDiagnostics::pppWithoutSession() {
+    OfflineFixture offline;
+    TTestResults result;
+    TestPppLink(offline.session, result);
+    QVERIFY(!result.pppOpen);
+    QVERIFY(offline.pacer.sleeps().isEmpty());
+}
+
+void TestDiagnostics::routerPingAnswered() {
+    TTestResults result;
+    PingFromRouter(m_router.session, QStringLiteral("8.8.8.8"), result);
+    QVERIFY(result.routerPingOk);
+    QVERIFY(!result.pcPingOk);
+    const int cycles = m_router.pacer.countOf(300);
+    QVERIFY(cycles >= 1 && cycles <= 11);
+    QTRY_COMPARE(m_router.transcript(), pingCommands(QStringLiteral("8.8.8.8"), cycles));
+    QCOMPARE(m_router.pacer.sleeps(), QList<int>{2000} << QList<int>(cycles, 300));
+    // The replies stay for the caller.
+    QVERIFY(m_router.session.RouterOutput().indexOfLineContaining(QStringLiteral("Received = 1")) >=
+            0);
+}
+
+void TestDiagnostics::routerPingNeverAnswered() {
+    SimFaults faults;
+    faults.pingsFail = true;
+    m_router.sim.setFaults(faults);
+    TTestResults result;
+    PingFromRouter(m_router.session, QStringLiteral("www.example.com"), result);
+    QVERIFY(!result.routerPingOk);
+    QVERIFY(m_router.session.RouterOutput().lines().isEmpty());
+    QTRY_COMPARE(m_router.transcript(), pingCommands(QStringLiteral("www.example.com"), 11));
+    QCOMPARE(m_router.pacer.sleeps(), QList<int>{2000} << QList<int>(11, 300));
+}
+
+void TestDiagnostics::routerPingWithoutSessionWaitsTwoSeconds() {
+    OfflineFixture offline;
+    TTestResults result;
+    result.routerPingOk = true;
+    PingFromRouter(offline.session, QStringLiteral("8.8.8.8"), result);
+    QVERIFY(!result.routerPingOk);
+    QCOMPARE(offline.pacer.sleeps(), QList<int>{2000});
+}
+
+void TestDiagnostics::routerPingRefusesControlCharacters() {
+    TTestResults result;
+    PingFromRouter(m_router.session, QStringLiteral("8.8.8.8\r\nsystem restart"), result);
+    QTest::qWait(20);
+    QVERIFY(!result.routerPingOk);
+    QVERIFY(m_router.transcript().isEmpty());
+    QVERIFY(m_router.pacer.sleeps().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDiagnostics)
+#include "test_diagnostics.moc"

@@ -1,0 +1,220 @@
+#include "app/discstart/menuitemlabel.h"
+#include "app/discstart/unitdiscstartmain.h"
+#include "tests/discstart/menufixture.h"
+#include "tests/support/recordingshell.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/scriptedpresenter.h"
+#include "tests/support/testpaths.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+// Which entries each page of the launcher shows, where, and with which pictures.
+class TestDiscstartPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showingBuildsTheMainPage();
+    void subMenuValueDecidesThePage();
+    void emptyMenuShowsOnlyExit_data();
+    void emptyMenuShowsOnlyExit();
+    void entriesStackInAscendingNumber();
+    void picturesKeepTheirEntryNumbers();
+    void entryLabelCarriesItsSettings();
+    void mainEntryOpensItsSubPageAndBackReturns();
+    void subPagesNest();
+    void activationShowsTheMainPageAndKeepsBack();
+    void demoKitShowsItsMenu();
+
+private:
+    void click(QWidget* widget);
+
+    std::unique_ptr<MenuFixture> m_fixture;
+};
+
+void TestDiscstartPages::init() {
+    m_fixture = std::make_unique<MenuFixture>();
+}
+
+void TestDiscstartPages::cleanup() {
+    m_fixture.reset();
+}
+
+void TestDiscstartPages::click(QWidget* widget) {
+    QVERIFY(widget != nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void TestDiscstartPages::showingBuildsTheMainPage() {
+    m_fixture->writeMenu({"MenuCount=1", "Menu1=Shown", "SubMenu1=False"});
+    TfrmDiscstartMain window(m_fixture->globals(), m_fixture->shell, m_fixture->presenter, false);
+    // Whether or not the desktop activates it.
+    window.show();
+    QCOMPARE(shownNumbers(window), QList<int>{1});
+}
+
+void TestDiscstartPages::subMenuValueDecidesThePage() {
+    m_fixture->writeMenu({"MenuCount=6", "Menu1=Shown", "SubMenu1=False", "MainMenu1=True",
+                          "Menu2=No SubMenu key", "Menu3=Lower case", "SubMenu3=false",
+                          "Menu4=On the sub-page of 1", "SubMenu4=True", "MainMenuID4=1",
+                          "Menu5=Neither", "SubMenu5=Yes", "MainMenuID5=1", "Menu6=Also shown",
+                          "SubMenu6=False"});
+    TfrmDiscstartMain& window = m_fixture->open();
+    QCOMPARE(shownNumbers(window), (QList<int>{1, 6}));
+
+    for (int owner = 1; owner <= 6; ++owner) {
+        window.BuildSubPage(owner);
+        QCOMPARE(shownNumbers(window), owner == 1 ? QList<int>{4} : QList<int>{});
+    }
+}
+
+void TestDiscstartPages::emptyMenuShowsOnlyExit_data() {
+    QTest::addColumn<QStringList>("ini");
+    QTest::newRow("MenuCount 0") << QStringList{"[MENU]", "MenuCount=0", "Menu1=Hidden",
+                                                "SubMenu1=False"};
+    QTest::newRow("MenuCount negative") << QStringList{"[MENU]", "MenuCount=-2"};
+    QTest::newRow("MenuCount in words")
+        << QStringList{"[MENU]", "MenuCount=two", "Menu1=x", "SubMenu1=False"};
+    QTest::newRow("no MENU section") << QStringList{"[MAIN]", "Copyright=(c) Quokka"};
+    QTest::newRow("no setup.ini") << QStringList{};
+}
+
+void TestDiscstartPages::emptyMenuShowsOnlyExit() {
+    QFETCH(QStringList, ini);
+    if (!ini.isEmpty())
+        m_fixture->writeMenu(ini, true);
+    TfrmDiscstartMain& window = m_fixture->open();
+    QVERIFY(shownEntries(window).isEmpty());
+    QVERIFY(m_fixture->button("btnExit")->isVisible());
+    QVERIFY(!m_fixture->button("btnBack")->isVisible());
+    window.BuildSubPage(1);
+    QVERIFY(shownEntries(window).isEmpty());
+}
+
+void TestDiscstartPages::entriesStackInAscendingNumber() {
+    // Written out of order, and owned in another order than they are numbered.
+    m_fixture->writeMenu({"MenuCount=5", "Menu5=Five", "SubMenu5=True", "MainMenuID5=1",
+                          "Menu3=Three", "SubMenu3=True", "MainMenuID3=1", "Menu1=Owner",
+                          "SubMenu1=False", "MainMenu1=True", "Menu4=Four", "SubMenu4=True",
+                          "MainMenuID4=1", "Menu2=Two", "SubMenu2=True", "MainMenuID2=1"});
+    TfrmDiscstartMain& window = m_fixture->open();
+    window.BuildSubPage(1);
+
+    QCOMPARE(shownNumbers(window), (QList<int>{2, 3, 4, 5}));
+    const QList<MenuItemLabel*> labels = shownEntries(window);
+    QCOMPARE(labels.front()->y(), 3);
+    for (qsizetype i = 1; i < labels.size(); ++i)
+        QCOMPARE(labels[i]->y(), labels[i - 1]->y() + labels[i - 1]->height() + 4);
+}
+
+void TestDiscstartPages::picturesKeepTheirEntryNumbers() {
+    m_fixture->addPicture("one.png", Qt::red);
+    m_fixture->addPicture("three.png", Qt::green);
+    m_fixture->addPicture("four.png", Qt::blue);
+    m_fixture->writeMenu({"MenuCount=4", "Menu1=One", "SubMenu1=False", "MenuImage1=one.png",
+                          "Menu2=Picture missing", "SubMenu2=False", "MenuImage2=gone.png",
+                          "Menu3=Not on this page", "SubMenu3=True", "MenuImage3=three.png",
+                          "Menu4=Four", "SubMenu4=False", "MenuImage4=four.png"});
+    TfrmDiscstartMain& window = m_fixture->open();
+
+    const TLauncherPictureList& pictures = window.images32X32();
+    QCOMPARE(pictures.picture(0).toImage().pixelColor(16, 16), QColor(Qt::red));
+    QVERIFY(pictures.picture(1).isNull());
+    QCOMPARE(pictures.picture(2).toImage().pixelColor(16, 16), QColor(Qt::green));
+    QCOMPARE(entry(window, 4)->picture().toImage().pixelColor(16, 16), QColor(Qt::blue));
+    QVERIFY(entry(window, 2)->picture().isNull());
+}
+
+void TestDiscstartPages::entryLabelCarriesItsSettings() {
+    m_fixture->writeMenu(
+        {"MenuCount=1", "Menu1=Router utility", "Hint1=Change <your> settings", "SubMenu1=False"});
+    TfrmDiscstartMain& window = m_fixture->open();
+    MenuItemLabel* label = entry(window, 1);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->tag(), 1);
+    QCOMPARE(label->text(), QStringLiteral("Router utility"));
+    QVERIFY(label->toolTip().contains(QStringLiteral("Change &lt;your&gt; settings")));
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(label->font().bold());
+    QCOMPARE(label->x(), 30);
+    QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("panelMain"));
+}
+
+void TestDiscstartPages::mainEntryOpensItsSubPageAndBackReturns() {
+    m_fixture->writeMenu({"MenuCount=3", "Menu1=Help", "SubMenu1=False", "MainMenu1=True",
+                          "Menu2=Guide", "SubMenu2=True", "MainMenuID2=1", "Menu3=Utility",
+                          "SubMenu3=False"});
+    TfrmDiscstartMain& window = m_fixture->open();
+
+    click(entry(window, 1));
+    QCOMPARE(shownNumbers(window), QList<int>{2});
+    QVERIFY(m_fixture->button("btnBack")->isVisible());
+    QVERIFY(m_fixture->shell.calls().isEmpty());
+
+    click(m_fixture->button("btnBack"));
+    QCOMPARE(shownNumbers(window), (QList<int>{1, 3}));
+    QVERIFY(!m_fixture->button("btnBack")->isVisible());
+}
+
+void TestDiscstartPages::subPagesNest() {
+    m_fixture->writeMenu({"MenuCount=3", "Menu1=Help", "SubMenu1=False", "MainMenu1=True",
+                          "Menu2=More help", "SubMenu2=True", "MainMenuID2=1", "MainMenu2=True",
+                          "Menu3=Deepest", "SubMenu3=True", "MainMenuID3=2"});
+    TfrmDiscstartMain& window = m_fixture->open();
+    click(entry(window, 1));
+    click(entry(window, 2));
+    QCOMPARE(shownNumbers(window), QList<int>{3});
+    click(m_fixture->button("btnBack"));
+    QCOMPARE(shownNumbers(window), QList<int>{1});
+}
+
+void TestDiscstartPages::activationShowsTheMainPageAndKeepsBack() {
+    m_fixture->writeMenu({"MenuCount=2", "Menu1=Help", "SubMenu1=False", "MainMenu1=True",
+                          "Menu2=Guide", "SubMenu2=True", "MainMenuID2=1"});
+    TfrmDiscstartMain& window = m_fixture->open();
+    click(entry(window, 1));
+    window.FormActivate();
+    QCOMPARE(shownNumbers(window), QList<int>{1});
+    QVERIFY(m_fixture->button("btnBack")->isVisible());
+    click(m_fixture->button("btnBack"));
+    QVERIFY(!m_fixture->button("btnBack")->isVisible());
+}
+
+void TestDiscstartPages::demoKitShowsItsMenu() {
+    TDiscstartGlobals& globals = m_fixture->globals();
+    globals.InstallDir = sourcePath("kit/demo/");
+    globals.ImagesDir = globals.InstallDir + "images/";
+    globals.setupIni = SetupIni(sourcePath("kit/demo/setup.ini"));
+    TfrmDiscstartMain& window = m_fixture->open();
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quokka Broadband"));
+    QCOMPARE(window.findChild<QLabel*>("labTitel")->text(),
+             QStringLiteral("Welcome to Quokka Broadband"));
+    QVERIFY(window.findChild<QLabel*>("labCopyWrite")->text().startsWith("(c) 2026"));
+    QVERIFY(!window.findChild<QLabel*>("imageBack")->pixmap().isNull());
+    QCOMPARE(shownNumbers(window), (QList<int>{1, 2, 3}));
+    for (int slot = 0; slot < 6; ++slot)
+        QVERIFY2(!window.images32X32().picture(slot).isNull(), qPrintable(QString::number(slot)));
+    saveScreenshot(&window, "discstart_main");
+
+    click(entry(window, 3));
+    QCOMPARE(shownNumbers(window), (QList<int>{4, 5, 6}));
+    saveScreenshot(&window, "discstart_subpage");
+
+    // The wizard entry starts routewise /WIZZARD from the install folder and waits for it.
+    click(m_fixture->button("btnBack"));
+    click(entry(window, 1));
+    QCOMPARE(m_fixture->shell.calls().size(), 1);
+    QCOMPARE(m_fixture->shell.calls().front().kind, RecordingShell::Kind::StartAndWait);
+    QCOMPARE(m_fixture->shell.calls().front().file, sourcePath("kit/demo/routewise"));
+    QCOMPARE(m_fixture->shell.calls().front().arguments, QStringList{"/WIZZARD"});
+    QVERIFY(QFileInfo(sourcePath("kit/demo/routewise")).isExecutable());
+}
+
+QTEST_MAIN(TestDiscstartPages)
+#include "test_discstartpages.moc"

@@ -1,0 +1,206 @@
+#include "app/discstart/discstartstartup.h"
+#include "tests/support/recordingshell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& contents) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+} // namespace
+
+class TestDiscstartStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void missingOrEmptyRegKeyEndsTheStart_data();
+    void missingOrEmptyRegKeyEndsTheStart();
+    void keyNameIsTheFirstLine();
+    void notInstalledStartsTheDiscInstaller_data();
+    void notInstalledStartsTheDiscInstaller();
+    void installerThatCannotStartIsReported();
+    void installedTakesTheInstallFolder_data();
+    void installedTakesTheInstallFolder();
+    void helpDeskFirstRunCountsAsInstalled_data();
+    void helpDeskFirstRunCountsAsInstalled();
+
+private:
+    QString disc(const QString& relative = {}) const;
+    RegistryKey key() const;
+    void writeKey(const QMap<QString, QString>& values);
+    void writeHelpDesk(const QByteArray& value);
+    TDiscstartStartup start();
+
+    std::unique_ptr<QTemporaryDir> m_disc;
+    std::unique_ptr<QTemporaryDir> m_registry;
+    RecordingShell m_shell;
+    TDiscstartGlobals m_globals;
+};
+
+void TestDiscstartStartup::init() {
+    m_disc = std::make_unique<QTemporaryDir>();
+    m_registry = std::make_unique<QTemporaryDir>();
+    m_shell.clear();
+    m_globals = TDiscstartGlobals();
+    writeFile(disc("reg.key"), "Quokka\n");
+}
+
+QString TestDiscstartStartup::disc(const QString& relative) const {
+    return relative.isEmpty() ? m_disc->path() : m_disc->filePath(relative);
+}
+
+RegistryKey TestDiscstartStartup::key() const {
+    return RegistryKey::open(QStringLiteral("Quokka"), m_registry->path());
+}
+
+void TestDiscstartStartup::writeKey(const QMap<QString, QString>& values) {
+    RegistryKey created = RegistryKey::openOrCreate(QStringLiteral("Quokka"), m_registry->path());
+    for (auto it = values.begin(); it != values.end(); ++it)
+        QVERIFY(created.writeString(it.key(), it.value()));
+}
+
+void TestDiscstartStartup::writeHelpDesk(const QByteArray& value) {
+    writeFile(disc("setup.ini"), "[INFO]\nHelpDesk=" + value + "\n");
+}
+
+TDiscstartStartup TestDiscstartStartup::start() {
+    return StartDiscstart(disc(), m_registry->path(), m_shell, m_globals);
+}
+
+void TestDiscstartStartup::missingOrEmptyRegKeyEndsTheStart_data() {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("missing") << false << QByteArray();
+    QTest::newRow("empty") << true << QByteArray();
+    QTest::newRow("empty first line") << true << QByteArray("\r\nQuokka\n");
+}
+
+void TestDiscstartStartup::missingOrEmptyRegKeyEndsTheStart() {
+    QFETCH(bool, present);
+    QFETCH(QByteArray, contents);
+    QFile::remove(disc("reg.key"));
+    if (present)
+        writeFile(disc("reg.key"), contents);
+
+    const TDiscstartStartup result = start();
+
+    QCOMPARE(result.outcome, TDiscstartOutcome::Failed);
+    QVERIFY2(result.errorText.contains(QStringLiteral("reg.key")), qPrintable(result.errorText));
+    QVERIFY(m_shell.calls().isEmpty());
+    QVERIFY(QDir(m_registry->path()).isEmpty());
+}
+
+void TestDiscstartStartup::keyNameIsTheFirstLine() {
+    writeFile(disc("reg.key"), "Quokka Home\r\nSomething else\r\n");
+    start();
+    QCOMPARE(m_globals.RegKeyName, QStringLiteral("Quokka Home"));
+    QVERIFY(RegistryKey::open(QStringLiteral("Quokka Home"), m_registry->path()).isOpen());
+}
+
+void TestDiscstartStartup::notInstalledStartsTheDiscInstaller_data() {
+    QTest::addColumn<QStringList>("onDisc");
+    QTest::addColumn<QString>("started");
+    QTest::addColumn<QByteArray>("helpDesk");
+    QTest::newRow("Setup/Setup") << QStringList{"Setup/Setup", "Setup/Setup.exe"} << "Setup/Setup"
+                                 << QByteArray("False");
+    QTest::newRow("only Setup/Setup.exe")
+        << QStringList{"Setup/Setup.exe"} << "Setup/Setup.exe" << QByteArray();
+    QTest::newRow("help-desk switch in lower case")
+        << QStringList{"Setup/Setup"} << "Setup/Setup" << QByteArray("true");
+}
+
+void TestDiscstartStartup::notInstalledStartsTheDiscInstaller() {
+    QFETCH(QStringList, onDisc);
+    QFETCH(QString, started);
+    QFETCH(QByteArray, helpDesk);
+    for (const QString& name : onDisc)
+        writeFile(disc(name), "#!/bin/sh\n");
+    writeHelpDesk(helpDesk);
+
+    const TDiscstartStartup result = start();
+
+    QCOMPARE(result.outcome, TDiscstartOutcome::InstallerStarted);
+    QCOMPARE(m_shell.calls().size(), 1);
+    QCOMPARE(m_shell.calls().front().kind, RecordingShell::Kind::Open);
+    QCOMPARE(m_shell.calls().front().file, disc(started));
+    QVERIFY(m_shell.calls().front().arguments.isEmpty());
+    // The key was created, and it names the disc's mount point.
+    QCOMPARE(key().readString(QStringLiteral("CDDrive")), QStorageInfo(disc()).rootPath());
+    QVERIFY(key().readString(QStringLiteral("Installed")).isEmpty());
+}
+
+void TestDiscstartStartup::installerThatCannotStartIsReported() {
+    m_shell.queueFailure(QStringLiteral("Setup/Setup: No such file or directory"));
+    const TDiscstartStartup result = start();
+    QCOMPARE(result.outcome, TDiscstartOutcome::Failed);
+    QCOMPARE(result.errorText, QStringLiteral("Setup/Setup: No such file or directory"));
+    QCOMPARE(m_shell.calls().front().file, disc(QStringLiteral("Setup/Setup")));
+}
+
+void TestDiscstartStartup::installedTakesTheInstallFolder_data() {
+    QTest::addColumn<QByteArray>("helpDesk");
+    QTest::addColumn<QString>("installDir");
+    QTest::newRow("installed") << QByteArray("False") << "/opt/quokka/";
+    QTest::newRow("installed, help-desk mode") << QByteArray("True") << "/media/disc/";
+}
+
+void TestDiscstartStartup::installedTakesTheInstallFolder() {
+    QFETCH(QByteArray, helpDesk);
+    QFETCH(QString, installDir);
+    writeKey(
+        {{"Installed", "yes"}, {"InstallLocation", "/opt/quokka"}, {"CDDrive", "/media/disc"}});
+    writeHelpDesk(helpDesk);
+
+    const TDiscstartStartup result = start();
+
+    QCOMPARE(result.outcome, TDiscstartOutcome::ShowMenu);
+    QCOMPARE(m_globals.CDRoot, QStringLiteral("/media/disc/"));
+    QCOMPARE(m_globals.InstallDir, installDir);
+    QCOMPARE(m_globals.ImagesDir, installDir + "images/");
+    QCOMPARE(m_globals.VideosDir, installDir + "Videos/");
+    QCOMPARE(m_globals.MessageFile, disc() + "/temop.xml");
+    QCOMPARE(m_globals.setupIni.filePath(), disc("setup.ini"));
+    QVERIFY(m_shell.calls().isEmpty());
+    QCOMPARE(key().readString(QStringLiteral("CDDrive")), QStringLiteral("/media/disc"));
+}
+
+void TestDiscstartStartup::helpDeskFirstRunCountsAsInstalled_data() {
+    QTest::addColumn<QString>("installLocation");
+    QTest::addColumn<QString>("installDir");
+    QTest::newRow("with an install location") << "/opt/quokka"
+                                              << "/opt/quokka/";
+    QTest::newRow("without one: the root") << ""
+                                           << "/";
+}
+
+void TestDiscstartStartup::helpDeskFirstRunCountsAsInstalled() {
+    QFETCH(QString, installLocation);
+    QFETCH(QString, installDir);
+    writeKey({{"CDDrive", "/media/old-disc"}, {"InstallLocation", installLocation}});
+    writeHelpDesk("True");
+
+    const TDiscstartStartup result = start();
+
+    QCOMPARE(result.outcome, TDiscstartOutcome::ShowMenu);
+    QCOMPARE(key().readString(QStringLiteral("Installed")), QStringLiteral("True"));
+    QCOMPARE(key().readString(QStringLiteral("CDDrive")), QStorageInfo(disc()).rootPath());
+    // CDRoot was taken before the new drive was written.
+    QCOMPARE(m_globals.CDRoot, QStringLiteral("/media/old-disc/"));
+    QCOMPARE(m_globals.InstallDir, installDir);
+    QCOMPARE(m_globals.ImagesDir, installDir + "images/");
+    QVERIFY(m_shell.calls().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDiscstartStartup)
+#include "test_discstartstartup.moc"

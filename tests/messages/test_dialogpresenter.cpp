@@ -1,0 +1,196 @@
+#include "catalogfixture.h"
+#include "config/appcontext.h"
+#include "messages/dialogpresenter.h"
+#include "messages/tfrmmessage.h"
+#include "tests/support/screenshot.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QByteArray kCatalog = catalogOf(R"(
+  <appmessage11>
+    <MessageType>tmError</MessageType>
+    <MessageBottons>[mbtnOK]</MessageBottons>
+    <MessageHeading>Internet test</MessageHeading>
+    <MessageDescription>No answer</MessageDescription>
+    <MessageBody>{VAR}eiCurrentPingAddress{/VAR} did not answer.</MessageBody>
+  </appmessage11>
+  <appmessage38>
+    <MessageType>tmConferm</MessageType>
+    <MessageBottons>[mbtnYes][mbtnNo][mbtnWhatsThis]</MessageBottons>
+    <MessageHeading>Phone lines</MessageHeading>
+    <MessageDescription>Set up your phone lines now?</MessageDescription>
+    <MessageBody>Your router can carry two phone lines.</MessageBody>
+    <WhatsThis>A phone line over the Internet./NLYou need its number.</WhatsThis>
+    <WhatsThisMessageDescription>About phone lines</WhatsThisMessageDescription>
+  </appmessage38>)");
+
+template <typename T> T* activeModal() {
+    return qobject_cast<T*>(QApplication::activeModalWidget());
+}
+
+QString labelText(QWidget* form, const char* name) {
+    auto* label = form->findChild<QLabel*>(QLatin1String(name));
+    return label == nullptr ? QString() : label->text();
+}
+
+void click(QWidget* form, const char* name) {
+    QVERIFY(form != nullptr);
+    auto* button = form->findChild<QPushButton*>(QLatin1String(name));
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Answers the system box that will be open once the event loop runs; keeps its text.
+void answerBox(QMessageBox::StandardButton answer, QString* text, QString* caption = nullptr,
+               const QString& screenshot = {}) {
+    QTimer::singleShot(0, [=] {
+        auto* box = activeModal<QMessageBox>();
+        QVERIFY(box != nullptr);
+        *text = box->text();
+        if (caption != nullptr)
+            *caption = box->windowTitle();
+        if (!screenshot.isEmpty())
+            saveScreenshot(box, screenshot);
+        QVERIFY(box->button(answer) != nullptr);
+        box->button(answer)->click();
+    });
+}
+
+} // namespace
+
+class TestDialogPresenter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void readsWhenShownWithTodaysValues();
+    void whatsThisFlowThroughThePresenter();
+    void whatsThisOfMessage();
+    void unreadableMessageAnswersOK_data();
+    void unreadableMessageAnswersOK();
+    void systemQuestions();
+
+private:
+    QTemporaryDir m_dir;
+    AppContext m_context;
+};
+
+void TestDialogPresenter::init() {
+    m_context.MessageFile = writeFixture(m_dir.filePath(QStringLiteral("temop.xml")), kCatalog);
+    m_context.AppTitle = QStringLiteral("Quokka Broadband Installation");
+}
+
+void TestDialogPresenter::readsWhenShownWithTodaysValues() {
+    DialogPresenter presenter(m_context);
+    m_context.CurrentPingAddress = QStringLiteral("10.20.30.40");
+    QString body;
+    QTimer::singleShot(0, [&body] {
+        TfrmMessage* form = activeModal<TfrmMessage>();
+        QVERIFY(form != nullptr);
+        body = labelText(form, "labInfo");
+        click(form, "btnOK");
+    });
+    QCOMPARE(presenter.showAppMessage(11), 0);
+    QCOMPARE(body, QStringLiteral("10.20.30.40 did not answer."));
+}
+
+void TestDialogPresenter::whatsThisFlowThroughThePresenter() {
+    DialogPresenter presenter(m_context);
+    QString explanation;
+    QTimer::singleShot(0, [&explanation] {
+        TfrmMessage* question = activeModal<TfrmMessage>();
+        QVERIFY(question != nullptr);
+        QTimer::singleShot(0, [&explanation] {
+            TfrmMessage* view = activeModal<TfrmMessage>();
+            explanation = labelText(view, "labTitel") + '|' + labelText(view, "labInfo");
+            click(view, "btnOK");
+        });
+        click(question, "btnWhatsThis");
+        QVERIFY(question->isVisible());
+        click(question, "btnNo");
+    });
+    QCOMPARE(presenter.showAppMessage(38), 1);
+    QCOMPARE(
+        explanation,
+        QStringLiteral("About phone lines|A phone line over the Internet.\nYou need its number."));
+}
+
+void TestDialogPresenter::whatsThisOfMessage() {
+    DialogPresenter presenter(m_context);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        TfrmMessage* view = activeModal<TfrmMessage>();
+        shown = labelText(view, "labCaption") + '|' + labelText(view, "labTitel");
+        QCOMPARE(view->visibleButtons().size(), 1);
+        click(view, "btnOK");
+    });
+    presenter.showWhatsThisOfMessage(38);
+    QCOMPARE(shown, QStringLiteral("What's This|About phone lines"));
+}
+
+void TestDialogPresenter::unreadableMessageAnswersOK_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << QByteArray() << 14 << "missing";
+    QTest::newRow("broken xml") << QByteArray("<messages><appmessage14>") << 14 << "damaged";
+    QTest::newRow("missing number") << kCatalog << 14 << "does not contain";
+}
+
+// The program goes on as if OK had been pressed, after a plain box that names number and file.
+void TestDialogPresenter::unreadableMessageAnswersOK() {
+    QFETCH(QByteArray, contents);
+    QFETCH(int, number);
+    QFETCH(QString, reason);
+    m_context.MessageFile = m_dir.filePath(QStringLiteral("absent.xml"));
+    if (!contents.isEmpty())
+        m_context.MessageFile = writeFixture(m_dir.filePath(QStringLiteral("bad.xml")), contents);
+    DialogPresenter presenter(m_context);
+    QString text;
+    QString caption;
+    const bool picture = number == 14 && contents == kCatalog;
+    answerBox(QMessageBox::Ok, &text, &caption,
+              picture ? QStringLiteral("message-unreadable") : QString());
+    QCOMPARE(presenter.showAppMessage(number), 0);
+    QVERIFY2(text.contains(QStringLiteral("Message 14 ")), qPrintable(text));
+    QVERIFY(text.contains(m_context.MessageFile));
+    QVERIFY(text.contains(reason));
+    QCOMPARE(caption, m_context.AppTitle);
+
+    answerBox(QMessageBox::Ok, &text);
+    presenter.showWhatsThisOfMessage(number);
+    QVERIFY(text.contains(QStringLiteral("Message 14 ")));
+}
+
+void TestDialogPresenter::systemQuestions() {
+    DialogPresenter presenter(m_context);
+    QString text;
+    answerBox(QMessageBox::Retry, &text, nullptr, QStringLiteral("system-retry-cancel"));
+    QVERIFY(presenter.askRetryCancel(QStringLiteral("A firewall is in the way.")));
+    QCOMPARE(text, QStringLiteral("A firewall is in the way."));
+    answerBox(QMessageBox::Cancel, &text);
+    QVERIFY(!presenter.askRetryCancel(QStringLiteral("Again?")));
+
+    answerBox(QMessageBox::No, &text);
+    QVERIFY(!presenter.askSystemYesNo(QStringLiteral("Linkwell"), QStringLiteral("Go on?")));
+    answerBox(QMessageBox::Yes, &text);
+    QVERIFY(presenter.askSystemYesNo(QStringLiteral("Linkwell"), QStringLiteral("Go on?")));
+
+    QString caption;
+    answerBox(QMessageBox::Ok, &text, &caption);
+    presenter.showSystemMessage(QStringLiteral("Routewise"),
+                                QStringLiteral("setup.ini is missing"));
+    QCOMPARE(caption + '|' + text, QStringLiteral("Routewise|setup.ini is missing"));
+}
+
+QTEST_MAIN(TestDialogPresenter)
+#include "test_dialogpresenter.moc"

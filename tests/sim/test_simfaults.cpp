@@ -1,0 +1,241 @@
+#include "sim/simthread.h"
+#include "tests/sim/simclient.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Each fault does what it says, set through SimThread or through the state file.
+class TestSimFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void routerConditions_data();
+    void routerConditions();
+    void refusePassword();
+    void noPasswordPrompt();
+    void closeAfterLogon();
+    void closeAfterCommands();
+    void noPromptAfterSave();
+    void nulBytes();
+    void telnetNegotiation();
+    void longListing();
+    void lineEndings_data();
+    void lineEndings();
+    void slowAndSplitRepliesArriveWhole_data();
+    void slowAndSplitRepliesArriveWhole();
+    void silentPeer();
+    void closeMidReply();
+    void faultsFromStateFile();
+    void cleanup();
+
+private:
+    // Starts the router with `faults` and connects the client to it.
+    bool connectWith(const QJsonObject& faults);
+    bool logOnWith(const QJsonObject& faults);
+
+    SimThread m_sim;
+    SimClient* m_client = nullptr;
+};
+
+bool TestSimFaults::connectWith(const QJsonObject& faults) {
+    SimConfig config;
+    config.faults = faultsFromJson(faults);
+    m_client = new SimClient;
+    return m_sim.start(config) && m_client->connectTo(m_sim.port());
+}
+
+bool TestSimFaults::logOnWith(const QJsonObject& faults) {
+    return connectWith(faults) && m_client->logOn();
+}
+
+void TestSimFaults::cleanup() {
+    delete m_client;
+    m_client = nullptr;
+    m_sim.stop();
+}
+
+void TestSimFaults::routerConditions_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("marker");
+
+    QTest::newRow("adsl down: status") << "adslDown"
+                                       << "port a1 status"
+                                       << "true";
+    QTest::newRow("adsl down: ppp") << "adslDown"
+                                    << "pppoe show transport wanlink"
+                                    << "open for IP";
+    QTest::newRow("ppp down") << "pppDown"
+                              << "pppoe show transport wanlink"
+                              << "open for IP";
+    QTest::newRow("ppp down: wan") << "pppDown"
+                                   << "ip show interface ipwan"
+                                   << "81.130.24.17";
+    QTest::newRow("ppp down: ping") << "pppDown"
+                                    << "ip ping 8.8.8.8"
+                                    << "Received = 1";
+    QTest::newRow("pings fail") << "pingsFail"
+                                << "ip ping 8.8.8.8"
+                                << "Received = 1";
+    QTest::newRow("pings fail: lan") << "pingsFail"
+                                     << "ip ping 192.168.1.254"
+                                     << "Received = 1";
+    QTest::newRow("dhcp off") << "dhcpOff"
+                              << "dhcpserver show"
+                              << "ENABLED";
+}
+
+// Without the fault the marker is there; with it, it is gone.
+void TestSimFaults::routerConditions() {
+    QFETCH(QString, fault);
+    QFETCH(QString, command);
+    QFETCH(QString, marker);
+    QVERIFY(logOnWith({}));
+    QVERIFY(m_client->command(command).join(QLatin1Char('\n')).contains(marker));
+    m_sim.setFaults(faultsFromJson({{fault, true}}));
+    const QStringList reply = m_client->command(command);
+    QVERIFY2(!reply.join(QLatin1Char('\n')).contains(marker), qPrintable(reply.join('\n')));
+    QCOMPARE(reply.last(), QStringLiteral("admin>"));
+}
+
+void TestSimFaults::refusePassword() {
+    QVERIFY(connectWith({{"refusePassword", true}}));
+    QVERIFY(!m_client->logOn(QStringLiteral("kelpy")));
+}
+
+void TestSimFaults::noPasswordPrompt() {
+    QVERIFY(connectWith({{"noPasswordPrompt", true}}));
+    m_client->sendLine(QStringLiteral("admin"));
+    QCOMPARE(m_client->readUntil("Password:", 300), QByteArray());
+}
+
+void TestSimFaults::closeAfterLogon() {
+    QVERIFY(logOnWith({{"closeAfterLogon", true}}));
+    QCOMPARE(m_client->readUntilClosed(), QByteArray());
+    QVERIFY(!m_client->isOpen());
+}
+
+void TestSimFaults::closeAfterCommands() {
+    QVERIFY(logOnWith({{"closeAfterCommands", 2}}));
+    QCOMPARE(m_client->command(QStringLiteral("port a1 status")).last(), QStringLiteral("admin>"));
+    m_client->sendLine(QStringLiteral("port a1 status"));
+    QCOMPARE(splitLines(m_client->readUntilClosed()).last(), QStringLiteral("admin>"));
+    QVERIFY(!m_client->isOpen());
+}
+
+void TestSimFaults::noPromptAfterSave() {
+    QVERIFY(logOnWith({{"noPromptAfterSave", true}}));
+    m_client->sendLine(QStringLiteral("system config save"));
+    QCOMPARE(m_client->readUntil("admin>", 300),
+             QByteArray("Saving configuration...\r\nConfiguration saved.\r\n"));
+    QCOMPARE(m_client->command(QString()), QStringList{QStringLiteral("admin>")});
+}
+
+void TestSimFaults::nulBytes() {
+    QVERIFY(connectWith({{"nulBytes", true}}));
+    m_client->sendLine(QStringLiteral("admin"));
+    QCOMPARE(m_client->readUntil(QByteArray("\0", 1)), QByteArray("Password:\r\n\0", 12));
+}
+
+void TestSimFaults::telnetNegotiation() {
+    QVERIFY(connectWith({{"telnetNegotiation", true}}));
+    QCOMPARE(m_client->readUntil("\xFF\xFD\x18"),
+             QByteArray("\xFF\xFB\x01\xFF\xFB\x03\xFF\xFD\x18"));
+    m_client->sendLine(QStringLiteral("admin"));
+    m_client->sendLine(QStringLiteral("kelpy"));
+    QCOMPARE(m_client->readUntil("admin>"), QByteArray("Password:\r\nLogin successful.\r\n\xFF\xF9"
+                                                       "admin>"));
+}
+
+void TestSimFaults::longListing() {
+    QVERIFY(logOnWith({{"longListing", 5000}}));
+    const QStringList show = m_client->command(QStringLiteral("port a1 show"), 5000);
+    QVERIFY(show.size() > 5121);
+    QCOMPARE(show.filter(QStringLiteral("LocalSNRMargin")).size(), 1);
+    QCOMPARE(show.last(), QStringLiteral("admin>"));
+}
+
+void TestSimFaults::lineEndings_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("lf") << "lf" << QByteArray("Login successful.\nadmin>\n");
+    QTest::newRow("cr") << "cr" << QByteArray("Login successful.\radmin>\r");
+}
+
+void TestSimFaults::lineEndings() {
+    QFETCH(QString, ending);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(connectWith({{"lineEnding", ending}}));
+    m_client->sendLine(QStringLiteral("admin"));
+    QVERIFY(m_client->readUntil("Password:").contains("Password:"));
+    m_client->readUntil(bytes.right(1));
+    m_client->sendLine(QStringLiteral("kelpy"));
+    QCOMPARE(m_client->readUntil("admin>" + bytes.right(1)), bytes);
+}
+
+void TestSimFaults::slowAndSplitRepliesArriveWhole_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("value");
+    QTest::newRow("latency") << "latencyMs" << 5;
+    QTest::newRow("chunks") << "chunkBytes" << 7;
+    QTest::newRow("bytes") << "byteAtATime" << 1;
+}
+
+void TestSimFaults::slowAndSplitRepliesArriveWhole() {
+    QFETCH(QString, fault);
+    QFETCH(int, value);
+    QVERIFY(logOnWith({}));
+    const QStringList plain = m_client->command(QStringLiteral("system info"));
+    const QJsonValue setting =
+        fault == QLatin1String("byteAtATime") ? QJsonValue(true) : QJsonValue(value);
+    m_sim.setFaults(faultsFromJson({{fault, setting}}));
+    QCOMPARE(m_client->command(QStringLiteral("system info"), 5000), plain);
+}
+
+void TestSimFaults::silentPeer() {
+    QVERIFY(connectWith({{"silent", true}}));
+    m_client->sendLine(QStringLiteral("admin"));
+    QCOMPARE(m_client->readUntil("Password:", 300), QByteArray());
+    QVERIFY(m_client->isOpen());
+    QCOMPARE(m_sim.transcript(), QStringList{QStringLiteral("admin")});
+}
+
+void TestSimFaults::closeMidReply() {
+    QVERIFY(logOnWith({{"closeMidReply", true}}));
+    m_client->sendLine(QStringLiteral("port wireless show"));
+    const QByteArray half = m_client->readUntilClosed();
+    QVERIFY(!half.isEmpty());
+    QVERIFY(!half.contains("admin>"));
+    QVERIFY(!m_client->isOpen());
+}
+
+void TestSimFaults::faultsFromStateFile() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("router.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        QJsonDocument(
+            QJsonObject{{"faults", QJsonObject{{"voipUnregistered", true}}},
+                        {"voip", QJsonObject{{"endpoints", QJsonArray{QJsonObject{
+                                                               {"loginName", "0299001122"},
+                                                               {"registrar", "sip.example"}}}}}}})
+            .toJson());
+    file.close();
+    SimConfig config;
+    config.stateFile = file.fileName();
+    QVERIFY(m_sim.start(config));
+    QVERIFY(m_sim.faults().voipUnregistered);
+    m_client = new SimClient;
+    QVERIFY(m_client->logOnTo(m_sim.port()));
+    m_client->command(QStringLiteral("console enable"));
+    QVERIFY(m_client->command(QStringLiteral("im show ImVoipEndpoint item0"))
+                .contains(QStringLiteral("  ImVoipEndpoint::regstatus = unregistered")));
+    m_sim.setFaults({});
+    QVERIFY(m_client->command(QStringLiteral("im show ImVoipEndpoint item0"))
+                .contains(QStringLiteral("  ImVoipEndpoint::regstatus = registered")));
+}
+
+QTEST_GUILESS_MAIN(TestSimFaults)
+#include "test_simfaults.moc"

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "tests/support/testpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+// A copy of the demo kit in a folder of its own, which a test may change: the install folder
+// and working folder of one run, with a registry base folder beside it.
+class KitFixture {
+public:
+    KitFixture() {
+        copyTree(sourcePath(QStringLiteral("kit/demo")), kitPath());
+        QDir().mkpath(registryPath());
+    }
+
+    bool isValid() const { return m_dir.isValid(); }
+    QString kitPath() const { return m_dir.path() + QStringLiteral("/kit"); }
+    QString registryPath() const { return m_dir.path() + QStringLiteral("/Quorra"); }
+    QString path(const QString& relative) const { return kitPath() + u'/' + relative; }
+
+    // Replaces `key=...` in setup.ini, or adds the line at the top of [MAIN].
+    void setIni(const QString& key, const QString& value) {
+        QFile file(path(QStringLiteral("setup.ini")));
+        file.open(QIODevice::ReadOnly);
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        const QRegularExpression line(QStringLiteral("(?m)^") + QRegularExpression::escape(key) +
+                                      QStringLiteral("=.*$"));
+        const QString replacement = key + u'=' + value;
+        if (text.contains(line))
+            text.replace(line, replacement);
+        else
+            text.replace(QStringLiteral("[MAIN]\n"),
+                         QStringLiteral("[MAIN]\n") + replacement + u'\n');
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(text.toUtf8());
+    }
+
+    void remove(const QString& relative) { QFile::remove(path(relative)); }
+
+    void write(const QString& relative, const QByteArray& contents) {
+        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
+        QFile file(path(relative));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(contents);
+    }
+
+private:
+    static void copyTree(const QString& from, const QString& to) {
+        QDir().mkpath(to);
+        const QFileInfoList entries =
+            QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            const QString target = to + u'/' + entry.fileName();
+            if (entry.isDir())
+                copyTree(entry.filePath(), target);
+            else
+                QFile::copy(entry.filePath(), target);
+        }
+    }
+
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,263 @@
+#include "app/routewise/gradientbar.h"
+#include "app/routewise/tfrmconnectingtorouter.h"
+#include "app/routewise/tfrmrouterlogin.h"
+#include "config/appcontext.h"
+#include "config/storedadminpassword.h"
+#include "router/routersession.h"
+#include "router/ttestresults.h"
+#include "sim/simthread.h"
+#include "tests/startup/kitfixture.h"
+#include "tests/support/memorysecretstore.h"
+#include "tests/support/recordingpacer.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/scriptedpresenter.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A loopback port where nothing listens, as a router that is switched off.
+QString closedAddress() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return QStringLiteral("127.0.0.1:") + QString::number(server.serverPort());
+}
+
+} // namespace
+
+// The logon dialog and the splash, against the simulator.
+class TestLogonDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void controlsAndInitialContents();
+    void okLogsOnClosesAndStoresThePassword();
+    void okIsDisabledWithAnHourglassWhileLoggingOn();
+    void failures_data();
+    void failures();
+    void cancelClearsBothModes_data();
+    void cancelClearsBothModes();
+    void cancelDuringALogonClosesWhenItReturns();
+    void helpDeskModeShowsTheExampleAndLogsOnWithoutRouter();
+    void splash();
+
+private:
+    void makeDialog();
+
+    SimThread m_sim;
+    KitFixture m_kit;
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<RecordingPacer> m_pacer;
+    std::unique_ptr<ScriptedPresenter> m_presenter;
+    std::unique_ptr<MemorySecretStore> m_secrets;
+    std::unique_ptr<RouterSession> m_session;
+    TTestResults m_result;
+    std::unique_ptr<TfrmRouterLogin> m_dialog;
+};
+
+void TestLogonDialog::initTestCase() {
+    QVERIFY2(m_sim.start(), qPrintable(m_sim.errorString()));
+    m_kit.setIni(QStringLiteral("RouterIP"), m_sim.address());
+}
+
+void TestLogonDialog::init() {
+    m_sim.setFaults({});
+    m_sim.clearTranscript();
+    makeDialog();
+}
+
+void TestLogonDialog::makeDialog() {
+    m_context = std::make_unique<AppContext>();
+    m_pacer = std::make_unique<RecordingPacer>(100);
+    m_presenter = std::make_unique<ScriptedPresenter>();
+    m_secrets = std::make_unique<MemorySecretStore>();
+    m_context->RegKeyName = QStringLiteral("Routewise");
+    m_context->setupIni = SetupIni(m_kit.path(QStringLiteral("setup.ini")));
+    m_context->UtilityMode = true;
+    m_context->pacer = m_pacer.get();
+    m_context->presenter = m_presenter.get();
+    m_context->secretStore = m_secrets.get();
+    m_session = std::make_unique<RouterSession>(*m_pacer);
+    m_result = TTestResults{};
+    m_dialog = std::make_unique<TfrmRouterLogin>(*m_context, *m_session, m_result);
+}
+
+void TestLogonDialog::cleanup() {
+    m_dialog.reset();
+    m_session.reset();
+}
+
+void TestLogonDialog::controlsAndInitialContents() {
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Logon"));
+    QCOMPARE(m_dialog->size(), QSize(296, 149));
+    QVERIFY(m_dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(m_dialog->Label1->text(), QStringLiteral("Enter Router IP Address :"));
+    QVERIFY(m_dialog->Label1->font().bold());
+    QCOMPARE(m_dialog->Label2->text(), QStringLiteral("Enter Router Password :"));
+    QCOMPARE(m_dialog->editIPAddress->text(), QStringLiteral("0.0.0.0"));
+    QCOMPARE(m_dialog->tempEdit->text(), QStringLiteral("  10   .   0   .   0   .   2"));
+    QVERIFY(m_dialog->tempEdit->isHidden());
+    QVERIFY(m_dialog->tempEdit->isReadOnly());
+    QCOMPARE(m_dialog->editAdminPassword->text(), QStringLiteral("kelpy"));
+    QCOMPARE(m_dialog->editAdminPassword->echoMode(), QLineEdit::Password);
+    QCOMPARE(m_dialog->btnOK->text(), QStringLiteral("OK"));
+    QCOMPARE(m_dialog->BitBtn1->text(), QStringLiteral("Cancel"));
+    const QList<std::pair<QWidget*, int>> contexts = {{m_dialog->editIPAddress, 1},
+                                                      {m_dialog->tempEdit, 1},
+                                                      {m_dialog->editAdminPassword, 2},
+                                                      {m_dialog->btnOK, 3},
+                                                      {m_dialog->BitBtn1, 4}};
+    for (const auto& [control, number] : contexts)
+        QCOMPARE(TfrmRouterLogin::helpContext(control), number);
+
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QCOMPARE(m_dialog->editIPAddress->text(), m_sim.address());
+    // The address takes four numbers and a port, nothing else.
+    m_dialog->editIPAddress->clear();
+    QTest::keyClicks(m_dialog->editIPAddress, QStringLiteral("192.168.1.254x:23"));
+    QCOMPARE(m_dialog->editIPAddress->text(), QStringLiteral("192.168.1.254:23"));
+    m_dialog->editIPAddress->setText(m_sim.address());
+    saveScreenshot(m_dialog.get(), QStringLiteral("routewise_logon_dialog"));
+}
+
+void TestLogonDialog::okLogsOnClosesAndStoresThePassword() {
+    m_dialog->show();
+    QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
+    QVERIFY(m_result.logonOk);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(m_sim.transcript(), (QStringList{"admin", "kelpy", "system info"}));
+    QCOMPARE(m_secrets->secrets().value(storedAdminPasswordName(*m_context)),
+             QStringLiteral("kelpy"));
+    QVERIFY(m_presenter->shownNumbers().isEmpty());
+    QVERIFY(m_context->UtilityMode);
+    QVERIFY(m_session->RouterConnected());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TestLogonDialog::okIsDisabledWithAnHourglassWhileLoggingOn() {
+    m_dialog->show();
+    bool disabled = false;
+    bool hourglass = false;
+    QTimer::singleShot(20, [&] {
+        disabled = !m_dialog->btnOK->isEnabled() && m_dialog->BitBtn1->isEnabled();
+        hourglass = QApplication::overrideCursor() != nullptr &&
+                    QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
+    QVERIFY(disabled);
+    QVERIFY(hourglass);
+}
+
+void TestLogonDialog::failures_data() {
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<int>("message");
+    QTest::newRow("refused password") << true << 2;
+    QTest::newRow("no answer") << false << 4;
+}
+
+void TestLogonDialog::failures() {
+    QFETCH(bool, refuse);
+    QFETCH(int, message);
+    SimFaults faults;
+    faults.refusePassword = refuse;
+    m_sim.setFaults(faults);
+    m_dialog->show();
+    if (!refuse)
+        m_dialog->editIPAddress->setText(closedAddress());
+    QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
+    QCOMPARE(m_presenter->shownNumbers(), QList<int>{message});
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_dialog->btnOK->isEnabled());
+    QCOMPARE(m_result.logonRefused, refuse);
+    QVERIFY(m_secrets->writes().isEmpty());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    if (refuse)
+        QCOMPARE(m_sim.transcript(), (QStringList{"admin", "kelpy"}));
+}
+
+void TestLogonDialog::cancelClearsBothModes_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestLogonDialog::cancelClearsBothModes() {
+    QFETCH(bool, closeBox);
+    m_context->WizardMode = true;
+    m_dialog->show();
+    if (closeBox)
+        m_dialog->close();
+    else
+        QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    QVERIFY(!m_context->WizardMode);
+    QVERIFY(!m_context->UtilityMode);
+    QVERIFY(m_sim.transcript().isEmpty());
+}
+
+void TestLogonDialog::cancelDuringALogonClosesWhenItReturns() {
+    SimFaults faults;
+    faults.refusePassword = true;
+    m_sim.setFaults(faults);
+    m_dialog->show();
+    bool stillOpen = false;
+    QTimer::singleShot(20, [&] {
+        QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+        stillOpen = m_dialog->isVisible();
+    });
+    QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
+    QVERIFY(stillOpen);
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(!m_context->UtilityMode);
+    QVERIFY(m_presenter->shownNumbers().isEmpty());
+}
+
+void TestLogonDialog::helpDeskModeShowsTheExampleAndLogsOnWithoutRouter() {
+    m_context->HelpDeskMode = true;
+    m_dialog->show();
+    m_dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    QVERIFY(m_dialog->editIPAddress->isHidden());
+    QVERIFY(m_dialog->tempEdit->isVisible());
+    QVERIFY(m_dialog->editAdminPassword->isReadOnly());
+    saveScreenshot(m_dialog.get(), QStringLiteral("routewise_logon_dialog_helpdesk"));
+    QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(m_result.logonOk);
+    QVERIFY(m_sim.transcript().isEmpty());
+    QCOMPARE(m_secrets->secrets().value(storedAdminPasswordName(*m_context)),
+             QStringLiteral("kelpy"));
+}
+
+void TestLogonDialog::splash() {
+    QApplication::setWindowIcon(QIcon(m_kit.path(QStringLiteral("images/app_icon.png"))));
+    TfrmConnectingToRouter splash;
+    QCOMPARE(splash.size(), QSize(377, 143));
+    QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(splash.labInfo->text(),
+             QStringLiteral("Establishing a connection with your router. This might take several "
+                            "seconds."));
+    QVERIFY(splash.labInfo->font().bold());
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QVERIFY(!splash.image->pixmap().isNull());
+    const int phase = splash.bar->phase();
+    QTRY_VERIFY(splash.bar->phase() != phase);
+    saveScreenshot(&splash, QStringLiteral("routewise_connecting_splash"));
+}
+
+QTEST_MAIN(TestLogonDialog)
+#include "test_logondialog.moc"

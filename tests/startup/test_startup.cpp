@@ -1,0 +1,253 @@
+#include "app/routewise/copyfoldertree.h"
+#include "app/routewise/tfrmrouterlogin.h"
+#include "app/routewise/wizardshell.h"
+#include "tests/startup/modalanswer.h"
+#include "tests/startup/runfixture.h"
+#include "tests/support/screenshot.h"
+#include "utility/menupicturelabel.h"
+#include "utility/tfrmmain.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+// The start-up of Routewise up to its message loop, on the demo kit, without a router.
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lowerCaseSwitchEndsAtOnceWithoutAWindow();
+    void missingOrEmptyRegKeyStopsWithTheFileNamed_data();
+    void missingOrEmptyRegKeyStopsWithTheFileNamed();
+    void laterKeyWinsAndAnAbsentKeyIsNotCreated();
+    void installFolder_data();
+    void installFolder();
+    void wizardStartStoresTheFactoryPasswordOnce();
+    void wizardStartKeepsAStoredPassword();
+    void utilityWindowAfterHelpDeskLogon();
+    void cancelInTheLogonDialogEndsTheProgram();
+    void missingMenuPictureStopsWithTheFileNamed_data();
+    void missingMenuPictureStopsWithTheFileNamed();
+    void helpDeskPicturesAreCopiedWithoutOverwriting();
+    void copyFolderTreeGoesByTheEntrysKind();
+};
+
+void TestStartup::lowerCaseSwitchEndsAtOnceWithoutAWindow() {
+    RunFixture fixture;
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/utild")}), std::optional<int>(0));
+    QVERIFY(!run->mainWindow()->isVisible());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(
+        std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); }));
+    QVERIFY(fixture.presenter.systemTexts().isEmpty());
+}
+
+void TestStartup::missingOrEmptyRegKeyStopsWithTheFileNamed_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("blank first line") << QByteArray("\nRoutewise\n") << true;
+}
+
+void TestStartup::missingOrEmptyRegKeyStopsWithTheFileNamed() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, present);
+    RunFixture fixture;
+    fixture.kit.remove(QStringLiteral("reg.key"));
+    if (present)
+        fixture.kit.write(QStringLiteral("reg.key"), contents);
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/UTIL")}),
+             std::optional<int>(RoutewiseRun::kStartupFailed));
+    QCOMPARE(fixture.presenter.systemTexts().size(), 1);
+    QVERIFY(
+        fixture.presenter.systemTexts()[0].contains(fixture.kit.path(QStringLiteral("reg.key"))));
+    QCOMPARE(run->mainWindow(), nullptr);
+}
+
+void TestStartup::laterKeyWinsAndAnAbsentKeyIsNotCreated() {
+    RunFixture fixture;
+    fixture.kit.remove(QStringLiteral("reg.key"));
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({"/utild", "/KEY:Routewise", "/KEY:Elsewhere"}), std::optional<int>(0));
+    QCOMPARE(run->context().RegKeyName, QStringLiteral("Elsewhere"));
+    QVERIFY(!run->context().registryKey.isOpen());
+    QCOMPARE(QDir(fixture.kit.registryPath()).entryList(QDir::Files).size(), 1);
+}
+
+void TestStartup::installFolder_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("fromRegistry");
+    QTest::newRow("working folder") << QStringList{"/utild"} << false;
+    QTest::newRow("dir with a path uses the registry")
+        << QStringList{"/utild", "/DIR:/opt/somewhere/else"} << true;
+}
+
+void TestStartup::installFolder() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, fromRegistry);
+    RunFixture fixture;
+    QTemporaryDir working;
+    QFile::copy(fixture.kit.path(QStringLiteral("reg.key")),
+                working.filePath(QStringLiteral("reg.key")));
+    auto run = fixture.makeRun(working.path());
+    QCOMPARE(run->start(arguments), std::optional<int>(0));
+    const AppContext& context = run->context();
+    const QString install = (fromRegistry ? fixture.kit.kitPath() : working.path()) + u'/';
+    QCOMPARE(context.InstallDir, install);
+    QCOMPARE(context.ImagesDir, install + QStringLiteral("images/"));
+    QCOMPARE(context.MessageFile, install + QStringLiteral("/temop.xml"));
+    QCOMPARE(context.setupIni.filePath(), install + QStringLiteral("setup.ini"));
+    QCOMPARE(context.CompanyName, fromRegistry ? QStringLiteral("Quokka Broadband") : QString());
+}
+
+void TestStartup::wizardStartStoresTheFactoryPasswordOnce() {
+    RunFixture fixture;
+    {
+        auto run = fixture.makeRun();
+        QCOMPARE(run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+        QVERIFY(run->wizard()->isVisible());
+        QVERIFY(!run->mainWindow()->isVisible());
+        QCOMPARE(run->wizard()->windowTitle(),
+                 QStringLiteral("Quokka Broadband Installation Version : 3.7a"));
+        QVERIFY(!run->wizard()->imagesTesting32X32.value(0).isNull());
+        QCOMPARE(run->wizard()->imagesTesting32X32.size(), 5);
+        saveScreenshot(run->wizard(), QStringLiteral("routewise_wizard_stand_in"));
+    }
+    QCOMPARE(fixture.storedPassword(), QStringLiteral("kelpy"));
+    QCOMPARE(fixture.secrets.writes().size(), 1);
+    {
+        auto again = fixture.makeRun();
+        QCOMPARE(again->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+    }
+    QCOMPARE(fixture.secrets.writes().size(), 1);
+}
+
+void TestStartup::wizardStartKeepsAStoredPassword() {
+    RunFixture fixture;
+    fixture.storePassword(QStringLiteral("changed"));
+    fixture.kit.setIni(QStringLiteral("FactoryPassword"), QStringLiteral("other"));
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+    QCOMPARE(fixture.storedPassword(), QStringLiteral("changed"));
+    QCOMPARE(fixture.secrets.writes().size(), 1);
+    QCOMPARE(run->context().FactoryAdminPassword, QStringLiteral("other"));
+}
+
+// Help-desk mode logs on without a router, so the whole utility preparation shows here.
+void TestStartup::utilityWindowAfterHelpDeskLogon() {
+    RunFixture fixture;
+    fixture.kit.setIni(QStringLiteral("HelpDesk"), QStringLiteral("True"));
+    auto run = fixture.makeRun();
+    bool shownModal = false;
+    whenModalShows([&](QWidget* modal) {
+        shownModal = modal == run->logonDialog();
+        QTest::mouseClick(run->logonDialog()->btnOK, Qt::LeftButton);
+    });
+    QCOMPARE(run->start({QStringLiteral("/UTIL")}), std::nullopt);
+    QVERIFY(shownModal);
+    QVERIFY(run->RouterLogonResult().logonOk);
+    TfrmMain* main = run->mainWindow();
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->windowTitle(), QStringLiteral("Quokka Broadband Router Utility Version : 3.7a"));
+    QCOMPARE(main->labTitle->text(), QStringLiteral("Router Utility"));
+    QCOMPARE(main->labISP->caption(), QStringLiteral("Internet account"));
+    QCOMPARE(main->labWireless->toolTip(),
+             QStringLiteral("Switch Wi-Fi on or off, rename your network and set its security"));
+    QCOMPARE(main->labVOIP->caption(), QStringLiteral("Phone lines"));
+    QCOMPARE(main->labCopyWrite->text(),
+             QStringLiteral("(c) 2026 Quokka Broadband. All rights reserved."));
+    QCOMPARE(main->images128x64.size(), 7);
+    for (const QPixmap& picture : main->images128x64)
+        QCOMPARE(picture.size(), QSize(128, 64));
+    QCOMPARE(main->imagesTesting32X32.value(4).size(), QSize(32, 32));
+    QCOMPARE(main->logonFields(), run->logonDialog());
+    // The read-only default password is what gets stored.
+    QCOMPARE(fixture.storedPassword(), QStringLiteral("kelpy"));
+    saveScreenshot(main, QStringLiteral("routewise_utility_menu"));
+}
+
+void TestStartup::cancelInTheLogonDialogEndsTheProgram() {
+    RunFixture fixture;
+    auto run = fixture.makeRun();
+    whenModalShows(
+        [&](QWidget*) { QTest::mouseClick(run->logonDialog()->BitBtn1, Qt::LeftButton); });
+    QCOMPARE(run->start({QStringLiteral("/UTIL")}), std::nullopt);
+    QVERIFY(!run->context().WizardMode);
+    QVERIFY(!run->context().UtilityMode);
+    QTRY_VERIFY(!run->mainWindow()->isVisible());
+    QVERIFY(fixture.secrets.writes().isEmpty());
+}
+
+void TestStartup::missingMenuPictureStopsWithTheFileNamed_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("required");
+    QTest::newRow("wireless") << QStringLiteral("menu_wireless.png") << true;
+    QTest::newRow("LAN and DHCP") << QStringLiteral("menu_landhcp.png") << true;
+    QTest::newRow("ping test is optional") << QStringLiteral("menu_ping.png") << false;
+    QTest::newRow("test picture is optional") << QStringLiteral("test_failed.png") << false;
+}
+
+void TestStartup::missingMenuPictureStopsWithTheFileNamed() {
+    QFETCH(QString, picture);
+    QFETCH(bool, required);
+    RunFixture fixture;
+    fixture.kit.setIni(QStringLiteral("HelpDesk"), QStringLiteral("True"));
+    fixture.kit.remove(QStringLiteral("images/") + picture);
+    auto run = fixture.makeRun();
+    whenModalShows([&](QWidget*) { QTest::mouseClick(run->logonDialog()->btnOK, Qt::LeftButton); });
+    const std::optional<int> exitCode = run->start({QStringLiteral("/UTIL")});
+    if (!required) {
+        QCOMPARE(exitCode, std::nullopt);
+        return;
+    }
+    QCOMPARE(exitCode, std::optional<int>(RoutewiseRun::kStartupFailed));
+    QCOMPARE(fixture.presenter.systemTexts().size(), 1);
+    QVERIFY(fixture.presenter.systemTexts()[0].contains(
+        fixture.kit.path(QStringLiteral("images/") + picture)));
+}
+
+void TestStartup::helpDeskPicturesAreCopiedWithoutOverwriting() {
+    RunFixture fixture;
+    fixture.kit.setIni(QStringLiteral("HelpDesk"), QStringLiteral("True"));
+    fixture.kit.write(QStringLiteral("HelpDesk/Images/menu.png"), "from the kit");
+    fixture.kit.write(QStringLiteral("HelpDesk/Images/steps/step1.png"), "step one");
+    const QString target = fixture.temp.path() + QStringLiteral("/Images/");
+    QDir().mkpath(target);
+    QFile present(target + QStringLiteral("menu.png"));
+    QVERIFY(present.open(QIODevice::WriteOnly));
+    present.write("already here");
+    present.close();
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+    QVERIFY(run->context().HelpDeskMode);
+    QVERIFY(present.open(QIODevice::ReadOnly));
+    QCOMPARE(present.readAll(), QByteArray("already here"));
+    QFile copied(target + QStringLiteral("steps/step1.png"));
+    QVERIFY(copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), QByteArray("step one"));
+}
+
+void TestStartup::copyFolderTreeGoesByTheEntrysKind() {
+    QTemporaryDir source;
+    QTemporaryDir target;
+    QDir(source.path()).mkpath(QStringLiteral("v1.2/inner"));
+    for (const QString& name : {QStringLiteral("README"), QStringLiteral("v1.2/inner/a.png")}) {
+        QFile file(source.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+    RecordingPacer pacer;
+    QVERIFY(CopyFolderTree(source.path() + u'/', target.path() + u'/', pacer));
+    QVERIFY(QFileInfo(target.filePath(QStringLiteral("README"))).isFile());
+    QVERIFY(QFileInfo(target.filePath(QStringLiteral("v1.2/inner/a.png"))).isFile());
+    // One pass of window messages per entry: README, v1.2, inner, a.png.
+    QCOMPARE(pacer.processCount(), 4);
+    QCOMPARE(folderIgnoringCase(source.path() + u'/', QStringLiteral("V1.2")),
+             source.path() + QStringLiteral("/v1.2/"));
+}
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"

@@ -1,0 +1,51 @@
+#include "utility/menupicturelabel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kWidth = 177;
+constexpr int kHeight = 128;
+constexpr int kGap = 4;
+
+} // namespace
+
+MenuPictureLabel::MenuPictureLabel(int tag, QWidget* parent)
+    : QWidget(parent)
+    , m_tag(tag) {
+    setFixedSize(kWidth, kHeight);
+    setCursor(Qt::PointingHandCursor);
+    QFont bold = font();
+    bold.setPointSize(10);
+    bold.setBold(true);
+    setFont(bold);
+}
+
+void MenuPictureLabel::setCaption(const QString& caption) {
+    m_caption = caption;
+    update();
+}
+
+void MenuPictureLabel::setPicture(const QPixmap& picture) {
+    m_picture = picture;
+    update();
+}
+
+void MenuPictureLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    int top = 0;
+    if (!m_picture.isNull()) {
+        const QSize size = m_picture.deviceIndependentSize().toSize();
+        painter.drawPixmap((width() - size.width()) / 2, 0, m_picture);
+        top = size.height() + kGap;
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(0, top, width(), height() - top),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_caption);
+}
+
+void MenuPictureLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

@@ -28,6 +28,13 @@ void insertField(QJsonObject& object, const QString& name, const QJsonValue& val
     object.insert(record, inner);
 }
 
+QString onOneLine(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
+    text.replace(QLatin1Char('\r'), QStringLiteral(" | "));
+    text.replace(QLatin1Char('\n'), QStringLiteral(" | "));
+    return text;
+}
+
 } // namespace
 
 QJsonValue OutputPrinter::shown(const ReportField& field) const {
@@ -53,6 +60,27 @@ void OutputPrinter::printLines(const QString& name, const QStringList& lines) {
     }
     for (const QString& line : lines)
         m_out << line << '\n';
+    m_out.flush();
+}
+
+void OutputPrinter::printRows(const QString& name, const QList<ReportFields>& rows) {
+    if (m_json) {
+        QJsonArray array;
+        for (const ReportFields& row : rows) {
+            QJsonObject object;
+            for (const ReportField& field : row)
+                insertField(object, field.name, shown(field));
+            array.append(object);
+        }
+        printJson({ReportField{name, array}});
+        return;
+    }
+    for (const ReportFields& row : rows) {
+        QStringList values;
+        for (const ReportField& field : row)
+            values << onOneLine(asText(shown(field)));
+        m_out << values.join(QLatin1Char('\t')) << '\n';
+    }
     m_out.flush();
 }
 

@@ -20,6 +20,9 @@ public:
     void printFields(const ReportFields& fields);
     // Text lines as they stand; in JSON an array of them under `name`.
     void printLines(const QString& name, const QStringList& lines);
+    // One line per row, its values separated by tabs (a line break inside a value shows as
+    // " | "); in JSON an array of objects under `name`, values as they are.
+    void printRows(const QString& name, const QList<ReportFields>& rows);
 
 private:
     QJsonValue shown(const ReportField& field) const;

@@ -103,6 +103,11 @@ QString checkArgument(CliCommand command, const QString& value) {
 QString parseCommandWords(const QStringList& words, CliRequest& request) {
     if (words.isEmpty())
         return QStringLiteral("no command given (see --help)");
+    // "routewise-cli isp --help" asks for the help, as it would of most tools.
+    if (words.contains(QLatin1String("--help")) || words.contains(QLatin1String("-h"))) {
+        request.command = CliCommand::Help;
+        return {};
+    }
     const CommandForm* form = findForm(words);
     if (form == nullptr)
         return unknownCommand(words);

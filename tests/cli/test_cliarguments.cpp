@@ -36,7 +36,10 @@ void TestCliArguments::commands_data() {
     QTest::addColumn<bool>("readsInput");
 
     QTest::newRow("--help") << words("--help") << CliCommand::Help << false;
-    QTest::newRow("-h after a command") << words("-h logon") << CliCommand::Help << false;
+    QTest::newRow("-h before a command") << words("-h logon") << CliCommand::Help << false;
+    QTest::newRow("--help after a command") << words("isp set --help") << CliCommand::Help << false;
+    QTest::newRow("-h among wireless options")
+        << words("wireless set --channel 3 -h") << CliCommand::Help << false;
     QTest::newRow("--version") << words("--version") << CliCommand::Version << false;
     QTest::newRow("logon") << words("logon") << CliCommand::Logon << false;
     QTest::newRow("isp show") << words("isp show") << CliCommand::IspShow << false;

@@ -28,13 +28,13 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-TWirelessInfo securedNetwork() {
+TWirelessInfo network(bool enabled, bool secured, const QString& essid, const QString& key) {
     TWirelessInfo info;
-    info.wirelessEnabled = true;
-    info.essid = QStringLiteral("home");
-    info.wpaEnabled = true;
-    info.wpa1Enabled = true;
-    info.preSharedKey = QStringLiteral("12345678");
+    info.wirelessEnabled = enabled;
+    info.essid = essid;
+    info.wpaEnabled = secured;
+    info.wpa1Enabled = secured;
+    info.preSharedKey = key;
     info.defaultChannel = QStringLiteral("6");
     return info;
 }
@@ -184,7 +184,7 @@ void TestCliParts::namedKitWithoutSetupIni() {
 }
 
 void TestCliParts::wirelessChangesApply() {
-    TWirelessInfo info = securedNetwork();
+    TWirelessInfo info = network(true, true, QStringLiteral("home"), QStringLiteral("12345678"));
     WirelessChanges changes;
     changes.essid = QStringLiteral("cabin");
     changes.security = false;
@@ -237,13 +237,7 @@ void TestCliParts::wirelessRefusals() {
     QFETCH(QString, essid);
     QFETCH(QString, key);
     QFETCH(QString, refusal);
-    TWirelessInfo info;
-    info.wirelessEnabled = enabled;
-    info.wpaEnabled = security;
-    info.wpa1Enabled = security;
-    info.essid = essid;
-    info.preSharedKey = key;
-    const QString found = wirelessRefusal(info);
+    const QString found = wirelessRefusal(network(enabled, security, essid, key));
     if (refusal.isEmpty())
         QVERIFY2(found.isEmpty(), qPrintable(found));
     else

@@ -3,6 +3,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -36,6 +37,7 @@ private slots:
     void valueWithALineBreakSendsNothing();
     void silentRouterIsNotReachable();
     void unconfirmedSave();
+    void helpAndVersion();
 
 private:
     static void finished(SimulatedRun& run);
@@ -160,6 +162,28 @@ void TestCliRouter::unconfirmedSave() {
     QVERIFY2(m_save.err().contains("did not confirm"), qPrintable(m_save.err()));
     const QStringList expected = kLogonLines + QStringList{"system config save", "user logout"};
     QCOMPARE(m_save.transcript(), expected);
+}
+
+void TestCliRouter::helpAndVersion() {
+    QProcess cli;
+    cli.start(programPath("routewise-cli"), {"--version"});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()),
+             QStringLiteral("routewise-cli " ROUTEWISE_VERSION "\n"));
+
+    cli.start(programPath("routewise-cli"), {"--help"});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 0);
+    const QString help = QString::fromUtf8(cli.readAllStandardOutput());
+    for (const char* part : {"--password-file FILE", "wireless set [--enable|--disable]",
+                             "admin-password set", "10+N", "ROUTEWISE_PACE_DIVISOR"})
+        QVERIFY2(help.contains(QLatin1String(part)), part);
+
+    cli.start(programPath("routewise-cli"), {});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(cli.readAllStandardError()).contains("no command given"));
 }
 
 QTEST_GUILESS_MAIN(TestCliRouter)

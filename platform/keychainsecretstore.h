@@ -6,7 +6,8 @@
 // local event loop, bounded so that a keyring that never answers cannot hang the program.
 class KeychainSecretStore final : public SecretStore {
 public:
-    static constexpr int kDefaultTimeoutMs = 20000;
+    // Long enough for a user to answer the keyring's unlock prompt.
+    static constexpr int kDefaultTimeoutMs = 60000;
 
     explicit KeychainSecretStore(QString service, int timeoutMs = kDefaultTimeoutMs);
 

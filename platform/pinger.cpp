@@ -118,8 +118,8 @@ PingReply Pinger::echo(const QString& address, int timeoutMs) {
         return replyFor(address, outcome.ran, outcome.replied, outcome.roundTripMs,
                         outcome.timeToLive);
     }
-    const icmpecho::EchoResult result = icmpecho::sendEcho(m_socket, m_kind == HandleKind::Raw, address,
-                                                   m_identifier, ++m_sequence, timeoutMs);
+    const icmpecho::EchoResult result = icmpecho::sendEcho(
+        m_socket, m_kind == HandleKind::Raw, address, m_identifier, ++m_sequence, timeoutMs);
     return replyFor(address, result.sent, result.replied, result.roundTripMs, result.timeToLive);
 }
 

@@ -61,14 +61,17 @@ bool RouterSession::ConnectRouter(const QString& address) {
 // longer the firewall's, or the user cancels.
 bool RouterSession::retryThroughFirewall() {
     while (m_networkDown && m_firewallPrompt) {
-        const QString address = m_firewallPrompt();
+        // Copies: the prompt is modal, and what it runs may set new ones.
+        const FirewallPrompt prompt = m_firewallPrompt;
+        const QString address = prompt();
         if (address.isEmpty())
             return false;
-        if (connectOnce(address)) {
-            if (m_onRetryConnected)
-                m_onRetryConnected();
-            return true;
-        }
+        if (!connectOnce(address))
+            continue;
+        const RetryConnected onConnected = m_onRetryConnected;
+        if (onConnected)
+            onConnected();
+        return true;
     }
     return false;
 }

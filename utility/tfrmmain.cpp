@@ -7,9 +7,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -131,6 +133,8 @@ void TfrmMain::FormShow() {
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     const QString background =
         m_context.ImagesDir +
         m_context.setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("UtilBackGround"));

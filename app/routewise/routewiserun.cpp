@@ -9,6 +9,7 @@
 #include "app/routewise/wizardshell.h"
 #include "config/storedadminpassword.h"
 #include "messages/dialogpresenter.h"
+#include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmprogress.h"
 #include "platform/networkbackend.h"
 #include "platform/realpacer.h"
@@ -173,12 +174,14 @@ void RoutewiseRun::loadApplicationIcon() {
 void RoutewiseRun::createWindows() {
     m_session = std::make_unique<RouterSession>(*m_context.pacer);
     m_main = std::make_unique<TfrmMain>(m_context, *m_session);
+    m_hints = std::make_unique<TfrmApplicationHints>(m_context);
     if (m_context.progress == nullptr) {
         auto progress = std::make_unique<TfrmProgress>();
         m_context.progress = progress.get();
         m_progressWindow = std::move(progress);
     }
     m_logon = std::make_unique<TfrmRouterLogin>(m_context, *m_session, m_routerLogonResult);
+    m_logon->setApplicationHints(m_hints.get());
     m_main->setLogonFields(m_logon.get());
     m_splash = std::make_unique<TfrmConnectingToRouter>();
     m_wizard = std::make_unique<WizardShell>();

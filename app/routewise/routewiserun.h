@@ -16,6 +16,7 @@ class Pacer;
 class Progress;
 class RouterSession;
 class SecretStore;
+class TfrmApplicationHints;
 class TfrmConnectingToRouter;
 class TfrmMain;
 class TfrmRouterLogin;
@@ -55,6 +56,7 @@ public:
     TTestResults& RouterLogonResult() { return m_routerLogonResult; }
     NetworkCardTable& networkCardTable() { return m_networkCardTable; }
     TfrmMain* mainWindow() const { return m_main.get(); }
+    TfrmApplicationHints* applicationHints() const { return m_hints.get(); }
     TfrmRouterLogin* logonDialog() const { return m_logon.get(); }
     TfrmConnectingToRouter* splash() const { return m_splash.get(); }
     WizardShell* wizard() const { return m_wizard.get(); }
@@ -82,6 +84,7 @@ private:
 
     // The windows, in the order they are made; they go in the reverse order.
     std::unique_ptr<TfrmMain> m_main;
+    std::unique_ptr<TfrmApplicationHints> m_hints;
     std::unique_ptr<QWidget> m_progressWindow;
     std::unique_ptr<TfrmRouterLogin> m_logon;
     std::unique_ptr<TfrmConnectingToRouter> m_splash;

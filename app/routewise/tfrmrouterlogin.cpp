@@ -3,6 +3,11 @@
 #include "app/routewise/routeraddressvalidator.h"
 #include "config/appcontext.h"
 #include "config/storedadminpassword.h"
+#include "messages/helpcontext.h"
+#include "messages/helphover.h"
+#include "messages/helptopic.h"
+#include "messages/tfrmapplicationhints.h"
+#include "messages/tfrmhelpdeskinfo.h"
 #include "platform/messagepresenter.h"
 #include "router/routerlogon.h"
 #include "router/ttestresults.h"
@@ -19,7 +24,6 @@ namespace {
 
 constexpr int kClientWidth = 296;
 constexpr int kClientHeight = 149;
-const char kHelpContext[] = "helpContext";
 
 // The catalogue's messages for a refused password and for a router that never answered.
 constexpr int kMessagePasswordRefused = 2;
@@ -63,6 +67,24 @@ TfrmRouterLogin::TfrmRouterLogin(AppContext& context, RouterSession& session,
     buildControls();
 }
 
+TfrmRouterLogin::~TfrmRouterLogin() {
+    delete m_helpDeskInfo;
+}
+
+TfrmHelpDeskInfo* TfrmRouterLogin::helpDeskInfo() const {
+    return m_helpDeskInfo;
+}
+
+void TfrmRouterLogin::setApplicationHints(TfrmApplicationHints* hints) {
+    m_hints = hints;
+    delete m_hover;
+    m_hover = new HelpHover(m_context, hints, UtilHelpFile(), this);
+    for (QWidget* control : {static_cast<QWidget*>(editIPAddress), static_cast<QWidget*>(tempEdit),
+                             static_cast<QWidget*>(editAdminPassword), static_cast<QWidget*>(btnOK),
+                             static_cast<QWidget*>(BitBtn1)})
+        m_hover->watch(control);
+}
+
 void TfrmRouterLogin::buildControls() {
     Label1 = boldLabel(QStringLiteral("Enter Router IP Address :"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -72,14 +94,14 @@ void TfrmRouterLogin::buildControls() {
     editIPAddress->setObjectName(QStringLiteral("editIPAddress"));
     editIPAddress->setGeometry(16, 30, 264, 22);
     editIPAddress->setValidator(new RouterAddressValidator(editIPAddress));
-    editIPAddress->setProperty(kHelpContext, 1);
+    setHelpContext(editIPAddress, 1);
 
     // Help-desk mode shows a fixed example address in the address field's place.
     tempEdit = new QLineEdit(QStringLiteral("  10   .   0   .   0   .   2"), this);
     tempEdit->setObjectName(QStringLiteral("tempEdit"));
     tempEdit->setGeometry(editIPAddress->geometry());
     tempEdit->setReadOnly(true);
-    tempEdit->setProperty(kHelpContext, 1);
+    setHelpContext(tempEdit, 1);
     tempEdit->hide();
 
     Label2 = boldLabel(QStringLiteral("Enter Router Password :"), this);
@@ -90,25 +112,21 @@ void TfrmRouterLogin::buildControls() {
     editAdminPassword->setObjectName(QStringLiteral("editAdminPassword"));
     editAdminPassword->setGeometry(16, 80, 264, 22);
     editAdminPassword->setEchoMode(QLineEdit::Password);
-    editAdminPassword->setProperty(kHelpContext, 2);
+    setHelpContext(editAdminPassword, 2);
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(124, 114, 75, 25);
     btnOK->setDefault(true);
-    btnOK->setProperty(kHelpContext, 3);
+    setHelpContext(btnOK, 3);
     connect(btnOK, &QPushButton::clicked, this, &TfrmRouterLogin::btnOKClick);
 
     BitBtn1 = new QPushButton(QStringLiteral("Cancel"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(205, 114, 75, 25);
     BitBtn1->setAutoDefault(false);
-    BitBtn1->setProperty(kHelpContext, 4);
+    setHelpContext(BitBtn1, 4);
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmRouterLogin::BitBtn1Click);
-}
-
-int TfrmRouterLogin::helpContext(const QWidget* control) {
-    return control == nullptr ? 0 : control->property(kHelpContext).toInt();
 }
 
 QString TfrmRouterLogin::routerAddress() const {
@@ -146,8 +164,18 @@ void TfrmRouterLogin::changeEvent(QEvent* event) {
 }
 
 void TfrmRouterLogin::FormActivate() {
-    if (!m_context.HelpDeskMode)
+    if (!m_context.HelpDeskMode || m_helpDeskInfo != nullptr)
         return;
+    // The companions show beside the dialog; typing stays in the dialog.
+    m_helpDeskInfo = new TfrmHelpDeskInfo(m_context);
+    m_helpDeskInfo->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_helpDeskInfo->dockAbove(this);
+    m_helpDeskInfo->show();
+    if (m_hints != nullptr) {
+        m_hints->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_hints->dockBeside(this);
+        m_hints->show();
+    }
     editIPAddress->hide();
     tempEdit->show();
     editAdminPassword->setReadOnly(true);
@@ -190,6 +218,15 @@ void TfrmRouterLogin::BitBtn1Click() {
         return;
     }
     reject();
+}
+
+void TfrmRouterLogin::FormClose() {
+    delete m_helpDeskInfo;
+}
+
+void TfrmRouterLogin::done(int result) {
+    FormClose();
+    QDialog::done(result);
 }
 
 // The close box and Escape are Cancel: the utility panel never opens without a logon.

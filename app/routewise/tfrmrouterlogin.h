@@ -3,13 +3,17 @@
 #include "utility/routerlogonfields.h"
 
 #include <QDialog>
+#include <QPointer>
 
 struct AppContext;
 struct TTestResults;
 class QLabel;
 class QLineEdit;
+class HelpHover;
 class QPushButton;
 class RouterSession;
+class TfrmApplicationHints;
+class TfrmHelpDeskInfo;
 
 // The logon dialog of a utility run: the router's address and administrator password. OK logs
 // on and, once the router accepts, keeps the password in the keyring; Cancel ends the run.
@@ -19,14 +23,16 @@ class TfrmRouterLogin final : public QDialog, public RouterLogonFields {
 public:
     TfrmRouterLogin(AppContext& context, RouterSession& session, TTestResults& routerLogonResult,
                     QWidget* parent = nullptr);
+    ~TfrmRouterLogin() override;
+
+    // The hint window of help-desk mode, made at start-up; the dialog docks it beside itself.
+    void setApplicationHints(TfrmApplicationHints* hints);
+    TfrmHelpDeskInfo* helpDeskInfo() const;
 
     QString routerAddress() const override;
     QString routerPassword() const override;
     void setRouterAddress(const QString& address) override;
     void setRouterPassword(const QString& password) override;
-
-    // The help context of a control, as the hover help reads it.
-    static int helpContext(const QWidget* control);
 
     QLabel* Label1 = nullptr;
     QLineEdit* editIPAddress = nullptr;
@@ -35,6 +41,8 @@ public:
     QLineEdit* editAdminPassword = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* BitBtn1 = nullptr;
+
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,11 +56,14 @@ private:
     void FormActivate();
     void btnOKClick();
     void BitBtn1Click();
-    void finishLogon();
+    void FormClose();
 
     AppContext& m_context;
     RouterSession& m_session;
     TTestResults& m_routerLogonResult;
+    QPointer<TfrmApplicationHints> m_hints;
+    QPointer<TfrmHelpDeskInfo> m_helpDeskInfo;
+    HelpHover* m_hover = nullptr;
     bool m_loggingOn = false;
     bool m_cancelRequested = false;
 };

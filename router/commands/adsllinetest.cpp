@@ -7,19 +7,18 @@
 namespace {
 
 constexpr int kStatusAttempts = 5;
-constexpr int kLineWaitStepMs = 20;
 
 // Waits, processing messages, until the buffer holds `count` lines or `boundMs` have been
 // asked of the pacer.
 bool waitForLines(RouterSession& session, qsizetype count, int boundMs) {
     Pacer& pacer = session.pacer();
-    for (int waited = 0;; waited += kLineWaitStepMs) {
+    for (int waited = 0;; waited += kAdslLineWaitStepMs) {
         pacer.processMessages();
         if (session.RouterOutput().size() >= count)
             return true;
         if (waited >= boundMs)
             return false;
-        pacer.sleep(kLineWaitStepMs);
+        pacer.sleep(kAdslLineWaitStepMs);
     }
 }
 

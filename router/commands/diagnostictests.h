@@ -16,6 +16,8 @@ constexpr int kAdslStatusReplyBoundMs = 5000;
 constexpr int kAdslListingBoundMs = 15000;
 // Lines the port listing must reach before it is read.
 constexpr int kAdslListingLines = 121;
+// The step of those waits: each processes messages, then sleeps this long.
+constexpr int kAdslLineWaitStepMs = 10;
 
 // Line synchronisation and the four line values; the listing goes to "Tavlin_test.txt" in the
 // home folder (a failed write changes nothing).

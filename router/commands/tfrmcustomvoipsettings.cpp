@@ -138,11 +138,5 @@ void EditCustomSipSettings(const QString& caption, const TVoIPSetings& source, T
     dialog.setHelpHover(hover);
     dialog.fill(caption, source);
     dialog.exec();
-    const TVoIPSetings shown = dialog.fields();
-    result.registrar = shown.registrar;
-    result.registrarPort = shown.registrarPort;
-    result.regExpires = shown.regExpires;
-    result.userDomain = shown.userDomain;
-    result.outboundProxy = shown.outboundProxy;
-    result.outboundProxyPort = shown.outboundProxyPort;
+    result = dialog.fields();
 }

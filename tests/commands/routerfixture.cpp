@@ -2,6 +2,8 @@
 
 #include "sim/routerstatejson.h"
 
+#include <QTest>
+
 RouterFixture::RouterFixture(int scaleDivisor)
     : pacer(scaleDivisor)
     , session(pacer) {}
@@ -39,6 +41,11 @@ void RouterFixture::silenceRouter() {
     SimFaults faults;
     faults.silent = true;
     sim.setFaults(faults);
+}
+
+bool RouterFixture::untouched() {
+    QTest::qWait(20);
+    return transcript().isEmpty() && pacer.sleeps().isEmpty() && progress.texts().isEmpty();
 }
 
 QJsonObject statePatch(const QString& path, const QJsonValue& value) {

@@ -30,6 +30,9 @@ public:
     QStringList transcript() const { return sim.transcript(); }
     // A router that takes every line and answers none from now on.
     void silenceRouter();
+    // After a refused value: the router received nothing (given a moment for stray lines), no
+    // wait was asked for and no progress shown.
+    bool untouched();
 
     SimThread sim;
     RecordingPacer pacer;

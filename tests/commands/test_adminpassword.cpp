@@ -76,9 +76,7 @@ void TestAdminPassword::controlCharacterNeverReachesTheRouter_data() {
 void TestAdminPassword::controlCharacterNeverReachesTheRouter() {
     QFETCH(QString, password);
     QVERIFY(!SaveAdminPassword(m_router.session, m_router.progress, password));
-    QTest::qWait(20);
-    QVERIFY(m_router.transcript().isEmpty());
-    QVERIFY(m_router.pacer.sleeps().isEmpty());
+    QVERIFY(m_router.untouched());
     QCOMPARE(m_router.sim.stateValue(QStringLiteral("adminPassword")).toString(),
              QStringLiteral("kelpy"));
 }

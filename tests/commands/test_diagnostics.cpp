@@ -12,7 +12,7 @@ namespace {
 const QString kStatus = QStringLiteral("port a1 status");
 const QString kShow = QStringLiteral("port a1 show");
 const QString kShowWanlink = QStringLiteral("pppoe show transport wanlink");
-constexpr int kStepMs = 20;
+constexpr int kStepMs = kAdslLineWaitStepMs;
 
 QStringList pingCommands(const QString& address, int cycles) {
     const QString ping = QStringLiteral("ip ping ") + address;
@@ -222,10 +222,8 @@ void TestDiagnostics::routerPingWithoutSessionWaitsTwoSeconds() {
 void TestDiagnostics::routerPingRefusesControlCharacters() {
     TTestResults result;
     PingFromRouter(m_router.session, QStringLiteral("8.8.8.8\r\nsystem restart"), result);
-    QTest::qWait(20);
     QVERIFY(!result.routerPingOk);
-    QVERIFY(m_router.transcript().isEmpty());
-    QVERIFY(m_router.pacer.sleeps().isEmpty());
+    QVERIFY(m_router.untouched());
 }
 
 QTEST_GUILESS_MAIN(TestDiagnostics)

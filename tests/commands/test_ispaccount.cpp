@@ -113,10 +113,7 @@ void TestIspAccount::saveRefusesControlCharacters() {
     QFETCH(QString, name);
     QFETCH(QString, password);
     QVERIFY(!SaveISPInfo(m_router.session, m_router.progress, name, password));
-    QTest::qWait(20);
-    QVERIFY(m_router.transcript().isEmpty());
-    QVERIFY(m_router.pacer.sleeps().isEmpty());
-    QVERIFY(m_router.progress.texts().isEmpty());
+    QVERIFY(m_router.untouched());
 }
 
 void TestIspAccount::loadReadsInterfacesAndAccount_data() {
@@ -205,9 +202,7 @@ void TestIspAccount::loadRefusesAControlCharacterInTheTransport() {
     TTRouterUserInfo info;
     LoadISPInfo(m_router.session, m_router.progress, false, true,
                 QStringLiteral("wanlink\r\nsystem restart"), info);
-    QTest::qWait(20);
-    QVERIFY(m_router.transcript().isEmpty());
-    QVERIFY(m_router.pacer.sleeps().isEmpty());
+    QVERIFY(m_router.untouched());
 }
 
 void TestIspAccount::remoteAddressOfAnOpenLink() {

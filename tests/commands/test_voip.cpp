@@ -137,10 +137,8 @@ void TestVoip::loadRefusesAnEndpointThatIsNoNumber() {
     TRouterVoIPInfo info;
     info.voipNumber = QStringLiteral("stale");
     LoadVoIPInfo(m_router.session, QStringLiteral("x"), info);
-    QTest::qWait(20);
     QVERIFY(info.voipNumber.isEmpty());
-    QVERIFY(m_router.transcript().isEmpty());
-    QVERIFY(m_router.pacer.sleeps().isEmpty());
+    QVERIFY(m_router.untouched());
 }
 
 void TestVoip::saveSendsTheLineInOrder_data() {
@@ -249,10 +247,7 @@ void TestVoip::saveRefusesControlCharacters() {
     *targets[names.indexOf(field)] = value;
     QVERIFY(!SaveVoIPInfo(m_router.session, m_router.progress, true, false, true, settings,
                           password, number, endpoint, rtpPort));
-    QTest::qWait(20);
-    QVERIFY(m_router.transcript().isEmpty());
-    QVERIFY(m_router.pacer.sleeps().isEmpty());
-    QVERIFY(m_router.progress.texts().isEmpty());
+    QVERIFY(m_router.untouched());
 }
 
 QTEST_GUILESS_MAIN(TestVoip)

@@ -207,10 +207,7 @@ void TestWireless::saveRefusesControlCharacters() {
     info.preSharedKey = key;
     info.defaultChannel = channel;
     QVERIFY(!SaveWirelessInfo(m_router.session, m_router.progress, info));
-    QTest::qWait(20);
-    QVERIFY(m_router.transcript().isEmpty());
-    QVERIFY(m_router.pacer.sleeps().isEmpty());
-    QVERIFY(m_router.progress.texts().isEmpty());
+    QVERIFY(m_router.untouched());
 }
 
 void TestWireless::keyAndNameSendOnlyWhatIsGiven_data() {
@@ -251,8 +248,7 @@ void TestWireless::keyAndNameNotConnected() {
 void TestWireless::keyAndNameRefusesControlCharacters() {
     QVERIFY(!SaveWirelessKeyAndName(m_router.session, m_router.progress, QStringLiteral("k"),
                                     QStringLiteral("n\r\nsystem restart")));
-    QTest::qWait(20);
-    QVERIFY(m_router.transcript().isEmpty());
+    QVERIFY(m_router.untouched());
 }
 
 void TestWireless::channelList() {

@@ -16,6 +16,22 @@ QList<int> logonWaits() {
     return connectWaits() + sleepsOf(500, 1 + 2 * 11);
 }
 
+// One logon after another on a session of its own, its waits recorded.
+struct Logon {
+    explicit Logon(int scale = 25)
+        : pacer(scale)
+        , session(pacer) {}
+
+    TTestResults run(const QString& address, const QString& password = kPassword) {
+        TTestResults result;
+        RouterLogon(session, password, address, result);
+        return result;
+    }
+
+    RecordingPacer pacer;
+    RouterSession session;
+};
+
 } // namespace
 
 class TestRouterLogon : public QObject {
@@ -54,38 +70,33 @@ void TestRouterLogon::init() {
 }
 
 void TestRouterLogon::acceptedAfterElevenPassesThenMac() {
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    Logon logon;
+    const TTestResults result = logon.run(m_sim.address());
 
     QVERIFY(result.logonOk);
     QVERIFY(!result.logonRefused);
     QCOMPARE(result.macAddress, kMac);
     QCOMPARE(m_sim.transcript(), (QStringList{"admin", kPassword, "system info"}));
     const QList<int> waits = logonWaits();
-    QCOMPARE(pacer.sleeps().first(waits.size()), waits);
-    const QList<int> macWaits = pacer.sleeps().sliced(waits.size());
+    QCOMPARE(logon.pacer.sleeps().first(waits.size()), waits);
+    const QList<int> macWaits = logon.pacer.sleeps().sliced(waits.size());
     QVERIFY(!macWaits.isEmpty() && macWaits.size() <= 11);
     QCOMPARE(macWaits, sleepsOf(200, macWaits.size()));
-    QCOMPARE(pacer.processCount(), 202 + 11 + macWaits.size());
+    QCOMPARE(logon.pacer.processCount(), 202 + 11 + macWaits.size());
 }
 
 void TestRouterLogon::everyLogonOnANewConnection() {
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults first;
-    RouterLogon(session, kPassword, m_sim.address(), first);
+    Logon logon;
+    const TTestResults first = logon.run(m_sim.address());
     QVERIFY(first.logonOk);
     const int firstSession = m_sim.transcriptEntries().first().session;
     m_sim.clearTranscript();
-    pacer.clear();
+    logon.pacer.clear();
 
-    TTestResults again;
-    RouterLogon(session, kPassword, m_sim.address(), again);
+    const TTestResults again = logon.run(m_sim.address());
     QVERIFY(again.logonOk);
     QCOMPARE(again.macAddress, kMac);
-    QCOMPARE(pacer.sleeps().first(logonWaits().size()), logonWaits());
+    QCOMPARE(logon.pacer.sleeps().first(logonWaits().size()), logonWaits());
     const QList<TranscriptEntry> entries = m_sim.transcriptEntries();
     QCOMPARE(entries.size(), 3);
     for (const TranscriptEntry& entry : entries)
@@ -106,29 +117,23 @@ void TestRouterLogon::macAddressBlanks() {
     QFETCH(QString, printed);
     QFETCH(QString, read);
     m_sim.updateState({{QStringLiteral("macAddress"), printed}});
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    Logon logon;
+    const TTestResults result = logon.run(m_sim.address());
     QVERIFY(result.logonOk);
     QCOMPARE(result.macAddress, read);
 }
 
 // "Login failed" stays in the buffer with the first "Password:" through the later passes.
 void TestRouterLogon::refusedGetsNoSecondPassword() {
-    SimFaults faults;
-    faults.refusePassword = true;
-    m_sim.setFaults(faults);
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    m_sim.setFaults(SimFaults{.refusePassword = true});
+    Logon logon;
+    const TTestResults result = logon.run(m_sim.address());
 
     QVERIFY(!result.logonOk);
     QVERIFY(result.logonRefused);
     QVERIFY(result.macAddress.isEmpty());
     QCOMPARE(m_sim.transcript(), (QStringList{"admin", kPassword}));
-    QCOMPARE(pacer.sleeps(), logonWaits());
+    QCOMPARE(logon.pacer.sleeps(), logonWaits());
 }
 
 void TestRouterLogon::noAnswerWhenNoPasswordPrompt_data() {
@@ -140,25 +145,21 @@ void TestRouterLogon::noAnswerWhenNoPasswordPrompt_data() {
 void TestRouterLogon::noAnswerWhenNoPasswordPrompt() {
     QFETCH(QString, fault);
     m_sim.setFaults(faultsNamed({{fault, true}}));
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    Logon logon;
+    const TTestResults result = logon.run(m_sim.address());
 
     QVERIFY(!result.logonOk);
     QVERIFY(!result.logonRefused);
     QCOMPARE(m_sim.transcript(), QStringList{QStringLiteral("admin")});
-    QCOMPARE(pacer.sleeps(), logonWaits());
+    QCOMPARE(logon.pacer.sleeps(), logonWaits());
 }
 
 void TestRouterLogon::nothingListening() {
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, QStringLiteral("127.0.0.1:%1").arg(closedPort()), result);
+    Logon logon;
+    const TTestResults result = logon.run(QStringLiteral("127.0.0.1:%1").arg(closedPort()));
     QVERIFY(!result.logonOk);
     QVERIFY(!result.logonRefused);
-    QCOMPARE(pacer.sleeps(), connectWaits() + sleepsOf(500, 1));
+    QCOMPARE(logon.pacer.sleeps(), connectWaits() + sleepsOf(500, 1));
 }
 
 // The MAC address line never comes; that is no logon failure.
@@ -176,28 +177,23 @@ void TestRouterLogon::routerClosingDuringTheSecondWaitIsNoAnswer() {
 }
 
 void TestRouterLogon::routerClosingAfterLogonLeavesNoMac() {
-    SimFaults faults;
-    faults.closeAfterLogon = true;
-    m_sim.setFaults(faults);
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    m_sim.setFaults(SimFaults{.closeAfterLogon = true});
+    Logon logon;
+    const TTestResults result = logon.run(m_sim.address());
     QVERIFY(result.logonOk);
     QVERIFY(!result.logonRefused);
     QVERIFY(result.macAddress.isEmpty());
-    QVERIFY(session.RouterSessionClosed());
-    QCOMPARE(pacer.sleeps().sliced(logonWaits().size()), sleepsOf(200, 11));
+    QVERIFY(logon.session.RouterSessionClosed());
+    QCOMPARE(logon.pacer.sleeps().sliced(logonWaits().size()), sleepsOf(200, 11));
 }
 
 void TestRouterLogon::passwordThatWouldBreakTheLineIsNotSent() {
-    RecordingPacer pacer(25);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, QStringLiteral("kelpy\r\nsystem restart"), m_sim.address(), result);
+    Logon logon;
+    const TTestResults result =
+        logon.run(m_sim.address(), QStringLiteral("kelpy\r\nsystem restart"));
     QVERIFY(!result.logonOk);
     QVERIFY(result.logonRefused);
-    QVERIFY(pacer.sleeps().isEmpty());
+    QVERIFY(logon.pacer.sleeps().isEmpty());
     QVERIFY(m_sim.transcript().isEmpty());
 }
 
@@ -218,10 +214,8 @@ void TestRouterLogon::awkwardStreams() {
     QFETCH(int, scale);
     QFETCH(bool, macMayBeCut);
     m_sim.setFaults(faultsNamed(faults));
-    RecordingPacer pacer(scale);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    Logon logon(scale);
+    const TTestResults result = logon.run(m_sim.address());
     QVERIFY(result.logonOk);
     QCOMPARE(m_sim.transcript(), (QStringList{"admin", kPassword, "system info"}));
     if (macMayBeCut)
@@ -234,16 +228,12 @@ void TestRouterLogon::awkwardStreams() {
 // lost. Whatever the timing, the passes stay as mandated and a split line never reads as
 // refused.
 void TestRouterLogon::byteAtATimeKeepsThePasses() {
-    SimFaults faults;
-    faults.byteAtATime = true;
-    m_sim.setFaults(faults);
-    RecordingPacer pacer(10);
-    RouterSession session(pacer);
-    TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    m_sim.setFaults(SimFaults{.byteAtATime = true});
+    Logon logon(10);
+    const TTestResults result = logon.run(m_sim.address());
     QVERIFY(!result.logonRefused);
-    QCOMPARE(pacer.sleeps().first(logonWaits().size()), logonWaits());
-    QVERIFY(pacer.sleeps().size() <= logonWaits().size() + 11);
+    QCOMPARE(logon.pacer.sleeps().first(logonWaits().size()), logonWaits());
+    QVERIFY(logon.pacer.sleeps().size() <= logonWaits().size() + 11);
     QVERIFY(m_sim.transcript().count(kPassword) <= 1);
     QVERIFY2(kMac.startsWith(result.macAddress), qPrintable(result.macAddress));
 }

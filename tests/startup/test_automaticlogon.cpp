@@ -2,24 +2,14 @@
 #include "app/routewise/tfrmrouterlogin.h"
 #include "router/routersession.h"
 #include "sim/simthread.h"
+#include "tests/router/routertesthelpers.h"
 #include "tests/startup/modalanswer.h"
 #include "tests/startup/runfixture.h"
 #include "utility/tfrmmain.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QTest>
-
-namespace {
-
-QString closedAddress() {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return QStringLiteral("127.0.0.1:") + QString::number(server.serverPort());
-}
-
-} // namespace
 
 // "/UTILD": the automatic logon's attempts in order, against the simulator.
 class TestAutomaticLogon : public QObject {
@@ -97,7 +87,7 @@ void TestAutomaticLogon::storedPasswordFirst() {
 void TestAutomaticLogon::gatewayOfTheSecondAdapterWithTheStoredPassword() {
     m_sim.updateState({{QStringLiteral("adminPassword"), QStringLiteral("changed")}});
     RunFixture fixture;
-    const QString off = closedAddress();
+    const QString off = QStringLiteral("127.0.0.1:") + QString::number(closedPort());
     fixture.kit.setIni(QStringLiteral("RouterIP"), off);
     fixture.storePassword(QStringLiteral("changed"));
     fixture.network.addAdapter(

@@ -3,9 +3,13 @@
 #include "app/routewise/tfrmrouterlogin.h"
 #include "config/appcontext.h"
 #include "config/storedadminpassword.h"
+#include "messages/helpcontext.h"
+#include "messages/tfrmapplicationhints.h"
+#include "messages/tfrmhelpdeskinfo.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"
 #include "sim/simthread.h"
+#include "tests/router/routertesthelpers.h"
 #include "tests/startup/kitfixture.h"
 #include "tests/support/memorysecretstore.h"
 #include "tests/support/recordingpacer.h"
@@ -16,20 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-// A loopback port where nothing listens, as a router that is switched off.
-QString closedAddress() {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return QStringLiteral("127.0.0.1:") + QString::number(server.serverPort());
-}
-
-} // namespace
 
 // The logon dialog and the splash, against the simulator.
 class TestLogonDialog : public QObject {
@@ -117,7 +110,7 @@ void TestLogonDialog::controlsAndInitialContents() {
                                                       {m_dialog->btnOK, 3},
                                                       {m_dialog->BitBtn1, 4}};
     for (const auto& [control, number] : contexts)
-        QCOMPARE(TfrmRouterLogin::helpContext(control), number);
+        QCOMPARE(helpContext(control), number);
 
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
@@ -174,7 +167,8 @@ void TestLogonDialog::failures() {
     m_sim.setFaults(faults);
     m_dialog->show();
     if (!refuse)
-        m_dialog->editIPAddress->setText(closedAddress());
+        m_dialog->editIPAddress->setText(
+            (QStringLiteral("127.0.0.1:") + QString::number(closedPort())));
     QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
     QCOMPARE(m_presenter->shownNumbers(), QList<int>{message});
     QVERIFY(m_dialog->isVisible());
@@ -226,9 +220,17 @@ void TestLogonDialog::cancelDuringALogonClosesWhenItReturns() {
 
 void TestLogonDialog::helpDeskModeShowsTheExampleAndLogsOnWithoutRouter() {
     m_context->HelpDeskMode = true;
+    QTemporaryDir temp;
+    m_context->TempDir = temp.path() + u'/';
+    TfrmApplicationHints hints(*m_context);
+    m_dialog->setApplicationHints(&hints);
     m_dialog->show();
     m_dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    QTRY_VERIFY(m_dialog->helpDeskInfo() != nullptr);
+    QVERIFY(m_dialog->helpDeskInfo()->isVisible());
+    QVERIFY(hints.isVisible());
+    QCOMPARE(hints.height(), m_dialog->frameGeometry().height());
+    QCOMPARE(hints.y(), m_dialog->frameGeometry().top());
     QVERIFY(m_dialog->editIPAddress->isHidden());
     QVERIFY(m_dialog->tempEdit->isVisible());
     QVERIFY(m_dialog->editAdminPassword->isReadOnly());

@@ -3,44 +3,20 @@
 #include "app/routewise-cli/cliarguments.h"
 #include "app/routewise-cli/commandcontext.h"
 #include "app/routewise-cli/commands.h"
+#include "app/routewise-cli/errorline.h"
 #include "app/routewise-cli/exitcodes.h"
 #include "app/routewise-cli/helptext.h"
 #include "app/routewise-cli/kitsettings.h"
 #include "app/routewise-cli/outputprinter.h"
 #include "app/routewise-cli/routerclosing.h"
-#include "app/routewise-cli/secretinput.h"
+#include "app/routewise-cli/runinputs.h"
 #include "app/routewise-cli/stderrprogress.h"
-#include "router/plainroutertext.h"
-#include "router/routeraddress.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"
 
 #include <QTextStream>
 
 namespace {
-
-int refuse(QTextStream& err, const QString& message) {
-    err << "routewise-cli: " << message << '\n';
-    err.flush();
-    return exitStatus(ExitCode::BadUsage);
-}
-
-QString inputSecretName(CliCommand command) {
-    switch (command) {
-    case CliCommand::IspSet:
-        return QStringLiteral("account password");
-    case CliCommand::AdminPasswordSet:
-        return QStringLiteral("new administrator password");
-    default:
-        return QStringLiteral("WPA key");
-    }
-}
-
-QString checkAddress(const QString& address) {
-    if (isPlainRouterText(address) && parseRouterAddress(address).valid)
-        return {};
-    return QStringLiteral("\"%1\" is no router address (HOST or HOST:PORT)").arg(address);
-}
 
 int runCommand(CommandContext& context, const TTestResults& logon) {
     switch (context.request.command) {
@@ -81,35 +57,6 @@ int runLoggedOn(CommandContext& context) {
     return commandStatus;
 }
 
-// Everything the command needs from outside, checked before anything goes to the router.
-struct Prepared {
-    QString address;
-    QString password;
-    QString inputSecret;
-    QString error;
-};
-
-Prepared prepare(const CliRequest& request, const KitSettings& kit, CliEnvironment& environment) {
-    Prepared prepared;
-    prepared.error = kit.problem();
-    if (!prepared.error.isEmpty())
-        return prepared;
-    prepared.address = kit.routerAddress();
-    prepared.error = checkAddress(prepared.address);
-    if (!prepared.error.isEmpty())
-        return prepared;
-    const SecretRead password =
-        readAdminPassword(request.passwordFile, environment.passwordVariable, kit);
-    prepared.password = password.value;
-    prepared.error = password.error;
-    if (!prepared.error.isEmpty() || !request.readsStandardInput())
-        return prepared;
-    const SecretRead secret = readSecretLine(environment.input, inputSecretName(request.command));
-    prepared.inputSecret = secret.value;
-    prepared.error = secret.error;
-    return prepared;
-}
-
 } // namespace
 
 int runCli(const CliRequest& request, CliEnvironment& environment) {
@@ -122,9 +69,12 @@ int runCli(const CliRequest& request, CliEnvironment& environment) {
         return exitStatus(ExitCode::Done);
     }
     const KitSettings kit(request);
-    const Prepared prepared = prepare(request, kit, environment);
-    if (!prepared.error.isEmpty())
-        return refuse(environment.err, prepared.error);
+    const RunInputs inputs =
+        gatherRunInputs(request, kit, environment.passwordVariable, environment.input);
+    if (!inputs.error.isEmpty()) {
+        writeErrorLine(environment.err, inputs.error);
+        return exitStatus(ExitCode::BadUsage);
+    }
 
     StderrProgress progress(environment.err);
     RouterSession session(environment.pacer);
@@ -135,9 +85,9 @@ int runCli(const CliRequest& request, CliEnvironment& environment) {
                            progress,
                            printer,
                            environment.err,
-                           prepared.address,
-                           prepared.password,
-                           prepared.inputSecret};
+                           inputs.routerAddress,
+                           inputs.adminPassword,
+                           inputs.inputSecret};
     if (request.command == CliCommand::Diagnose)
         return runDiagnose(context);
     return runLoggedOn(context);

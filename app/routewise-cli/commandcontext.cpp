@@ -1,14 +1,12 @@
 #include "app/routewise-cli/commandcontext.h"
 
+#include "app/routewise-cli/errorline.h"
 #include "app/routewise-cli/exitcodes.h"
 #include "app/routewise-cli/outputprinter.h"
 #include "router/routersession.h"
 
-#include <QTextStream>
-
 void reportError(CommandContext& context, const QString& message) {
-    context.err << "routewise-cli: " << message << '\n';
-    context.err.flush();
+    writeErrorLine(context.err, message);
 }
 
 bool routerStayed(CommandContext& context) {

@@ -1,5 +1,6 @@
 #include "app/routewise-cli/cliarguments.h"
 #include "app/routewise-cli/clirun.h"
+#include "app/routewise-cli/errorline.h"
 #include "app/routewise-cli/exitcodes.h"
 #include "app/routewise-cli/scaledpacer.h"
 #include "platform/realpacer.h"
@@ -14,7 +15,7 @@
 namespace {
 
 int refuse(QTextStream& err, const QString& message) {
-    err << "routewise-cli: " << message << '\n';
+    writeErrorLine(err, message);
     return exitStatus(ExitCode::BadUsage);
 }
 

@@ -33,6 +33,7 @@ private slots:
     void logonPrintsTheMacAddress();
     void ispStoreSendsTheAccountAndConfirmsIt();
     void wirelessShowMasksTheKey();
+    void wirelessSetKeepsWhatItWasNotAskedToChange();
     void diagnoseWithThePppLinkDown();
     void valueWithALineBreakSendsNothing();
     void silentRouterIsNotReachable();
@@ -46,6 +47,7 @@ private:
     SimulatedRun m_logon{{}, kFast};
     SimulatedRun m_ispStore{{"--latency", "30"}};
     SimulatedRun m_wireless{{}, kFast};
+    SimulatedRun m_wirelessSet{{}, kFast};
     SimulatedRun m_diagnose{{"--ppp-down"}, kFast};
     SimulatedRun m_lineBreak;
     SimulatedRun m_silent{{"--silent"}, kFast};
@@ -67,6 +69,7 @@ void TestCliRouter::initTestCase() {
     started(m_ispStore, {"--password-file", passwordFile, "isp", "set", "someone@quokka.net"},
             "s3cret-pw\n");
     started(m_wireless, {"wireless", "show"});
+    started(m_wirelessSet, {"wireless", "set", "--essid", "cabin", "--channel", "3"});
     started(m_diagnose, {"--kit", sourcePath("kit/demo"), "diagnose"});
     started(m_lineBreak, {"isp", "set", "someone\nsystem restart"}, "s3cret-pw\n");
     started(m_silent, {"logon"});
@@ -117,6 +120,24 @@ void TestCliRouter::wirelessShowMasksTheKey() {
                                               "defaultChannel: 6\n"));
     const QStringList expected = kLogonLines + QStringList{"port wireless show", "user logout"};
     QCOMPARE(m_wireless.transcript(), expected);
+}
+
+void TestCliRouter::wirelessSetKeepsWhatItWasNotAskedToChange() {
+    finished(m_wirelessSet);
+    QCOMPARE(m_wirelessSet.exitCode(), 0);
+    QCOMPARE(m_wirelessSet.out(), QStringLiteral("wireless: stored\n"));
+    // The router's own key goes back as it was read.
+    const QStringList expected =
+        kLogonLines + QStringList{"port wireless show",
+                                  "port wireless set Disable false",
+                                  "port wireless set ESSID cabin",
+                                  "port wireless set WPA true",
+                                  "port wireless set WPAEnableWPA1 true",
+                                  "port wireless set WPAPSK-Key kelpforest42",
+                                  "wpa set shared passphrase kelpforest42",
+                                  "port wireless set DefaultChannel 3",
+                                  "user logout"};
+    QCOMPARE(m_wirelessSet.transcript(), expected);
 }
 
 void TestCliRouter::diagnoseWithThePppLinkDown() {

@@ -1,0 +1,28 @@
+#include "app/routewise-cli/commandcontext.h"
+
+#include "app/routewise-cli/errorline.h"
+#include "app/routewise-cli/exitcodes.h"
+#include "app/routewise-cli/outputprinter.h"
+#include "router/routersession.h"
+
+void reportError(CommandContext& context, const QString& message) {
+    writeErrorLine(context.err, message);
+}
+
+bool routerStayed(CommandContext& context) {
+    if (!context.session.RouterSessionClosed())
+        return true;
+    reportError(
+        context,
+        QStringLiteral("the router at %1 closed the connection").arg(context.routerAddress));
+    return false;
+}
+
+int reportStore(CommandContext& context, bool confirmed, const QString& name, const QString& what) {
+    if (!confirmed) {
+        reportError(context, QStringLiteral("the router did not confirm %1").arg(what));
+        return exitStatus(ExitCode::StoreNotConfirmed);
+    }
+    context.printer.printFields({{name, QStringLiteral("stored")}});
+    return exitStatus(ExitCode::Done);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// What --help prints: the whole contract of routewise-cli.
+QString helpText();

@@ -1,0 +1,41 @@
+#include "app/routewise-cli/kitsettings.h"
+
+#include "app/routewise-cli/cliarguments.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kMain = QStringLiteral("MAIN");
+
+QString setupIniPath(const QString& kitDir) {
+    const QString folder = kitDir.isEmpty() ? QDir::currentPath() : kitDir;
+    return QDir(folder).filePath(QStringLiteral("setup.ini"));
+}
+
+} // namespace
+
+KitSettings::KitSettings(const CliRequest& request)
+    : m_ini(setupIniPath(request.kitDir))
+    , m_routerOption(request.routerAddress) {
+    // Without --kit a folder without setup.ini is fine: every value takes its default.
+    if (!request.kitDir.isEmpty() && !QFileInfo(m_ini.filePath()).isFile())
+        m_problem = QStringLiteral("the kit folder %1 holds no setup.ini").arg(request.kitDir);
+}
+
+QString KitSettings::routerAddress() const {
+    if (!m_routerOption.isEmpty())
+        return m_routerOption;
+    const QString address = m_ini.readString(kMain, QStringLiteral("RouterIP"));
+    return address.isEmpty() ? QLatin1String(kFactoryAddress) : address;
+}
+
+bool KitSettings::splitRealm() const {
+    return m_ini.readFlag(QStringLiteral("ROUTER_CONFIGURATION_PAGE"),
+                          QStringLiteral("activeateUsenameList"), QStringLiteral("False"));
+}
+
+QString KitSettings::factoryPassword() const {
+    return m_ini.readString(kMain, QStringLiteral("FactoryPassword"), QStringLiteral("kelpy"));
+}

@@ -1,0 +1,47 @@
+#include "app/routewise-cli/runinputs.h"
+
+#include "app/routewise-cli/cliarguments.h"
+#include "app/routewise-cli/kitsettings.h"
+#include "app/routewise-cli/secretinput.h"
+#include "router/plainroutertext.h"
+#include "router/routeraddress.h"
+
+namespace {
+
+QString inputSecretName(CliCommand command) {
+    if (command == CliCommand::IspSet)
+        return QStringLiteral("account password");
+    if (command == CliCommand::AdminPasswordSet)
+        return QStringLiteral("new administrator password");
+    return QStringLiteral("WPA key");
+}
+
+// The kit's RouterIP is checked here; --router was checked with the arguments.
+QString checkAddress(const QString& address) {
+    if (isPlainRouterText(address) && parseRouterAddress(address).valid)
+        return {};
+    return QStringLiteral("\"%1\" is no router address (HOST or HOST:PORT)").arg(address);
+}
+
+} // namespace
+
+RunInputs gatherRunInputs(const CliRequest& request, const KitSettings& kit,
+                          const std::optional<QString>& passwordVariable, QIODevice& input) {
+    RunInputs inputs;
+    inputs.error = kit.problem();
+    if (!inputs.error.isEmpty())
+        return inputs;
+    inputs.routerAddress = kit.routerAddress();
+    inputs.error = checkAddress(inputs.routerAddress);
+    if (!inputs.error.isEmpty())
+        return inputs;
+    const SecretRead password = readAdminPassword(request.passwordFile, passwordVariable, kit);
+    inputs.adminPassword = password.value;
+    inputs.error = password.error;
+    if (!inputs.error.isEmpty() || !request.readsStandardInput())
+        return inputs;
+    const SecretRead secret = readSecretLine(input, inputSecretName(request.command));
+    inputs.inputSecret = secret.value;
+    inputs.error = secret.error;
+    return inputs;
+}

@@ -1,0 +1,53 @@
+#include "app/routewise-cli/secretinput.h"
+
+#include "app/routewise-cli/kitsettings.h"
+#include "router/plainroutertext.h"
+
+#include <QFile>
+
+namespace {
+
+SecretRead refused(const QString& error) {
+    return SecretRead{QString(), error};
+}
+
+SecretRead checked(const QString& value, const QString& what) {
+    if (value.isEmpty())
+        return refused(QStringLiteral("%1 is empty").arg(what));
+    if (!isPlainRouterText(value))
+        return refused(QStringLiteral("%1 holds a control character and is refused").arg(what));
+    return SecretRead{value, QString()};
+}
+
+QString withoutLineEnding(QByteArray line) {
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+} // namespace
+
+SecretRead readSecretLine(QIODevice& device, const QString& what) {
+    const QByteArray line = device.readLine();
+    if (line.isEmpty())
+        return refused(QStringLiteral("no %1 on standard input").arg(what));
+    return checked(withoutLineEnding(line), what);
+}
+
+SecretRead readAdminPassword(const QString& passwordFile,
+                             const std::optional<QString>& environmentValue,
+                             const KitSettings& kit) {
+    if (!passwordFile.isEmpty()) {
+        QFile file(passwordFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return refused(QStringLiteral("cannot read the password file %1: %2")
+                               .arg(passwordFile, file.errorString()));
+        return checked(withoutLineEnding(file.readLine()),
+                       QStringLiteral("the first line of %1").arg(passwordFile));
+    }
+    if (environmentValue && !environmentValue->isEmpty())
+        return checked(*environmentValue, QStringLiteral("ROUTEWISE_PASSWORD"));
+    return checked(kit.factoryPassword(), QStringLiteral("the factory password setting"));
+}

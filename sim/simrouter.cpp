@@ -5,10 +5,19 @@
 #include "sim/statefile.h"
 #include "sim/transcript.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QAbstractEventDispatcher>
 #include <QFileInfo>
 #include <QTcpSocket>
+#include <QThread>
+
+namespace {
+
+constexpr int kCatchUpRounds = 100;
+
+} // namespace
 
 SimRouter::SimRouter(const SimConfig& config, Transcript& transcript, QObject* parent)
     : QObject(parent)
@@ -75,6 +84,17 @@ void SimRouter::onNewConnection() {
         if (m_faults.closeOnConnect)
             session->closeSession();
     }
+}
+
+bool SimRouter::catchUp() {
+    // Connections, lines and due pieces that wait for this thread are taken in now; a session
+    // just accepted is polled for its lines in a later round. Bounded, should events keep coming.
+    QAbstractEventDispatcher* dispatcher = thread()->eventDispatcher();
+    for (int round = 0; round < kCatchUpRounds && dispatcher->processEvents(QEventLoop::AllEvents);
+         ++round) {
+    }
+    return std::none_of(m_sessions.begin(), m_sessions.end(),
+                        [](const SimSession* session) { return session->replyUnderWay(); });
 }
 
 void SimRouter::onSessionFinished(SimSession* session) {

@@ -30,6 +30,8 @@ public:
     quint16 port() const { return m_port; }
     bool isListening() const { return m_server.isListening(); }
     int sessionCount() const { return static_cast<int>(m_sessions.size()); }
+    // Takes in what waits for this thread; true when no session has a reply under way.
+    bool catchUp();
 
     RouterState& state() { return m_state; }
     const SimFaults& faults() const { return m_faults; }

@@ -23,6 +23,8 @@ public:
     int id() const { return m_id; }
     // Sends what is queued (when the router goes down: nothing more), then closes.
     void closeSession();
+    // A piece of a reply waits on its delay (slow replies, chunk gaps).
+    bool replyUnderWay() const { return m_timer.isActive(); }
 
 signals:
     void finished(SimSession* session);

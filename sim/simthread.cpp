@@ -124,6 +124,18 @@ bool SimThread::waitForListening(int timeoutMs) const {
     return true;
 }
 
+bool SimThread::waitUntilCaughtUp(int timeoutMs) const {
+    if (!m_router)
+        return true;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!onRouter([this] { return m_router->catchUp(); })) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
 int SimThread::sessionCount() const {
     return onRouter([this] { return m_router->sessionCount(); });
 }

@@ -11,6 +11,7 @@ class TestRecordingPacer : public QObject {
 private slots:
     void recordsEveryRequestedWait();
     void processesPendingEvents();
+    void runsItsHookBeforeEveryPass();
 };
 
 void TestRecordingPacer::recordsEveryRequestedWait() {
@@ -34,6 +35,23 @@ void TestRecordingPacer::processesPendingEvents() {
     QTimer::singleShot(0, this, [&fired] { fired = true; });
     pacer.processMessages();
     QVERIFY(fired);
+}
+
+void TestRecordingPacer::runsItsHookBeforeEveryPass() {
+    RecordingPacer pacer;
+    bool fired = false;
+    int runs = 0;
+    pacer.setBeforeProcessing([&] {
+        ++runs;
+        // Before the pass: what the hook queues is handled in it.
+        QTimer::singleShot(0, this, [&fired] { fired = true; });
+    });
+    pacer.sleep(500);
+    QCOMPARE(runs, 0);
+    pacer.processMessages();
+    QCOMPARE(runs, 1);
+    QVERIFY(fired);
+    QCOMPARE(pacer.processCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRecordingPacer)

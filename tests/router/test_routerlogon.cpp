@@ -16,11 +16,14 @@ QList<int> logonWaits() {
     return connectWaits() + sleepsOf(500, 1 + 2 * 11);
 }
 
-// One logon after another on a session of its own, its waits recorded.
+// One logon after another on a session of its own, its waits recorded; the router has answered
+// before every pass.
 struct Logon {
-    explicit Logon(int scale = 25)
+    explicit Logon(const SimThread& sim, int scale = 25)
         : pacer(scale)
-        , session(pacer) {}
+        , session(pacer) {
+        catchUpBeforeEveryPass(pacer, sim);
+    }
 
     TTestResults run(const QString& address, const QString& password = kPassword) {
         TTestResults result;
@@ -72,7 +75,7 @@ void TestRouterLogon::init() {
 }
 
 void TestRouterLogon::acceptedAfterElevenPassesThenMac() {
-    Logon logon;
+    Logon logon(m_sim);
     const TTestResults result = logon.run(m_sim.address());
 
     QVERIFY(result.logonOk);
@@ -81,14 +84,13 @@ void TestRouterLogon::acceptedAfterElevenPassesThenMac() {
     QCOMPARE(m_sim.transcript(), (QStringList{"admin", kPassword, "system info"}));
     const QList<int> waits = logonWaits();
     QCOMPARE(logon.pacer.sleeps().first(waits.size()), waits);
-    const QList<int> macWaits = logon.pacer.sleeps().sliced(waits.size());
-    QVERIFY(!macWaits.isEmpty() && macWaits.size() <= 11);
-    QCOMPARE(macWaits, sleepsOf(200, macWaits.size()));
-    QCOMPARE(logon.pacer.processCount(), 202 + 11 + macWaits.size());
+    // The whole reply is in by the end of the first 200 ms wait.
+    QCOMPARE(logon.pacer.sleeps().sliced(waits.size()), sleepsOf(200, 1));
+    QCOMPARE(logon.pacer.processCount(), 202 + 11 + 1);
 }
 
 void TestRouterLogon::everyLogonOnANewConnection() {
-    Logon logon;
+    Logon logon(m_sim);
     const TTestResults first = logon.run(m_sim.address());
     QVERIFY(first.logonOk);
     const int firstSession = m_sim.transcriptEntries().first().session;
@@ -119,7 +121,7 @@ void TestRouterLogon::macAddressBlanks() {
     QFETCH(QString, printed);
     QFETCH(QString, read);
     m_sim.updateState({{QStringLiteral("macAddress"), printed}});
-    Logon logon;
+    Logon logon(m_sim);
     const TTestResults result = logon.run(m_sim.address());
     QVERIFY(result.logonOk);
     QCOMPARE(result.macAddress, read);
@@ -136,7 +138,7 @@ void TestRouterLogon::refusedGetsNoSecondPassword_data() {
 void TestRouterLogon::refusedGetsNoSecondPassword() {
     QFETCH(bool, askedAgain);
     m_sim.setFaults(SimFaults{.refusePassword = true, .repromptPassword = askedAgain});
-    Logon logon;
+    Logon logon(m_sim);
     const TTestResults result = logon.run(m_sim.address());
 
     QVERIFY(!result.logonOk);
@@ -157,7 +159,7 @@ void TestRouterLogon::noAnswerWhenNoPasswordPrompt_data() {
 void TestRouterLogon::noAnswerWhenNoPasswordPrompt() {
     QFETCH(QString, fault);
     m_sim.setFaults(faultsNamed({{fault, true}}));
-    Logon logon;
+    Logon logon(m_sim);
     const TTestResults result = logon.run(m_sim.address());
 
     QVERIFY(!result.logonOk);
@@ -167,7 +169,7 @@ void TestRouterLogon::noAnswerWhenNoPasswordPrompt() {
 }
 
 void TestRouterLogon::nothingListening() {
-    Logon logon;
+    Logon logon(m_sim);
     const TTestResults result = logon.run(QStringLiteral("127.0.0.1:%1").arg(closedPort()));
     QVERIFY(!result.logonOk);
     QVERIFY(!result.logonRefused);
@@ -188,6 +190,7 @@ void TestRouterLogon::routerClosingDuringTheSecondWaitIsNoAnswer() {
     QFETCH(int, stopAtPass);
     m_sim.setFaults(faultsNamed(faults));
     RecordingPacer recording(25);
+    catchUpBeforeEveryPass(recording, m_sim);
     HookedPacer pacer(recording, stopAtPass, [this] { m_sim.stop(); });
     RouterSession session(pacer);
     TTestResults result;
@@ -207,7 +210,7 @@ void TestRouterLogon::routerClosingDuringTheSecondWaitIsNoAnswer() {
 // The MAC address line never comes; that is no logon failure.
 void TestRouterLogon::routerClosingAfterLogonLeavesNoMac() {
     m_sim.setFaults(SimFaults{.closeAfterLogon = true});
-    Logon logon;
+    Logon logon(m_sim);
     const TTestResults result = logon.run(m_sim.address());
     QVERIFY(result.logonOk);
     QVERIFY(!result.logonRefused);
@@ -217,7 +220,7 @@ void TestRouterLogon::routerClosingAfterLogonLeavesNoMac() {
 }
 
 void TestRouterLogon::passwordThatWouldBreakTheLineIsNotSent() {
-    Logon logon;
+    Logon logon(m_sim);
     const TTestResults result =
         logon.run(m_sim.address(), QStringLiteral("kelpy\r\nsystem restart"));
     QVERIFY(!result.logonOk);
@@ -228,29 +231,21 @@ void TestRouterLogon::passwordThatWouldBreakTheLineIsNotSent() {
 
 void TestRouterLogon::awkwardStreams_data() {
     QTest::addColumn<QJsonObject>("faults");
-    QTest::addColumn<int>("scale");
-    // A reply cut into pieces can have its MAC line split over two list lines, which then
-    // gives a shortened value or none: the line rule says so.
-    QTest::addColumn<bool>("macMayBeCut");
-    QTest::newRow("NUL after every reply") << QJsonObject{{"nulBytes", true}} << 25 << false;
-    QTest::newRow("Telnet negotiation") << QJsonObject{{"telnetNegotiation", true}} << 25 << false;
-    QTest::newRow("small chunks") << QJsonObject{{"chunkBytes", 4}} << 10 << true;
+    QTest::newRow("NUL after every reply") << QJsonObject{{"nulBytes", true}};
+    QTest::newRow("Telnet negotiation") << QJsonObject{{"telnetNegotiation", true}};
+    QTest::newRow("small chunks") << QJsonObject{{"chunkBytes", 4}};
 }
 
-// A router that sends odd bytes or splits its lines still gets its verdict read.
+// A router that sends odd bytes or sends its replies in pieces, all within the waits, still
+// gets its verdict and its MAC address read.
 void TestRouterLogon::awkwardStreams() {
     QFETCH(QJsonObject, faults);
-    QFETCH(int, scale);
-    QFETCH(bool, macMayBeCut);
     m_sim.setFaults(faultsNamed(faults));
-    Logon logon(scale);
+    Logon logon(m_sim);
     const TTestResults result = logon.run(m_sim.address());
     QVERIFY(result.logonOk);
     QCOMPARE(m_sim.transcript(), (QStringList{"admin", kPassword, "system info"}));
-    if (macMayBeCut)
-        QVERIFY2(kMac.startsWith(result.macAddress), qPrintable(result.macAddress));
-    else
-        QCOMPARE(result.macAddress, kMac);
+    QCOMPARE(result.macAddress, kMac);
 }
 
 // One byte a read: a pass that falls inside a line splits it for good, so the verdict may be
@@ -258,7 +253,9 @@ void TestRouterLogon::awkwardStreams() {
 // refused.
 void TestRouterLogon::byteAtATimeKeepsThePasses() {
     m_sim.setFaults(SimFaults{.byteAtATime = true});
-    Logon logon(10);
+    Logon logon(m_sim, 10);
+    // The router keeps its own pace here, so that passes do fall inside lines.
+    logon.pacer.setBeforeProcessing({});
     const TTestResults result = logon.run(m_sim.address());
     QVERIFY(!result.logonRefused);
     QCOMPARE(logon.pacer.sleeps().first(logonWaits().size()), logonWaits());

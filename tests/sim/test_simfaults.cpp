@@ -25,6 +25,8 @@ private slots:
     void lineEndings();
     void slowAndSplitRepliesArriveWhole_data();
     void slowAndSplitRepliesArriveWhole();
+    void caughtUpRouterHasSentItsWholeReply_data();
+    void caughtUpRouterHasSentItsWholeReply();
     void silentPeer();
     void closeMidReply();
     void closeOnConnect();
@@ -200,11 +202,37 @@ void TestSimFaults::slowAndSplitRepliesArriveWhole() {
     QCOMPARE(m_client->command(QStringLiteral("system info"), 5000), plain);
 }
 
+void TestSimFaults::caughtUpRouterHasSentItsWholeReply_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("value");
+    QTest::newRow("latency") << "latencyMs" << 200;
+    QTest::newRow("chunks") << "chunkBytes" << 3;
+    QTest::newRow("bytes") << "byteAtATime" << 1;
+}
+
+// However slowly or finely the router answers, once caught up it has read the line and sent
+// its whole reply: the client's first read takes all of it.
+void TestSimFaults::caughtUpRouterHasSentItsWholeReply() {
+    QFETCH(QString, fault);
+    QFETCH(int, value);
+    const QJsonValue setting =
+        fault == QLatin1String("byteAtATime") ? QJsonValue(true) : QJsonValue(value);
+    QVERIFY(connectWith({{fault, setting}}));
+    m_client->sendLine(QStringLiteral("admin"));
+    QVERIFY(m_sim.waitUntilCaughtUp(10000));
+    QCOMPARE(m_sim.transcript(), QStringList{QStringLiteral("admin")});
+    QTcpSocket& socket = m_client->socket();
+    QVERIFY(socket.waitForReadyRead(5000));
+    QCOMPARE(socket.readAll(), QByteArray("Password:\r\n"));
+}
+
 void TestSimFaults::silentPeer() {
     QVERIFY(connectWith({{"silent", true}}));
     m_client->sendLine(QStringLiteral("admin"));
     QCOMPARE(m_client->readUntil("Password:", 300), QByteArray());
     QVERIFY(m_client->isOpen());
+    // The line has reached the router, which may not have looked yet.
+    QVERIFY(m_sim.waitUntilCaughtUp(10000));
     QCOMPARE(m_sim.transcript(), QStringList{QStringLiteral("admin")});
 }
 

@@ -7,6 +7,8 @@
 
 void RecordingPacer::processMessages() {
     ++m_processCount;
+    if (m_beforeProcessing)
+        m_beforeProcessing();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

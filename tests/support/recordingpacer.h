@@ -2,6 +2,8 @@
 
 #include "platform/pacer.h"
 
+#include <functional>
+
 #include <QList>
 
 // Processes messages for real and sleeps for real, but scaled down (never below 1 ms), so a
@@ -13,6 +15,11 @@ public:
 
     void processMessages() override;
     void sleep(int milliseconds) override;
+
+    // Runs before every processMessages(), e.g. to let the simulator answer all it was sent
+    // first: on a busy machine its thread may lag behind the scaled sleeps, and a pass that
+    // reads a reply half-way splits its lines.
+    void setBeforeProcessing(std::function<void()> hook) { m_beforeProcessing = std::move(hook); }
 
     // The milliseconds asked for, one entry per sleep, in order.
     const QList<int>& sleeps() const { return m_sleeps; }
@@ -26,4 +33,5 @@ private:
     int m_scaleDivisor;
     QList<int> m_sleeps;
     int m_processCount = 0;
+    std::function<void()> m_beforeProcessing;
 };

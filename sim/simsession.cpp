@@ -2,6 +2,7 @@
 
 #include "sim/commands.h"
 #include "sim/simrouter.h"
+#include "sim/tcpsendqueue.h"
 #include "sim/transcript.h"
 
 #include <QTcpSocket>
@@ -41,6 +42,13 @@ void SimSession::closeSession() {
     m_queue.clear();
     m_timer.stop();
     m_socket->disconnectFromHost();
+}
+
+bool SimSession::replyUnderWay() const {
+    if (m_timer.isActive())
+        return true;
+    const TcpSendQueue queue = tcpSendQueue(m_socket->socketDescriptor());
+    return (queue.unsent > 0 || m_socket->bytesToWrite() > 0) && queue.inFlight > 0;
 }
 
 void SimSession::onDisconnected() {

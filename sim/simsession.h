@@ -23,8 +23,10 @@ public:
     int id() const { return m_id; }
     // Sends what is queued (when the router goes down: nothing more), then closes.
     void closeSession();
-    // A piece of a reply waits on its delay (slow replies, chunk gaps).
-    bool replyUnderWay() const { return m_timer.isActive(); }
+    // A piece of a reply waits on its delay (slow replies, chunk gaps), or TCP holds written
+    // bytes back until earlier ones are acknowledged: either way they go out without the
+    // client doing anything. Bytes held back by a full receive window wait on the client.
+    bool replyUnderWay() const;
 
 signals:
     void finished(SimSession* session);

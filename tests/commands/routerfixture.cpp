@@ -6,7 +6,9 @@
 
 RouterFixture::RouterFixture(int scaleDivisor)
     : pacer(scaleDivisor)
-    , session(pacer) {}
+    , session(pacer) {
+    catchUpBeforeEveryPass(pacer, sim);
+}
 
 bool RouterFixture::start() {
     return sim.start();
@@ -44,7 +46,9 @@ void RouterFixture::silenceRouter() {
 }
 
 bool RouterFixture::untouched() {
-    QTest::qWait(20);
+    // Whatever reached the router is in its transcript once it has caught up.
+    if (!sim.waitUntilCaughtUp(10000))
+        return false;
     return transcript().isEmpty() && pacer.sleeps().isEmpty() && progress.texts().isEmpty();
 }
 

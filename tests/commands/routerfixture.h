@@ -6,6 +6,7 @@
 #include "sim/simthread.h"
 #include "tests/support/recordingpacer.h"
 #include "tests/support/recordingprogress.h"
+#include "tests/support/simpacing.h"
 
 #include <initializer_list>
 #include <utility>
@@ -30,8 +31,8 @@ public:
     QStringList transcript() const { return sim.transcript(); }
     // A router that takes every line and answers none from now on.
     void silenceRouter();
-    // After a refused value: the router received nothing (given a moment for stray lines), no
-    // wait was asked for and no progress shown.
+    // After a refused value: the router received nothing (once it has taken in what reached
+    // it), no wait was asked for and no progress shown.
     bool untouched();
 
     SimThread sim;

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "sim/simfaults.h"
-#include "sim/simthread.h"
 #include "tests/support/recordingpacer.h"
+#include "tests/support/simpacing.h"
 
 #include <functional>
 
 #include <QJsonObject>
 #include <QList>
 #include <QTcpServer>
-#include <QtDebug>
 
 // The waits the session asks for: `count` sleeps of `ms`.
 inline QList<int> sleepsOf(int ms, int count) {
@@ -46,16 +45,6 @@ inline bool passUntil(Pacer& pacer, const std::function<bool()>& done, int passe
         pacer.sleep(10);
     }
     return done();
-}
-
-// Before every pass of `pacer`, the router has read and answered all it was sent: each pass
-// reads whole replies, however busy the machine is (a real router answers well within the
-// real waits).
-inline void catchUpBeforeEveryPass(RecordingPacer& pacer, const SimThread& sim) {
-    pacer.setBeforeProcessing([&sim] {
-        if (!sim.waitUntilCaughtUp(10000))
-            qWarning("the simulator did not catch up within 10 s");
-    });
 }
 
 // Runs `hook` inside pass number `pass`, as an event that arrives during a wait would.

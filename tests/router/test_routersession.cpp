@@ -34,6 +34,7 @@ private:
 
 void TestRouterSession::initTestCase() {
     QVERIFY2(m_sim.start(), qPrintable(m_sim.errorString()));
+    catchUpBeforeEveryPass(m_pacer, m_sim);
 }
 
 void TestRouterSession::init() {

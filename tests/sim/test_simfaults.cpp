@@ -205,25 +205,28 @@ void TestSimFaults::slowAndSplitRepliesArriveWhole() {
 void TestSimFaults::caughtUpRouterHasSentItsWholeReply_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("value");
-    QTest::newRow("latency") << "latencyMs" << 200;
-    QTest::newRow("chunks") << "chunkBytes" << 3;
+    QTest::newRow("latency") << "latencyMs" << 20;
+    QTest::newRow("chunks") << "chunkBytes" << 4;
     QTest::newRow("bytes") << "byteAtATime" << 1;
 }
 
-// However slowly or finely the router answers, once caught up it has read the line and sent
-// its whole reply: the client's first read takes all of it.
+// However slowly or finely the router answers, once caught up it has read the line and its
+// whole reply has reached the client: the client's first read takes all of it.
 void TestSimFaults::caughtUpRouterHasSentItsWholeReply() {
     QFETCH(QString, fault);
     QFETCH(int, value);
+    QVERIFY(logOnWith({}));
+    const QStringList plain = m_client->command(QStringLiteral("system info"));
     const QJsonValue setting =
         fault == QLatin1String("byteAtATime") ? QJsonValue(true) : QJsonValue(value);
-    QVERIFY(connectWith({{fault, setting}}));
-    m_client->sendLine(QStringLiteral("admin"));
+    m_sim.setFaults(faultsFromJson({{fault, setting}}));
+    m_sim.clearTranscript();
+    m_client->sendLine(QStringLiteral("system info"));
     QVERIFY(m_sim.waitUntilCaughtUp(10000));
-    QCOMPARE(m_sim.transcript(), QStringList{QStringLiteral("admin")});
+    QCOMPARE(m_sim.transcript(), QStringList{QStringLiteral("system info")});
     QTcpSocket& socket = m_client->socket();
     QVERIFY(socket.waitForReadyRead(5000));
-    QCOMPARE(socket.readAll(), QByteArray("Password:\r\n"));
+    QCOMPARE(splitLines(socket.readAll()), plain);
 }
 
 void TestSimFaults::silentPeer() {

@@ -5,6 +5,7 @@
 #include "tests/router/routertesthelpers.h"
 #include "tests/startup/modalanswer.h"
 #include "tests/startup/runfixture.h"
+#include "tests/support/simpacing.h"
 #include "utility/tfrmmain.h"
 
 #include <QLineEdit>
@@ -41,6 +42,7 @@ void TestAutomaticLogon::sixAttemptsThenTheDialog() {
     faults.refusePassword = true;
     m_sim.setFaults(faults);
     RunFixture fixture;
+    catchUpBeforeEveryPass(fixture.pacer, m_sim);
     fixture.kit.setIni(QStringLiteral("RouterIP"), m_sim.address());
     fixture.storePassword(QStringLiteral("stored-one"));
     fixture.network.addAdapter(
@@ -70,6 +72,7 @@ void TestAutomaticLogon::sixAttemptsThenTheDialog() {
 void TestAutomaticLogon::storedPasswordFirst() {
     m_sim.updateState({{QStringLiteral("adminPassword"), QStringLiteral("stored-one")}});
     RunFixture fixture;
+    catchUpBeforeEveryPass(fixture.pacer, m_sim);
     fixture.kit.setIni(QStringLiteral("RouterIP"), m_sim.address());
     fixture.storePassword(QStringLiteral("stored-one"));
     auto run = fixture.makeRun();
@@ -87,6 +90,7 @@ void TestAutomaticLogon::storedPasswordFirst() {
 void TestAutomaticLogon::gatewayOfTheSecondAdapterWithTheStoredPassword() {
     m_sim.updateState({{QStringLiteral("adminPassword"), QStringLiteral("changed")}});
     RunFixture fixture;
+    catchUpBeforeEveryPass(fixture.pacer, m_sim);
     const QString off = QStringLiteral("127.0.0.1:") + QString::number(closedPort());
     fixture.kit.setIni(QStringLiteral("RouterIP"), off);
     fixture.storePassword(QStringLiteral("changed"));

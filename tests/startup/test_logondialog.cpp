@@ -15,6 +15,7 @@
 #include "tests/support/recordingpacer.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/scriptedpresenter.h"
+#include "tests/support/simpacing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -71,6 +72,7 @@ void TestLogonDialog::init() {
 void TestLogonDialog::makeDialog() {
     m_context = std::make_unique<AppContext>();
     m_pacer = std::make_unique<RecordingPacer>(100);
+    catchUpBeforeEveryPass(*m_pacer, m_sim);
     m_presenter = std::make_unique<ScriptedPresenter>();
     m_secrets = std::make_unique<MemorySecretStore>();
     m_context->RegKeyName = QStringLiteral("Routewise");

@@ -2,6 +2,7 @@
 
 #include "app/routewise/tfrmrouterlogin.h"
 #include "tests/startup/modalanswer.h"
+#include "tests/support/simpacing.h"
 #include "utility/tfrmmain.h"
 
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 PanelFixture::PanelFixture() {
+    catchUpBeforeEveryPass(run.pacer, sim);
     setIni(QStringLiteral("UTILITY"), QStringLiteral("FirstTestHost"), QStringLiteral("127.0.0.1"));
     setIni(QStringLiteral("UTILITY"), QStringLiteral("SecondTestHost"),
            QStringLiteral("127.0.0.1"));
@@ -80,9 +82,12 @@ QStringList PanelFixture::commandsSinceLogon() const {
 QStringList PanelFixture::closeAndCollect() {
     const qsizetype before = sim.transcript().size();
     form->close();
-    // The last line goes out as the connection closes; give the router a moment to read it.
-    for (int wait = 0; wait < 100 && sim.sessionCount() > 0; ++wait)
+    // The last line goes out as the connection closes: events here send it, and the router
+    // takes it in when it catches up.
+    for (int wait = 0; wait < 100 && sim.sessionCount() > 0; ++wait) {
         QTest::qWait(5);
+        sim.waitUntilCaughtUp(10000);
+    }
     return sim.transcript().mid(before);
 }
 

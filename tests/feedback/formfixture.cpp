@@ -1,11 +1,11 @@
 #include "tests/feedback/formfixture.h"
 
+#include "tests/support/closedport.h"
 #include "tests/support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTcpServer>
 
 namespace {
 
@@ -45,7 +45,5 @@ QStringList FormFixture::scratchFiles() const {
 }
 
 QString refusingRelayHost() {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return QStringLiteral("127.0.0.1:%1").arg(server.serverPort());
+    return QStringLiteral("127.0.0.1:%1").arg(closedPort());
 }

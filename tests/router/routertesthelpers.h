@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/simfaults.h"
+#include "tests/support/closedport.h"
 #include "tests/support/recordingpacer.h"
 #include "tests/support/simpacing.h"
 
@@ -8,7 +9,6 @@
 
 #include <QJsonObject>
 #include <QList>
-#include <QTcpServer>
 
 // The waits the session asks for: `count` sleeps of `ms`.
 inline QList<int> sleepsOf(int ms, int count) {
@@ -18,13 +18,6 @@ inline QList<int> sleepsOf(int ms, int count) {
 // What ConnectRouter asks of the Pacer: two waits of 101 passes of 10 ms.
 inline QList<int> connectWaits() {
     return sleepsOf(10, 2 * 101);
-}
-
-// A loopback port where nothing listens: the connect is refused, as by a router that is off.
-inline quint16 closedPort() {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
 }
 
 // Faults by their state-file names, so a test can ask for one the simulator may not know yet.

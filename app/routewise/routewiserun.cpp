@@ -7,6 +7,7 @@
 #include "app/routewise/tfrmconnectingtorouter.h"
 #include "app/routewise/tfrmrouterlogin.h"
 #include "app/routewise/wizardshell.h"
+#include "config/factorypassword.h"
 #include "config/storedadminpassword.h"
 #include "messages/dialogpresenter.h"
 #include "messages/tfrmapplicationhints.h"
@@ -158,8 +159,7 @@ void RoutewiseRun::readSetup() {
     m_context.SupplierName = ini.readString(kMain, QStringLiteral("SupplyerName"));
     m_context.HomePage = ini.readString(kMain, QStringLiteral("HomePage"));
     m_context.MessageFile = m_context.InstallDir + QStringLiteral("/temop.xml");
-    m_context.FactoryAdminPassword =
-        ini.readString(kMain, QStringLiteral("FactoryPassword"), QStringLiteral("kelpy"));
+    m_context.FactoryAdminPassword = ReadFactoryAdminPassword(ini);
 }
 
 void RoutewiseRun::loadApplicationIcon() {

@@ -164,7 +164,9 @@ void TfrmRouterLogin::changeEvent(QEvent* event) {
 }
 
 void TfrmRouterLogin::FormActivate() {
-    if (!m_context.HelpDeskMode || m_helpDeskInfo != nullptr)
+    // The window system may report the activation after a quick OK has closed the dialog; a
+    // window opened then would outlive the dialog beside the utility window's own.
+    if (!m_context.HelpDeskMode || m_helpDeskInfo != nullptr || !isVisible())
         return;
     // The companions show beside the dialog; typing stays in the dialog.
     m_helpDeskInfo = new TfrmHelpDeskInfo(m_context);

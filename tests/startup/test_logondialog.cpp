@@ -41,6 +41,8 @@ private slots:
     void cancelClearsBothModes();
     void cancelDuringALogonClosesWhenItReturns();
     void helpDeskModeShowsTheExampleAndLogsOnWithoutRouter();
+    void closingFreesTheHelpDeskInfoWindow_data();
+    void closingFreesTheHelpDeskInfoWindow();
     void splash();
 
 private:
@@ -241,6 +243,47 @@ void TestLogonDialog::helpDeskModeShowsTheExampleAndLogsOnWithoutRouter() {
     QVERIFY(m_sim.transcript().isEmpty());
     QCOMPARE(m_secrets->secrets().value(storedAdminPasswordName(*m_context)),
              QStringLiteral("kelpy"));
+}
+
+void TestLogonDialog::closingFreesTheHelpDeskInfoWindow_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("activatedFirst");
+    QTest::newRow("OK") << QStringLiteral("OK") << true;
+    QTest::newRow("Cancel") << QStringLiteral("Cancel") << true;
+    QTest::newRow("close box") << QStringLiteral("close box") << true;
+    // The window system may report the activation only after a quick OK has closed the dialog.
+    QTest::newRow("OK before the activation") << QStringLiteral("OK") << false;
+}
+
+// The utility window opens its own; the dialog's must neither outlive it nor come back.
+void TestLogonDialog::closingFreesTheHelpDeskInfoWindow() {
+    QFETCH(QString, way);
+    QFETCH(bool, activatedFirst);
+    m_context->HelpDeskMode = true;
+    QTemporaryDir temp;
+    m_context->TempDir = temp.path() + u'/';
+    TfrmApplicationHints hints(*m_context);
+    m_dialog->setApplicationHints(&hints);
+    m_dialog->show();
+    if (activatedFirst) {
+        m_dialog->activateWindow();
+        QTRY_VERIFY(m_dialog->helpDeskInfo() != nullptr);
+    }
+    const QPointer<TfrmHelpDeskInfo> info = m_dialog->helpDeskInfo();
+    if (way == QLatin1String("OK"))
+        QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
+    else if (way == QLatin1String("Cancel"))
+        QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+    else
+        m_dialog->close();
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(info.isNull());
+    QTest::qWait(100);
+    QCOMPARE(m_dialog->helpDeskInfo(), nullptr);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(), [](QWidget* window) {
+        return qobject_cast<TfrmHelpDeskInfo*>(window) != nullptr;
+    }));
 }
 
 void TestLogonDialog::splash() {

@@ -47,6 +47,7 @@ private slots:
 
 private:
     void makeDialog();
+    TfrmApplicationHints& enterHelpDeskMode();
 
     SimThread m_sim;
     KitFixture m_kit;
@@ -57,6 +58,8 @@ private:
     std::unique_ptr<RouterSession> m_session;
     TTestResults m_result;
     std::unique_ptr<TfrmRouterLogin> m_dialog;
+    QTemporaryDir m_temp;
+    std::unique_ptr<TfrmApplicationHints> m_hints;
 };
 
 void TestLogonDialog::initTestCase() {
@@ -86,8 +89,18 @@ void TestLogonDialog::makeDialog() {
     m_dialog = std::make_unique<TfrmRouterLogin>(*m_context, *m_session, m_result);
 }
 
+// Help-desk mode, with the run's hint window as the start-up hands it to the dialog.
+TfrmApplicationHints& TestLogonDialog::enterHelpDeskMode() {
+    m_context->HelpDeskMode = true;
+    m_context->TempDir = m_temp.path() + u'/';
+    m_hints = std::make_unique<TfrmApplicationHints>(*m_context);
+    m_dialog->setApplicationHints(m_hints.get());
+    return *m_hints;
+}
+
 void TestLogonDialog::cleanup() {
     m_dialog.reset();
+    m_hints.reset();
     m_session.reset();
 }
 
@@ -221,11 +234,7 @@ void TestLogonDialog::cancelDuringALogonClosesWhenItReturns() {
 }
 
 void TestLogonDialog::helpDeskModeShowsTheExampleAndLogsOnWithoutRouter() {
-    m_context->HelpDeskMode = true;
-    QTemporaryDir temp;
-    m_context->TempDir = temp.path() + u'/';
-    TfrmApplicationHints hints(*m_context);
-    m_dialog->setApplicationHints(&hints);
+    const TfrmApplicationHints& hints = enterHelpDeskMode();
     m_dialog->show();
     m_dialog->activateWindow();
     QTRY_VERIFY(m_dialog->helpDeskInfo() != nullptr);
@@ -259,11 +268,7 @@ void TestLogonDialog::closingFreesTheHelpDeskInfoWindow_data() {
 void TestLogonDialog::closingFreesTheHelpDeskInfoWindow() {
     QFETCH(QString, way);
     QFETCH(bool, activatedFirst);
-    m_context->HelpDeskMode = true;
-    QTemporaryDir temp;
-    m_context->TempDir = temp.path() + u'/';
-    TfrmApplicationHints hints(*m_context);
-    m_dialog->setApplicationHints(&hints);
+    enterHelpDeskMode();
     m_dialog->show();
     if (activatedFirst) {
         m_dialog->activateWindow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/factorypassword.h"
 #include "config/setupini.h"
 #include "platform/registrystore.h"
 
@@ -33,8 +34,8 @@ struct AppContext {
     QString RouterHelpLine2;
     QString TavlinHelpLine;
     QString AppTitle;
-    // The router's factory administrator password: [MAIN] FactoryPassword, "kelpy" by default.
-    QString FactoryAdminPassword = QStringLiteral("kelpy");
+    // The router's factory administrator password; see config/factorypassword.h.
+    QString FactoryAdminPassword = DefaultFactoryAdminPassword();
     // The address the wizard's Internet test pinged last; messages name it.
     QString CurrentPingAddress;
     // The help topic rendered last; a request for the same number renders nothing.

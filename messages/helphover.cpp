@@ -20,12 +20,20 @@ void HelpHover::watch(QWidget* control, int helpNumber) {
 }
 
 void HelpHover::componentMouseEnter(QWidget* control) {
-    if (!m_context.HelpDeskMode || m_hints == nullptr)
-        return;
-    m_hints->showControlHint(helpContext(control), m_helpFile);
+    showTopic(helpContext(control));
 }
 
 void HelpHover::componentMouseLeave(QWidget*) {
+    showDefaultHint();
+}
+
+void HelpHover::showTopic(int helpNumber) {
+    if (!m_context.HelpDeskMode || m_hints == nullptr)
+        return;
+    m_hints->showControlHint(helpNumber, m_helpFile);
+}
+
+void HelpHover::showDefaultHint() {
     if (!m_context.HelpDeskMode || m_hints == nullptr)
         return;
     m_hints->ShowDefaultHint();

@@ -24,6 +24,11 @@ public:
     void componentMouseEnter(QWidget* control);
     void componentMouseLeave(QWidget* control);
 
+    // The same protocol by help number, for dialogs that report hovers through callbacks
+    // (HelpHoverCallbacks) because they sit below this layer.
+    void showTopic(int helpNumber);
+    void showDefaultHint();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

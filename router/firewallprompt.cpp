@@ -1,6 +1,7 @@
 #include "router/firewallprompt.h"
 
 #include "config/appcontext.h"
+#include "config/mainsettings.h"
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
 
@@ -11,7 +12,6 @@ RouterSession::FirewallPrompt makeFirewallPrompt(AppContext& context) {
         if (!context.presenter->askRetryCancel(text))
             return {};
         context.pacer->processMessages();
-        return context.setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterIP"),
-                                           QStringLiteral("0.0.0.0"));
+        return ReadRouterAddress(context.setupIni);
     };
 }

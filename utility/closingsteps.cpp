@@ -7,40 +7,54 @@
 
 namespace {
 
-// The wait lasts its full length whether or not the prompt comes back.
-void saveConfiguration(RouterSession& session, Progress& progress) {
+constexpr int kSavePassMs = 1000;
+constexpr int kSaveProgressStep = 10;
+constexpr int kRestartWaitMs = 1000;
+constexpr int kMessageRestarting = 40;
+
+} // namespace
+
+bool SaveRouterConfiguration(RouterSession& session, Progress& progress) {
     progress.show(QStringLiteral("Saving information to ADSL Router...."), kSaveProgressRange);
     session.RouterOutput().clear();
     session.SendRouterLine(QStringLiteral("system config save"));
     Pacer& pacer = session.pacer();
+    bool prompted = false;
+    // The wait lasts its full length whether or not the prompt comes back.
     for (int pass = 0; pass < kSaveWaitPasses; ++pass) {
-        pacer.sleep(1000);
-        progress.setPosition(progress.position() + 10);
+        pacer.sleep(kSavePassMs);
+        progress.setPosition(progress.position() + kSaveProgressStep);
         pacer.processMessages();
-        if (session.RouterOutput().indexOfLineContaining(QStringLiteral("admin>")) >= 0)
-            progress.setPosition(kSaveProgressRange);
+        if (session.RouterOutput().indexOfLineContaining(QStringLiteral("admin>")) < 0)
+            continue;
+        prompted = true;
+        progress.setPosition(kSaveProgressRange);
     }
+    return prompted;
 }
 
-void restartRouter(RouterSession& session, MessagePresenter& presenter) {
-    presenter.showAppMessage(40);
+void RestartRouter(RouterSession& session) {
     Pacer& pacer = session.pacer();
     pacer.processMessages();
-    pacer.sleep(1000);
+    pacer.sleep(kRestartWaitMs);
     session.SendRouterLine(QStringLiteral("system restart"));
     pacer.processMessages();
-    pacer.sleep(1000);
+    pacer.sleep(kRestartWaitMs);
 }
 
-} // namespace
+void LogOutOfRouter(RouterSession& session) {
+    session.SendRouterLine(QStringLiteral("user logout"));
+    session.close();
+}
 
 bool RunClosingSteps(RouterSession& session, Progress& progress, MessagePresenter& presenter,
                      const UtilityRunFlags& flags) {
     if (flags.ConfigChanged)
-        saveConfiguration(session, progress);
-    if (flags.RestartNeeded)
-        restartRouter(session, presenter);
-    session.SendRouterLine(QStringLiteral("user logout"));
-    session.close();
+        SaveRouterConfiguration(session, progress);
+    if (flags.RestartNeeded) {
+        presenter.showAppMessage(kMessageRestarting);
+        RestartRouter(session);
+    }
+    LogOutOfRouter(session);
     return flags.RestartNeeded;
 }

@@ -8,11 +8,11 @@
 #include "app/routewise-cli/helptext.h"
 #include "app/routewise-cli/kitsettings.h"
 #include "app/routewise-cli/outputprinter.h"
-#include "app/routewise-cli/routerclosing.h"
 #include "app/routewise-cli/runinputs.h"
 #include "app/routewise-cli/stderrprogress.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"
+#include "utility/closingsteps.h"
 
 #include <QTextStream>
 
@@ -53,7 +53,7 @@ int runLoggedOn(CommandContext& context) {
     if (status != exitStatus(ExitCode::Done))
         return status;
     const int commandStatus = runCommand(context, logon);
-    logOutOfRouter(context.session);
+    LogOutOfRouter(context.session);
     return commandStatus;
 }
 

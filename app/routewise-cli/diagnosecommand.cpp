@@ -3,10 +3,10 @@
 #include "app/routewise-cli/exitcodes.h"
 #include "app/routewise-cli/kitsettings.h"
 #include "app/routewise-cli/outputprinter.h"
-#include "app/routewise-cli/routerclosing.h"
 #include "platform/pinger.h"
 #include "router/commands/routersettingsstate.h"
 #include "router/ttestresults.h"
+#include "utility/closingsteps.h"
 #include "utility/diagnosticsrun.h"
 
 namespace {
@@ -61,7 +61,7 @@ int runDiagnose(CommandContext& context) {
         diagnostics.run(settings, context.routerAddress, context.adminPassword);
     // The first check is the logon; only a logged-on session hears the logout.
     if (outcome.lines.front().state == DiagnosticState::Passed)
-        logOutOfRouter(context.session);
+        LogOutOfRouter(context.session);
     const int lines = shownLines(settings);
     context.printer.printRows(QStringLiteral("checks"), checkRows(outcome, lines));
     return exitStatusOf(outcome, lines);

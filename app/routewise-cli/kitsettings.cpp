@@ -1,6 +1,7 @@
 #include "app/routewise-cli/kitsettings.h"
 
 #include "app/routewise-cli/cliarguments.h"
+#include "config/factorypassword.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,5 +38,5 @@ bool KitSettings::splitRealm() const {
 }
 
 QString KitSettings::factoryPassword() const {
-    return m_ini.readString(kMain, QStringLiteral("FactoryPassword"), QStringLiteral("kelpy"));
+    return ReadFactoryAdminPassword(m_ini);
 }

@@ -21,7 +21,7 @@ public:
     QString routerAddress() const;
     // [ROUTER_CONFIGURATION_PAGE] activeateUsenameList: the account name is split at its "@".
     bool splitRealm() const;
-    // The factory administrator password, a setting read as the Routewise start-up reads it.
+    // The factory administrator password, read as the Routewise start-up reads it.
     QString factoryPassword() const;
 
     const SetupIni& setupIni() const { return m_ini; }

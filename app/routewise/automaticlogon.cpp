@@ -1,6 +1,7 @@
 #include "app/routewise/automaticlogon.h"
 
 #include "config/appcontext.h"
+#include "config/mainsettings.h"
 #include "config/storedadminpassword.h"
 #include "pc/networkcards.h"
 #include "router/routerlogon.h"
@@ -22,8 +23,7 @@ bool RunAutomaticLogon(AppContext& context, RouterSession& session, RouterLogonF
                        NetworkCardTable& networkCardTable, TTestResults& routerLogonResult) {
     const QString stored = ReadStoredAdminPassword(context);
     const QString factory = context.FactoryAdminPassword;
-    const QString routerIP = context.setupIni.readString(
-        QStringLiteral("MAIN"), QStringLiteral("RouterIP"), QStringLiteral("0.0.0.0"));
+    const QString routerIP = ReadRouterAddress(context.setupIni);
 
     if (!stored.isEmpty() && attempt(session, stored, routerIP, routerLogonResult)) {
         fields.setRouterAddress(routerIP);

@@ -4,14 +4,26 @@
 #include <QApplication>
 #include <QTextStream>
 
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    const QString info = commandLineInfoText(arguments);
+    // --help and --version answer in a terminal without a display, so before any window system.
+    const QString info = commandLineInfoText(argumentsOf(argc, argv));
     if (!info.isEmpty()) {
         QTextStream(stdout) << info;
         return 0;
     }
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
     RoutewiseRun run{RoutewiseEnvironment{}};
     if (const std::optional<int> exitCode = run.start(arguments))
         return *exitCode;

@@ -7,6 +7,8 @@
 #include "app/routewise/tfrmconnectingtorouter.h"
 #include "app/routewise/tfrmrouterlogin.h"
 #include "app/routewise/wizardshell.h"
+#include "config/factorypassword.h"
+#include "config/mainsettings.h"
 #include "config/storedadminpassword.h"
 #include "messages/dialogpresenter.h"
 #include "messages/tfrmapplicationhints.h"
@@ -149,17 +151,9 @@ void RoutewiseRun::readSetup() {
     m_context.setupIni = SetupIni(m_context.InstallDir + QStringLiteral("setup.ini"));
     const SetupIni& ini = m_context.setupIni;
     m_context.HelpDeskMode = ini.readFlag(QStringLiteral("INFO"), QStringLiteral("HelpDesk"));
-    m_context.RouterName = ini.readString(kMain, QStringLiteral("RouterName"));
-    m_context.RouterIP = ini.readString(kMain, QStringLiteral("RouterIP"));
-    m_context.CompanyName = ini.readString(kMain, QStringLiteral("Company"));
-    m_context.RouterHelpLine1 = ini.readString(kMain, QStringLiteral("routerHelpLine1"));
-    m_context.RouterHelpLine2 = ini.readString(kMain, QStringLiteral("routerHelpLine2"));
-    m_context.TavlinHelpLine = ini.readString(kMain, QStringLiteral("TavlinHelpLine"));
-    m_context.SupplierName = ini.readString(kMain, QStringLiteral("SupplyerName"));
-    m_context.HomePage = ini.readString(kMain, QStringLiteral("HomePage"));
+    ReadMainTexts(m_context);
     m_context.MessageFile = m_context.InstallDir + QStringLiteral("/temop.xml");
-    m_context.FactoryAdminPassword =
-        ini.readString(kMain, QStringLiteral("FactoryPassword"), QStringLiteral("kelpy"));
+    m_context.FactoryAdminPassword = ReadFactoryAdminPassword(ini);
 }
 
 void RoutewiseRun::loadApplicationIcon() {

@@ -2,6 +2,7 @@
 
 #include "app/routewise/routeraddressvalidator.h"
 #include "config/appcontext.h"
+#include "config/mainsettings.h"
 #include "config/storedadminpassword.h"
 #include "messages/helpcontext.h"
 #include "messages/helphover.h"
@@ -151,8 +152,7 @@ void TfrmRouterLogin::showEvent(QShowEvent* event) {
 }
 
 void TfrmRouterLogin::FormShow() {
-    editIPAddress->setText(m_context.setupIni.readString(
-        QStringLiteral("MAIN"), QStringLiteral("RouterIP"), QStringLiteral("0.0.0.0")));
+    editIPAddress->setText(ReadRouterAddress(m_context.setupIni));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -164,7 +164,9 @@ void TfrmRouterLogin::changeEvent(QEvent* event) {
 }
 
 void TfrmRouterLogin::FormActivate() {
-    if (!m_context.HelpDeskMode || m_helpDeskInfo != nullptr)
+    // The window system may report the activation after a quick OK has closed the dialog; a
+    // window opened then would outlive the dialog beside the utility window's own.
+    if (!m_context.HelpDeskMode || m_helpDeskInfo != nullptr || !isVisible())
         return;
     // The companions show beside the dialog; typing stays in the dialog.
     m_helpDeskInfo = new TfrmHelpDeskInfo(m_context);

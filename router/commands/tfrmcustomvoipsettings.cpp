@@ -71,7 +71,7 @@ void TfrmCustomVoIPSettings::setUpControls() {
     }
 }
 
-void TfrmCustomVoIPSettings::setHelpHover(HelpHover hover) {
+void TfrmCustomVoIPSettings::setHelpHover(HelpHoverCallbacks hover) {
     m_hover = std::move(hover);
 }
 
@@ -133,7 +133,7 @@ void TfrmCustomVoIPSettings::componentMouseLeave(QWidget* /*control*/) {
 }
 
 void EditCustomSipSettings(const QString& caption, const TVoIPSetings& source, TVoIPSetings& result,
-                           const HelpHover& hover, QWidget* parent) {
+                           const HelpHoverCallbacks& hover, QWidget* parent) {
     TfrmCustomVoIPSettings dialog(parent);
     dialog.setHelpHover(hover);
     dialog.fill(caption, source);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "router/commands/helphover.h"
+#include "router/commands/helphovercallbacks.h"
 #include "router/commands/voipinfo.h"
 
 #include <memory>
@@ -21,7 +21,7 @@ public:
     ~TfrmCustomVoIPSettings() override;
 
     // In help-desk mode the caller shows each control's help topic while the pointer is on it.
-    void setHelpHover(HelpHover hover);
+    void setHelpHover(HelpHoverCallbacks hover);
 
     // The caption and the source's addresses and realm; the ports and the refresh time always
     // start at "5060", "3600" and "5060".
@@ -41,10 +41,10 @@ private:
     void setUpControls();
 
     std::unique_ptr<Ui::TfrmCustomVoIPSettings> m_ui;
-    HelpHover m_hover;
+    HelpHoverCallbacks m_hover;
 };
 
 // Shows the dialog modally with `caption` and `source`, and puts the fields as they stand when
 // it closes, whichever way, into the six SIP values of `result`.
 void EditCustomSipSettings(const QString& caption, const TVoIPSetings& source, TVoIPSetings& result,
-                           const HelpHover& hover = {}, QWidget* parent = nullptr);
+                           const HelpHoverCallbacks& hover = {}, QWidget* parent = nullptr);

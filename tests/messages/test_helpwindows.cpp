@@ -39,6 +39,7 @@ private slots:
     void hintWindowCannotBeClosed();
     void firstDefaultHintRendersNothing();
     void hoverProtocol();
+    void hoverByHelpNumber();
     void hoverDoesNothingOutsideHelpDesk();
     void docking();
     void infoWindowExpandsAndFolds();
@@ -106,6 +107,16 @@ void TestHelpWindows::hoverProtocol() {
     hints.dockBeside(&m_main);
     hints.show();
     saveScreenshot(&hints, QStringLiteral("hints"));
+}
+
+// The callback form that dialogs below this layer report hovers through.
+void TestHelpWindows::hoverByHelpNumber() {
+    TfrmApplicationHints hints(m_context);
+    HelpHover hover(m_context, &hints, WizardHelpFile());
+    hover.showTopic(6);
+    QVERIFY(shown(hints.hintView()).contains(QStringLiteral("Welcome")));
+    hover.showDefaultHint();
+    QVERIFY(shown(hints.hintView()).contains(QStringLiteral("Program hints")));
 }
 
 void TestHelpWindows::hoverDoesNothingOutsideHelpDesk() {

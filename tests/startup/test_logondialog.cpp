@@ -42,10 +42,13 @@ private slots:
     void cancelClearsBothModes();
     void cancelDuringALogonClosesWhenItReturns();
     void helpDeskModeShowsTheExampleAndLogsOnWithoutRouter();
+    void closingFreesTheHelpDeskInfoWindow_data();
+    void closingFreesTheHelpDeskInfoWindow();
     void splash();
 
 private:
     void makeDialog();
+    TfrmApplicationHints& enterHelpDeskMode();
 
     SimThread m_sim;
     KitFixture m_kit;
@@ -56,6 +59,8 @@ private:
     std::unique_ptr<RouterSession> m_session;
     TTestResults m_result;
     std::unique_ptr<TfrmRouterLogin> m_dialog;
+    QTemporaryDir m_temp;
+    std::unique_ptr<TfrmApplicationHints> m_hints;
 };
 
 void TestLogonDialog::initTestCase() {
@@ -86,8 +91,18 @@ void TestLogonDialog::makeDialog() {
     m_dialog = std::make_unique<TfrmRouterLogin>(*m_context, *m_session, m_result);
 }
 
+// Help-desk mode, with the run's hint window as the start-up hands it to the dialog.
+TfrmApplicationHints& TestLogonDialog::enterHelpDeskMode() {
+    m_context->HelpDeskMode = true;
+    m_context->TempDir = m_temp.path() + u'/';
+    m_hints = std::make_unique<TfrmApplicationHints>(*m_context);
+    m_dialog->setApplicationHints(m_hints.get());
+    return *m_hints;
+}
+
 void TestLogonDialog::cleanup() {
     m_dialog.reset();
+    m_hints.reset();
     m_session.reset();
 }
 
@@ -221,11 +236,7 @@ void TestLogonDialog::cancelDuringALogonClosesWhenItReturns() {
 }
 
 void TestLogonDialog::helpDeskModeShowsTheExampleAndLogsOnWithoutRouter() {
-    m_context->HelpDeskMode = true;
-    QTemporaryDir temp;
-    m_context->TempDir = temp.path() + u'/';
-    TfrmApplicationHints hints(*m_context);
-    m_dialog->setApplicationHints(&hints);
+    const TfrmApplicationHints& hints = enterHelpDeskMode();
     m_dialog->show();
     m_dialog->activateWindow();
     QTRY_VERIFY(m_dialog->helpDeskInfo() != nullptr);
@@ -243,6 +254,43 @@ void TestLogonDialog::helpDeskModeShowsTheExampleAndLogsOnWithoutRouter() {
     QVERIFY(m_sim.transcript().isEmpty());
     QCOMPARE(m_secrets->secrets().value(storedAdminPasswordName(*m_context)),
              QStringLiteral("kelpy"));
+}
+
+void TestLogonDialog::closingFreesTheHelpDeskInfoWindow_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("activatedFirst");
+    QTest::newRow("OK") << QStringLiteral("OK") << true;
+    QTest::newRow("Cancel") << QStringLiteral("Cancel") << true;
+    QTest::newRow("close box") << QStringLiteral("close box") << true;
+    // The window system may report the activation only after a quick OK has closed the dialog.
+    QTest::newRow("OK before the activation") << QStringLiteral("OK") << false;
+}
+
+// The utility window opens its own; the dialog's must neither outlive it nor come back.
+void TestLogonDialog::closingFreesTheHelpDeskInfoWindow() {
+    QFETCH(QString, way);
+    QFETCH(bool, activatedFirst);
+    enterHelpDeskMode();
+    m_dialog->show();
+    if (activatedFirst) {
+        m_dialog->activateWindow();
+        QTRY_VERIFY(m_dialog->helpDeskInfo() != nullptr);
+    }
+    const QPointer<TfrmHelpDeskInfo> info = m_dialog->helpDeskInfo();
+    if (way == QLatin1String("OK"))
+        QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
+    else if (way == QLatin1String("Cancel"))
+        QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
+    else
+        m_dialog->close();
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(info.isNull());
+    QTest::qWait(100);
+    QCOMPARE(m_dialog->helpDeskInfo(), nullptr);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(), [](QWidget* window) {
+        return qobject_cast<TfrmHelpDeskInfo*>(window) != nullptr;
+    }));
 }
 
 void TestLogonDialog::splash() {

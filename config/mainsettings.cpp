@@ -1,0 +1,27 @@
+#include "config/mainsettings.h"
+
+#include "config/appcontext.h"
+#include "config/setupini.h"
+
+namespace {
+
+const QString kMain = QStringLiteral("MAIN");
+
+} // namespace
+
+QString ReadRouterAddress(const SetupIni& ini) {
+    return ini.readString(kMain, QStringLiteral("RouterIP"), QStringLiteral("0.0.0.0"));
+}
+
+void ReadMainTexts(AppContext& context) {
+    const SetupIni& ini = context.setupIni;
+    const auto main = [&ini](const char* key) { return ini.readString(kMain, QLatin1String(key)); };
+    context.RouterName = main("RouterName");
+    context.RouterIP = main("RouterIP");
+    context.CompanyName = main("Company");
+    context.SupplierName = main("SupplyerName");
+    context.RouterHelpLine1 = main("routerHelpLine1");
+    context.RouterHelpLine2 = main("routerHelpLine2");
+    context.TavlinHelpLine = main("TavlinHelpLine");
+    context.HomePage = main("HomePage");
+}

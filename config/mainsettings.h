@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+struct AppContext;
+class SetupIni;
+
+// Settings of setup.ini's [MAIN] section that more than one program or form reads.
+
+// [MAIN] RouterIP as the logons use it: "0.0.0.0" when setup.ini leaves it out.
+QString ReadRouterAddress(const SetupIni& ini);
+
+// The operator's names, telephone numbers, home page and router address as messages and pages
+// show them, from the context's setup.ini into the context; a missing key gives an empty text.
+void ReadMainTexts(AppContext& context);

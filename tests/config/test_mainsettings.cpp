@@ -1,0 +1,59 @@
+#include "config/appcontext.h"
+#include "config/mainsettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestMainSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void routerAddressDefaultsToZeros();
+    void mainTextsGoToTheirFields();
+
+private:
+    void writeIni(const QByteArray& text);
+
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void TestMainSettings::init() {
+    m_path = m_dir.filePath(QStringLiteral("setup.ini"));
+    QFile::remove(m_path);
+}
+
+void TestMainSettings::writeIni(const QByteArray& text) {
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+void TestMainSettings::routerAddressDefaultsToZeros() {
+    QCOMPARE(ReadRouterAddress(SetupIni(m_path)), QStringLiteral("0.0.0.0"));
+    writeIni("[MAIN]\nRouterIP=10.0.0.138\n");
+    QCOMPARE(ReadRouterAddress(SetupIni(m_path)), QStringLiteral("10.0.0.138"));
+}
+
+void TestMainSettings::mainTextsGoToTheirFields() {
+    writeIni("[MAIN]\nRouterName=RV-650\nCompany=Quokka\nSupplyerName=Shop\n"
+             "routerHelpLine1=111\nrouterHelpLine2=222\nTavlinHelpLine=333\n"
+             "HomePage=https://quokka.example/\n");
+    AppContext context;
+    context.setupIni = SetupIni(m_path);
+    ReadMainTexts(context);
+    QCOMPARE(context.RouterName, QStringLiteral("RV-650"));
+    QCOMPARE(context.CompanyName, QStringLiteral("Quokka"));
+    QCOMPARE(context.SupplierName, QStringLiteral("Shop"));
+    QCOMPARE(context.RouterHelpLine1, QStringLiteral("111"));
+    QCOMPARE(context.RouterHelpLine2, QStringLiteral("222"));
+    QCOMPARE(context.TavlinHelpLine, QStringLiteral("333"));
+    QCOMPARE(context.HomePage, QStringLiteral("https://quokka.example/"));
+    // Unlike the logons' address, the text messages show stays empty when unset.
+    QCOMPARE(context.RouterIP, QString());
+}
+
+QTEST_MAIN(TestMainSettings)
+#include "test_mainsettings.moc"

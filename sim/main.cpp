@@ -5,6 +5,33 @@
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QThread>
+
+namespace {
+
+constexpr int kCatchUpRounds = 5000;
+
+// Ends the program at the end of standard input. A client that wrote its last line and went
+// away before that has it taken in first: its bytes wait in this process's socket.
+void endWithStandardInput(SimRouter& router) {
+    auto* input = new QFile(qApp);
+    if (!input->open(0, QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return;
+    auto* watch = new QSocketNotifier(0, QSocketNotifier::Read, qApp);
+    QObject::connect(watch, &QSocketNotifier::activated, qApp, [input, watch, &router] {
+        char ignored[256];
+        if (input->read(ignored, sizeof ignored) > 0)
+            return;
+        watch->setEnabled(false);
+        for (int round = 0; round < kCatchUpRounds && !router.catchUp(); ++round)
+            QThread::msleep(1);
+        QCoreApplication::quit();
+    });
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -36,5 +63,7 @@ int main(int argc, char* argv[]) {
         host = QLatin1Char('[') + host + QLatin1Char(']');
     std::printf("rv650sim listening on %s:%u\n", qPrintable(host), unsigned(router.port()));
     std::fflush(stdout);
+    if (config.untilStdinCloses)
+        endWithStandardInput(router);
     return QCoreApplication::exec();
 }

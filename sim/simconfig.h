@@ -18,4 +18,6 @@ struct SimConfig {
     double restartSeconds = 1.0;
     // Added to the faults that the state file names.
     SimFaults faults;
+    // The program ends when its standard input closes (a harness's way to stop it cleanly).
+    bool untilStdinCloses = false;
 };

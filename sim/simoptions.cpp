@@ -69,6 +69,9 @@ void addSimOptions(QCommandLineParser& parser) {
     parser.addOption({name("restart-seconds"),
                       name("Stay away for <s> seconds after \"system restart\"."), name("s"),
                       name("1")});
+    parser.addOption({name("until-stdin-closes"),
+                      name("End when standard input closes, once every line that reached the "
+                           "router is in the transcript.")});
     for (const NumberOption& option : kNumbers)
         parser.addOption({name(option.name), name(option.help), name("n")});
     parser.addOption({name("line-ending"), name("End reply lines with crlf, lf or cr."),
@@ -100,6 +103,7 @@ bool readSimOptions(const QCommandLineParser& parser, SimConfig* config, QString
         return false;
     }
     config->stateFile = parser.value(name("state"));
+    config->untilStdinCloses = parser.isSet(name("until-stdin-closes"));
     config->transcriptFile = parser.value(name("transcript"));
     bool ok = false;
     config->restartSeconds = parser.value(name("restart-seconds")).toDouble(&ok);

@@ -37,7 +37,7 @@ QString SimulatedRun::writeFile(const QString& name, const QByteArray& content) 
 bool SimulatedRun::startSimulator() {
     m_sim.start(programPath(QStringLiteral("rv650sim")),
                 QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                            QStringLiteral("--transcript"),
+                            QStringLiteral("--until-stdin-closes"), QStringLiteral("--transcript"),
                             m_dir.filePath(QStringLiteral("transcript.txt"))} +
                     m_simOptions);
     const QDeadlineTimer deadline(kStartTimeoutMs);
@@ -90,8 +90,12 @@ bool SimulatedRun::finish(int timeoutMs) {
     m_exitCode = m_cli.exitStatus() == QProcess::NormalExit ? m_cli.exitCode() : -1;
     m_out = QString::fromUtf8(m_cli.readAllStandardOutput());
     m_err = QString::fromUtf8(m_cli.readAllStandardError());
-    m_sim.terminate();
-    m_sim.waitForFinished();
+    // Not terminated: the last line routewise-cli sent may still wait for the router to read it.
+    m_sim.closeWriteChannel();
+    if (!m_sim.waitForFinished(timeoutMs)) {
+        m_error = QStringLiteral("rv650sim did not end in time");
+        return false;
+    }
     return true;
 }
 

@@ -20,6 +20,7 @@ private slots:
     void badCommandLine();
     void settingsSurviveSaveAndRestart();
     void transcriptFile();
+    void endsWithStandardInputAfterTheLastLine();
     void faultSwitches_data();
     void faultSwitches();
 
@@ -79,6 +80,7 @@ void TestRv650sim::helpListsEverySwitch() {
                                   "state",
                                   "transcript",
                                   "restart-seconds",
+                                  "until-stdin-closes",
                                   "latency",
                                   "chunk-bytes",
                                   "byte-at-a-time",
@@ -198,6 +200,31 @@ void TestRv650sim::transcriptFile() {
     for (const QString& line : lines)
         received.append(form.match(line).captured(1));
     QCOMPARE(received, QStringList({"admin", "kelpy", "port a1 status"}));
+}
+
+// A client that sends its last line and goes away still has it in the transcript when the
+// router ends at the close of its standard input, however late the router reads.
+void TestRv650sim::endsWithStandardInputAfterTheLastLine() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("transcript.txt"));
+    QProcess process;
+    const quint16 port = start(
+        process, {QStringLiteral("--transcript"), path, QStringLiteral("--until-stdin-closes")});
+    QVERIFY(port != 0);
+    SimClient client;
+    QVERIFY(client.logOnTo(port));
+    client.sendLine(QStringLiteral("user logout"));
+    client.socket().abort();
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.last().endsWith(QStringLiteral("\tuser logout")));
 }
 
 void TestRv650sim::faultSwitches_data() {

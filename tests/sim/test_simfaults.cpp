@@ -39,6 +39,8 @@ private slots:
     void cleanup();
 
 private:
+    // A fault that changes only how replies travel (latency, chunks, single bytes).
+    void applyReplyShapeFault(const QString& fault, int value);
     // Starts the router with `faults` and connects the client to it.
     bool connectWith(const QJsonObject& faults);
     bool logOnWith(const QJsonObject& faults);
@@ -183,6 +185,12 @@ void TestSimFaults::lineEndings() {
     QCOMPARE(m_client->readUntil("admin>" + bytes.right(1)), bytes);
 }
 
+void TestSimFaults::applyReplyShapeFault(const QString& fault, int value) {
+    const QJsonValue setting =
+        fault == QLatin1String("byteAtATime") ? QJsonValue(true) : QJsonValue(value);
+    m_sim.setFaults(faultsFromJson({{fault, setting}}));
+}
+
 void TestSimFaults::slowAndSplitRepliesArriveWhole_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("value");
@@ -196,9 +204,7 @@ void TestSimFaults::slowAndSplitRepliesArriveWhole() {
     QFETCH(int, value);
     QVERIFY(logOnWith({}));
     const QStringList plain = m_client->command(QStringLiteral("system info"));
-    const QJsonValue setting =
-        fault == QLatin1String("byteAtATime") ? QJsonValue(true) : QJsonValue(value);
-    m_sim.setFaults(faultsFromJson({{fault, setting}}));
+    applyReplyShapeFault(fault, value);
     QCOMPARE(m_client->command(QStringLiteral("system info"), 5000), plain);
 }
 
@@ -217,9 +223,7 @@ void TestSimFaults::caughtUpRouterHasSentItsWholeReply() {
     QFETCH(int, value);
     QVERIFY(logOnWith({}));
     const QStringList plain = m_client->command(QStringLiteral("system info"));
-    const QJsonValue setting =
-        fault == QLatin1String("byteAtATime") ? QJsonValue(true) : QJsonValue(value);
-    m_sim.setFaults(faultsFromJson({{fault, setting}}));
+    applyReplyShapeFault(fault, value);
     m_sim.clearTranscript();
     m_client->sendLine(QStringLiteral("system info"));
     QVERIFY(m_sim.waitUntilCaughtUp(10000));

@@ -5,6 +5,7 @@
 #include "tests/support/recordingpacer.h"
 #include "tests/support/testpaths.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -42,6 +43,7 @@ private slots:
     void missingKeysReadAsTheirDefaults();
     void osReleaseGivesVersionNameAndPointRelease_data();
     void osReleaseGivesVersionNameAndPointRelease();
+    void realFactsOfThisMachine();
     void reportLinesMatchTheFixture();
     void reportWithoutAdapterNamesNoneAndTheCriticalRequirement();
     void reportEscapesPcAndSetupValues();
@@ -206,6 +208,23 @@ void TestPCQualification::osReleaseGivesVersionNameAndPointRelease() {
     QTEST(facts.versionId, "versionId");
     QTEST(facts.prettyName, "prettyName");
     QTEST(facts.pointRelease, "pointRelease");
+}
+
+// The real seam on the machine the tests run on: what it says agrees with the kernel's files.
+void TestPCQualification::realFactsOfThisMachine() {
+    const std::unique_ptr<SystemFacts> facts = makeSystemFacts();
+    QFile osRelease(QStringLiteral("/etc/os-release"));
+    if (osRelease.open(QIODevice::ReadOnly))
+        QCOMPARE(facts->operatingSystem().prettyName,
+                 parseOsRelease(QString::fromUtf8(osRelease.readAll())).prettyName);
+    QVERIFY(facts->totalMemoryBytes() > 0);
+    QVERIFY(facts->homeAvailableBytes().has_value());
+    QCOMPARE(facts->hasOpticalDrive(),
+             !QDir(QStringLiteral("/sys/block"))
+                  .entryList({QStringLiteral("sr*")}, QDir::System | QDir::AllEntries)
+                  .isEmpty());
+    const quint64 first = facts->readCpuCounter();
+    QVERIFY(facts->readCpuCounter() > first);
 }
 
 // A PC without a CD/DVD drive whose adapter has no IP configuration: two verdicts not met and

@@ -99,7 +99,7 @@ void AdminSettingsPage::storeNewPassword() {
         return;
     if (m_panel.logonFields != nullptr)
         m_panel.logonFields->setRouterPassword(password);
-    WriteStoredAdminPassword(m_panel.context, password);
+    WriteStoredAdminPassword(m_panel.context, password, this);
     m_panel.context.presenter->showAppMessage(29);
     m_panel.flags.ConfigChanged = true;
 }

@@ -197,8 +197,7 @@ void RoutewiseRun::copyHelpDeskPictures() {
 void RoutewiseRun::prepareWizard() {
     m_wizard->imagesTesting32X32 = loadTestStatusPictures(m_context);
     m_wizard->showPictures();
-    if (ReadStoredAdminPassword(m_context).isEmpty())
-        WriteStoredAdminPassword(m_context, m_context.FactoryAdminPassword);
+    KeepFactoryAdminPasswordIfNone(m_context, m_wizard.get());
     m_wizard->pageName = QStringLiteral("Video_Watch_Page");
     m_context.AppTitle =
         m_context.setupIni.readString(kMain, QStringLiteral("wizzardApplicationTitel"));
@@ -211,9 +210,12 @@ void RoutewiseRun::logOn() {
         m_logon->exec();
         return;
     }
+    m_splash->setWaitingForKeyring(true);
     m_splash->show();
-    const bool loggedOn =
-        RunAutomaticLogon(m_context, *m_session, *m_logon, m_networkCardTable, m_routerLogonResult);
+    const QString stored = ReadStoredAdminPassword(m_context);
+    m_splash->setWaitingForKeyring(false);
+    const bool loggedOn = RunAutomaticLogon(m_context, *m_session, *m_logon, stored,
+                                            m_networkCardTable, m_routerLogonResult);
     m_splash->close();
     if (!loggedOn)
         m_logon->exec();

@@ -115,12 +115,15 @@ void TestStartup::wizardStartStoresTheFactoryPasswordOnce() {
         QVERIFY(!run->wizard()->imagesTesting32X32.value(0).isNull());
         QCOMPARE(run->wizard()->imagesTesting32X32.size(), 5);
         saveScreenshot(run->wizard(), QStringLiteral("routewise_wizard_stand_in"));
+        // The keyring answers from the event loop: the wizard showed without waiting for it.
+        QCOMPARE(fixture.secrets.writes().size(), 0);
+        QTRY_COMPARE(fixture.storedPassword(), QStringLiteral("kelpy"));
     }
-    QCOMPARE(fixture.storedPassword(), QStringLiteral("kelpy"));
     QCOMPARE(fixture.secrets.writes().size(), 1);
     {
         auto again = fixture.makeRun();
         QCOMPARE(again->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+        QTest::qWait(50);
     }
     QCOMPARE(fixture.secrets.writes().size(), 1);
 }
@@ -131,6 +134,7 @@ void TestStartup::wizardStartKeepsAStoredPassword() {
     fixture.kit.setIni(QStringLiteral("FactoryPassword"), QStringLiteral("other"));
     auto run = fixture.makeRun();
     QCOMPARE(run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+    QTest::qWait(50);
     QCOMPARE(fixture.storedPassword(), QStringLiteral("changed"));
     QCOMPARE(fixture.secrets.writes().size(), 1);
     QCOMPARE(run->context().FactoryAdminPassword, QStringLiteral("other"));

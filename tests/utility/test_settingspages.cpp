@@ -31,6 +31,7 @@ private slots:
     void adminSubmitMessages_data();
     void adminSubmitMessages();
     void adminPasswordChangeBecomesTheLogonPassword();
+    void aKeyringRefusalIsToldOnce();
     void wirelessPageShowsTheRouter();
     void wirelessControlsEnableRules_data();
     void wirelessControlsEnableRules();
@@ -230,6 +231,27 @@ void TestSettingsPages::adminPasswordChangeBecomesTheLogonPassword() {
     QCOMPARE(page->editOldPassword->text(), QStringLiteral("Wombat-42"));
     QVERIFY(page->editNewPassword->text().isEmpty());
     QVERIFY(page->ediConfirmPassword->text().isEmpty());
+}
+
+// The router takes the change whatever the keyring does; a refusing keyring is told once.
+void TestSettingsPages::aKeyringRefusalIsToldOnce() {
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    m_panel->run.secrets.setRefusing(true);
+    form->menuitemClic(form->labAdmin);
+    AdminSettingsPage* page = form->adminPage;
+    for (const QString& password : {QStringLiteral("Wombat-42"), QStringLiteral("Wombat-43")}) {
+        page->editNewPassword->setText(password);
+        page->ediConfirmPassword->setText(password);
+        QTest::mouseClick(page->btnUpdateAdminPassword, Qt::LeftButton);
+        QTRY_COMPARE(m_panel->run.presenter.systemTexts().size(), 1);
+    }
+    QTest::qWait(50); // the second refusal has come in by now
+    QCOMPARE(m_panel->run.presenter.systemTexts().size(), 1);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), (QList<int>{29, 29}));
+    QVERIFY(m_panel->run.presenter.systemTexts().constFirst().contains(QStringLiteral("keyring")));
+    QCOMPARE(m_panel->sim.stateValue(QStringLiteral("adminPassword")).toString(),
+             QStringLiteral("Wombat-43"));
 }
 
 void TestSettingsPages::wirelessPageShowsTheRouter() {

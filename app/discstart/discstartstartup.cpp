@@ -1,9 +1,8 @@
 #include "app/discstart/discstartstartup.h"
 
-#include "config/datafiletext.h"
+#include "config/regkeyfile.h"
 #include "platform/shell.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -12,20 +11,16 @@ namespace {
 const QString kTrue = QStringLiteral("True");
 
 bool readRegKeyName(const QString& currentDir, QString* name, QString* errorText) {
-    QFile file(currentDir + QStringLiteral("/reg.key"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *errorText =
-            QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString());
+    const RegKeyFile regKey = ReadRegKeyFile(currentDir);
+    if (regKey.status == RegKeyFile::Status::Missing) {
+        *errorText = QStringLiteral("Cannot open file \"%1\".").arg(regKey.path);
         return false;
     }
-    QString line = decodeDataFileText(file.readLine());
-    while (line.endsWith(u'\n') || line.endsWith(u'\r'))
-        line.chop(1);
-    if (line.isEmpty()) {
-        *errorText = QStringLiteral("The file \"%1\" names no settings key.").arg(file.fileName());
+    if (regKey.status == RegKeyFile::Status::Empty) {
+        *errorText = QStringLiteral("The file \"%1\" names no settings key.").arg(regKey.path);
         return false;
     }
-    *name = line;
+    *name = regKey.name;
     return true;
 }
 

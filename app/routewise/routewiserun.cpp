@@ -9,6 +9,7 @@
 #include "app/routewise/wizardshell.h"
 #include "config/factorypassword.h"
 #include "config/mainsettings.h"
+#include "config/regkeyfile.h"
 #include "config/storedadminpassword.h"
 #include "messages/dialogpresenter.h"
 #include "messages/tfrmapplicationhints.h"
@@ -118,17 +119,17 @@ std::optional<QString> RoutewiseRun::readRegistryKeyName(const QStringList& argu
     m_context.RegKeyName = ParseRoutewiseCommandLine(arguments).RegKeyName;
     if (!m_context.RegKeyName.isEmpty())
         return std::nullopt;
-    const QString path = m_environment.currentDir + QStringLiteral("/reg.key");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const RegKeyFile regKey = ReadRegKeyFile(m_environment.currentDir);
+    const QString path = QDir::toNativeSeparators(regKey.path);
+    if (regKey.status == RegKeyFile::Status::Missing)
         return QStringLiteral("The file \"%1\" was not found. Start Routewise in its install "
                               "folder, or name its settings key with /KEY:name.")
-            .arg(QDir::toNativeSeparators(path));
-    m_context.RegKeyName = QString::fromUtf8(file.readLine()).trimmed();
-    if (m_context.RegKeyName.isEmpty())
+            .arg(path);
+    if (regKey.status == RegKeyFile::Status::Empty)
         return QStringLiteral("The file \"%1\" is empty. Its first line must name the "
                               "program's settings key.")
-            .arg(QDir::toNativeSeparators(path));
+            .arg(path);
+    m_context.RegKeyName = regKey.name;
     return std::nullopt;
 }
 

@@ -26,6 +26,7 @@ private slots:
 
     void missingOrEmptyRegKeyEndsTheStart_data();
     void missingOrEmptyRegKeyEndsTheStart();
+    void keyNameIsTheFirstLine_data();
     void keyNameIsTheFirstLine();
     void notInstalledStartsTheDiscInstaller_data();
     void notInstalledStartsTheDiscInstaller();
@@ -101,11 +102,25 @@ void TestDiscstartStartup::missingOrEmptyRegKeyEndsTheStart() {
     QVERIFY(QDir(m_registry->path()).isEmpty());
 }
 
+void TestDiscstartStartup::keyNameIsTheFirstLine_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("crlf") << QByteArray("Quokka Home\r\nSomething else\r\n") << "Quokka Home";
+    QTest::newRow("trailing blank") << QByteArray("Quokka Home \n") << "Quokka Home";
+    QTest::newRow("windows-1252") << QByteArray("Qu\xF6kka\n") << QStringLiteral("Quökka");
+    QTest::newRow("utf-8") << QByteArray("Qu\xC3\xB6kka\n") << QStringLiteral("Quökka");
+}
+
+// Routewise reads the key the launcher writes, whatever case its reg.key spells it in.
 void TestDiscstartStartup::keyNameIsTheFirstLine() {
-    writeFile(disc("reg.key"), "Quokka Home\r\nSomething else\r\n");
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, name);
+    writeFile(disc("reg.key"), contents);
     start();
-    QCOMPARE(m_globals.RegKeyName, QStringLiteral("Quokka Home"));
-    QVERIFY(RegistryKey::open(QStringLiteral("Quokka Home"), m_registry->path()).isOpen());
+    QCOMPARE(m_globals.RegKeyName, name);
+    QCOMPARE(
+        RegistryKey::open(name.toUpper(), m_registry->path()).readString(QStringLiteral("CDDrive")),
+        QStorageInfo(disc()).rootPath());
 }
 
 void TestDiscstartStartup::notInstalledStartsTheDiscInstaller_data() {

@@ -19,6 +19,8 @@ private slots:
     void lowerCaseSwitchEndsAtOnceWithoutAWindow();
     void missingOrEmptyRegKeyStopsWithTheFileNamed_data();
     void missingOrEmptyRegKeyStopsWithTheFileNamed();
+    void regKeyNamesTheKeyTheLauncherWrote_data();
+    void regKeyNamesTheKeyTheLauncherWrote();
     void laterKeyWinsAndAnAbsentKeyIsNotCreated();
     void installFolder_data();
     void installFolder();
@@ -65,6 +67,30 @@ void TestStartup::missingOrEmptyRegKeyStopsWithTheFileNamed() {
     QVERIFY(
         fixture.presenter.systemTexts()[0].contains(fixture.kit.path(QStringLiteral("reg.key"))));
     QCOMPARE(run->mainWindow(), nullptr);
+}
+
+// The launcher reads reg.key through the same reader: blanks, line ends, the encoding and
+// the letter case of the name never make the two programs open different keys.
+void TestStartup::regKeyNamesTheKeyTheLauncherWrote_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("launcherKey");
+    QTest::newRow("trailing blank") << QByteArray("Quokka \r\n") << "Quokka";
+    QTest::newRow("other case") << QByteArray("QUOKKA\n") << "quokka";
+    QTest::newRow("utf-8 with mark")
+        << QByteArray("\xEF\xBB\xBFQu\xC3\xB6kka\n") << QStringLiteral("Quökka");
+    QTest::newRow("windows-1252") << QByteArray("Qu\xF6kka\r\n") << QStringLiteral("QUÖKKA");
+}
+
+void TestStartup::regKeyNamesTheKeyTheLauncherWrote() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, launcherKey);
+    RunFixture fixture;
+    RegistryKey::openOrCreate(launcherKey, fixture.kit.registryPath())
+        .writeString(QStringLiteral("CDDrive"), QStringLiteral("/media/quokka"));
+    fixture.kit.write(QStringLiteral("reg.key"), contents);
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/NOMODE")}), std::optional<int>(0));
+    QCOMPARE(run->context().CDDrive, QStringLiteral("/media/quokka"));
 }
 
 void TestStartup::laterKeyWinsAndAnAbsentKeyIsNotCreated() {

@@ -62,6 +62,16 @@ void chooseInstalledFolders(TDiscstartGlobals& globals) {
     globals.InstallDir = base + u'/';
 }
 
+// The catalogue of the install folder, as Routewise finds it. A folder that holds none (a
+// help-desk first run without an install location, an install not finished) falls back to
+// the disc's own, so that the launcher's one message still has its text.
+QString messageFileOf(const QString& installDir, const QString& currentDir) {
+    const QString installed = installDir + QStringLiteral("/temop.xml");
+    if (QFileInfo(installed).isFile())
+        return installed;
+    return currentDir + QStringLiteral("/temop.xml");
+}
+
 } // namespace
 
 QStringList DiscInstallerNames() {
@@ -81,7 +91,6 @@ TDiscstartStartup StartDiscstart(const QString& currentDir, const QString& regis
     globals.setupIni = SetupIni(currentDir + QStringLiteral("/setup.ini"));
     globals.HelpDeskMode =
         globals.setupIni.readFlag(QStringLiteral("INFO"), QStringLiteral("HelpDesk"));
-    globals.MessageFile = currentDir + QStringLiteral("/temop.xml");
 
     if (!globals.registryKey.readString(QStringLiteral("Installed")).isEmpty())
         chooseInstalledFolders(globals);
@@ -92,5 +101,6 @@ TDiscstartStartup StartDiscstart(const QString& currentDir, const QString& regis
 
     globals.ImagesDir = globals.InstallDir + QStringLiteral("images/");
     globals.VideosDir = globals.InstallDir + QStringLiteral("Videos/");
+    globals.MessageFile = messageFileOf(globals.InstallDir, currentDir);
     return {TDiscstartOutcome::ShowMenu, {}};
 }

@@ -120,7 +120,12 @@ void TfrmDiscstartMain::FormActivate() {
     // A page is never rebuilt under a running start: the start rebuilds it when it returns.
     if (m_waiting)
         return;
-    BuildMainPage();
+    // Rebuilt as the user left it: the page with Back showing stays that page, so the entry
+    // under the pointer is the one a click starts.
+    if (m_subPageOwner > 0)
+        BuildSubPage(m_subPageOwner);
+    else
+        BuildMainPage();
 }
 
 void TfrmDiscstartMain::ClearMenuItems() {
@@ -158,6 +163,7 @@ void TfrmDiscstartMain::MenuItemClick(int number) {
         PlanMenuStart(entry, m_globals.InstallDir, m_globals.CDRoot, m_vistaOrLater);
     switch (start.action) {
     case TMenuAction::OpenSubPage:
+        m_subPageOwner = number;
         BuildSubPage(number);
         btnBack->show();
         return;
@@ -213,6 +219,7 @@ void TfrmDiscstartMain::showShellError(const QString& errorText) {
 }
 
 void TfrmDiscstartMain::btnBackClick() {
+    m_subPageOwner = 0;
     BuildMainPage();
     btnBack->hide();
 }

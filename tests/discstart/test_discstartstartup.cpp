@@ -33,6 +33,7 @@ private slots:
     void installerThatCannotStartIsReported();
     void installedTakesTheInstallFolder_data();
     void installedTakesTheInstallFolder();
+    void catalogueComesFromTheInstallFolder();
     void helpDeskFirstRunCountsAsInstalled_data();
     void helpDeskFirstRunCountsAsInstalled();
 
@@ -184,10 +185,20 @@ void TestDiscstartStartup::installedTakesTheInstallFolder() {
     QCOMPARE(m_globals.InstallDir, installDir);
     QCOMPARE(m_globals.ImagesDir, installDir + "images/");
     QCOMPARE(m_globals.VideosDir, installDir + "Videos/");
+    // No catalogue in that install folder: the disc's.
     QCOMPARE(m_globals.MessageFile, disc() + "/temop.xml");
     QCOMPARE(m_globals.setupIni.filePath(), disc("setup.ini"));
     QVERIFY(m_shell.calls().isEmpty());
     QCOMPARE(key().readString(QStringLiteral("CDDrive")), QStringLiteral("/media/disc"));
+}
+
+void TestDiscstartStartup::catalogueComesFromTheInstallFolder() {
+    QTemporaryDir install;
+    writeFile(install.filePath("temop.xml"), "<messages/>\n");
+    writeFile(disc("temop.xml"), "<messages/>\n");
+    writeKey({{"Installed", "yes"}, {"InstallLocation", install.path()}});
+    QCOMPARE(start().outcome, TDiscstartOutcome::ShowMenu);
+    QCOMPARE(m_globals.MessageFile, install.path() + "//temop.xml");
 }
 
 void TestDiscstartStartup::helpDeskFirstRunCountsAsInstalled_data() {

@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -106,6 +107,7 @@ void TfrmDiscstartMain::ReadMenuTexts() {
     setWindowTitle(ini.readString(QStringLiteral("MENU"), QStringLiteral("MenuCaption")));
     labTitel->setText(ini.readString(QStringLiteral("MENU"), QStringLiteral("MenuTile")));
     labCopyWrite->setText(ini.readString(QStringLiteral("MAIN"), QStringLiteral("Copyright")));
+    QGuiApplication::setApplicationDisplayName(DiscstartAppTitle());
 }
 
 void TfrmDiscstartMain::FormShow() {

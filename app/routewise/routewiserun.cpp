@@ -38,6 +38,12 @@ const QString kVersionSuffix = QStringLiteral(" Version : ") + QStringLiteral("3
 const QString kMain = QStringLiteral("MAIN");
 const QString kUtility = QStringLiteral("UTILITY");
 
+// The application title: what the desktop names the program by, and the title of its windows
+// that carry none of their own (the message windows).
+void setApplicationTitle(const QString& title) {
+    QGuiApplication::setApplicationDisplayName(title);
+}
+
 } // namespace
 
 // The real seams a run makes for itself when it is not given them.
@@ -163,6 +169,7 @@ void RoutewiseRun::loadApplicationIcon() {
         m_context.setupIni.readString(kMain, QStringLiteral("Icon"), QStringLiteral("False"));
     if (QFileInfo(icon).isFile())
         QApplication::setWindowIcon(QIcon(icon));
+    setApplicationTitle({});
 }
 
 // In the start-up's order; windows that later parts of the program bring are made there.
@@ -202,6 +209,7 @@ void RoutewiseRun::prepareWizard() {
     m_wizard->pageName = QStringLiteral("Video_Watch_Page");
     m_context.AppTitle =
         m_context.setupIni.readString(kMain, QStringLiteral("wizzardApplicationTitel"));
+    setApplicationTitle(m_context.AppTitle);
     m_wizard->setWindowTitle(m_context.AppTitle + kVersionSuffix);
     m_wizard->show();
 }
@@ -225,6 +233,7 @@ void RoutewiseRun::logOn() {
 std::optional<QString> RoutewiseRun::prepareUtility() {
     const SetupIni& ini = m_context.setupIni;
     m_context.AppTitle = ini.readString(kMain, QStringLiteral("mainApplicationTitel"));
+    setApplicationTitle(m_context.AppTitle);
     m_main->imagesTesting32X32 = loadTestStatusPictures(m_context);
     logOn();
     m_main->labTitle->setText(ini.readString(kUtility, QStringLiteral("Title")));

@@ -6,6 +6,7 @@
 #include "tests/support/scriptedpresenter.h"
 #include "tests/support/testpaths.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -198,6 +199,7 @@ void TestDiscstartPages::demoKitShowsItsMenu() {
     TfrmDiscstartMain& window = m_fixture->open();
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Quokka Broadband"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Main Menu"));
     QCOMPARE(window.findChild<QLabel*>("labTitel")->text(),
              QStringLiteral("Welcome to Quokka Broadband"));
     QVERIFY(window.findChild<QLabel*>("labCopyWrite")->text().startsWith("(c) 2026"));

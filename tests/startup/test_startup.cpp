@@ -138,6 +138,8 @@ void TestStartup::wizardStartStoresTheFactoryPasswordOnce() {
         QVERIFY(!run->mainWindow()->isVisible());
         QCOMPARE(run->wizard()->windowTitle(),
                  QStringLiteral("Quokka Broadband Installation Version : 3.7a"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(),
+                 QStringLiteral("Quokka Broadband Installation"));
         QVERIFY(!run->wizard()->imagesTesting32X32.value(0).isNull());
         QCOMPARE(run->wizard()->imagesTesting32X32.size(), 5);
         saveScreenshot(run->wizard(), QStringLiteral("routewise_wizard_stand_in"));
@@ -182,6 +184,8 @@ void TestStartup::utilityWindowAfterHelpDeskLogon() {
     TfrmMain* main = run->mainWindow();
     QVERIFY(main->isVisible());
     QCOMPARE(main->windowTitle(), QStringLiteral("Quokka Broadband Router Utility Version : 3.7a"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(),
+             QStringLiteral("Quokka Broadband Router Utility"));
     QCOMPARE(main->labTitle->text(), QStringLiteral("Router Utility"));
     QCOMPARE(main->labISP->caption(), QStringLiteral("Internet account"));
     QCOMPARE(main->labWireless->toolTip(),

@@ -95,7 +95,9 @@ void AdminSettingsPage::btnUpdateAdminPasswordClick() {
 void AdminSettingsPage::storeNewPassword() {
     BusyScope busy(m_panel, {btnUpdateAdminPassword, m_panel.btnClose});
     const QString password = editNewPassword->text();
-    if (!SaveAdminPassword(m_panel.session, *m_panel.context.progress, password))
+    const bool saved = SaveAdminPassword(m_panel.session, *m_panel.context.progress, password);
+    busy.commandDone();
+    if (!saved)
         return;
     if (m_panel.logonFields != nullptr)
         m_panel.logonFields->setRouterPassword(password);

@@ -38,7 +38,7 @@ QLineEdit* AdminSettingsPage::makePasswordEdit(const char* objectName, int helpN
 }
 
 void AdminSettingsPage::buildControls() {
-    QBoxLayout* column = makePageColumns(this, m_panel, kPictureSlot);
+    QBoxLayout* column = makePageColumns(this);
     column->addWidget(makePageHeading(QStringLiteral("Router Administrator Password"), this));
     editOldPassword = makePasswordEdit("editOldPassword", 27);
     editOldPassword->setReadOnly(true);

@@ -32,7 +32,7 @@ IspSettingsPage::IspSettingsPage(UtilityPanel& panel, QWidget* parent)
 }
 
 void IspSettingsPage::buildControls() {
-    QBoxLayout* column = makePageColumns(this, m_panel, kPictureSlot);
+    QBoxLayout* column = makePageColumns(this);
     column->addWidget(makePageHeading(QStringLiteral("Account Username and Password"), this));
     editUserName = makeNamed<QLineEdit>("editUserName", this);
     editUserName->setFixedWidth(kWideUserName);

@@ -53,7 +53,7 @@ QWidget* WirelessSettingsPage::makeRadioPair(QRadioButton* enable, QRadioButton*
 }
 
 void WirelessSettingsPage::buildControls() {
-    QBoxLayout* column = makePageColumns(this, m_panel, kPictureSlot);
+    QBoxLayout* column = makePageColumns(this);
     rbEnableWIFI = makeNamed<QRadioButton>("rbEnableWIFI", QStringLiteral("Enable"), this);
     rbDisableWIFI = makeNamed<QRadioButton>("rbDisableWIFI", QStringLiteral("Disable"), this);
     editSSID = makeNamed<QLineEdit>("editSSID", this);

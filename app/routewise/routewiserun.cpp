@@ -193,13 +193,7 @@ void RoutewiseRun::createWindows() {
 }
 
 void RoutewiseRun::copyHelpDeskPictures() {
-    if (m_context.TempDir.isEmpty())
-        return;
-    const QString target = m_context.TempDir + QStringLiteral("Images/");
-    QDir().mkpath(target);
-    const QString helpDesk = folderIgnoringCase(m_context.InstallDir, QStringLiteral("HelpDesk"));
-    CopyFolderTree(folderIgnoringCase(helpDesk, QStringLiteral("Images")), target,
-                   *m_context.pacer);
+    CopyHelpDeskPictures(m_context.InstallDir, m_context.TempDir, *m_context.pacer);
 }
 
 void RoutewiseRun::prepareWizard() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QHostAddress>
+#include <QRegularExpression>
 
 namespace {
 
@@ -28,9 +29,12 @@ int resultOf(NetworkChangeOutcome outcome) {
     return kNetworkSetupFailed;
 }
 
+// Four dotted decimal numbers: the short forms the resolver also takes ("192.168.1") are typos.
 bool isIpv4(const QString& text) {
-    QHostAddress address;
-    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol;
+    static const QRegularExpression dotted(
+        QStringLiteral("^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])(\\.(25[0-5]|2[0-4][0-9]|"
+                       "1[0-9][0-9]|[1-9]?[0-9])){3}$"));
+    return dotted.match(text).hasMatch();
 }
 
 // The prefix length of a dotted mask; -1 unless its one-bits are contiguous from the left.

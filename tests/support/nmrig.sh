@@ -44,11 +44,14 @@ enabled=false
 B
 }
 
-# dhcp ADDRESS TAG: a DHCP server at ADDRESS on the far end that names itself as gateway and DNS.
+# dhcp_up ADDRESS TAG: a DHCP server at ADDRESS on the far end that names itself as gateway
+# and DNS. "main" is the router's; any other tag is another server with a range of its own.
 dhcp_up() {
     local address=$1 tag=$2 range=${NET}.100,${NET}.150
-    [ "$tag" = main ] || range=${NET}.160,${NET}.200
-    [ "$tag" = main ] || ip -n "$RTNS" addr add "$address/24" dev "$RTIF"
+    if [ "$tag" != main ]; then
+        range=${NET}.160,${NET}.200
+        ip -n "$RTNS" addr replace "$address/24" dev "$RTIF"
+    fi
     cat > "$RIG/dnsmasq-$tag.conf" <<B
 port=0
 interface=$RTIF
@@ -75,9 +78,16 @@ dhcp_down() {
     rm -f "$pidfile" "$RIG/dnsmasq-$1.leases"
 }
 
+# Gone, or a zombie that whoever adopted it has not reaped yet.
+gone() {
+    local state
+    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 0
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+
 stop() {
     kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 1 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.05; done
+    for _ in $(seq 1 100); do gone "$1" && return 0; sleep 0.05; done
     kill -9 "$1" 2>/dev/null || true
 }
 
@@ -96,6 +106,8 @@ up() {
     ip -n "$RTNS" link set "$RTIF" up
     dhcp_up "${NET}.1" main
     nm_config
+    # ip netns exec gives a mount namespace of its own: a read-only /sys spares NetworkManager
+    # waiting for udev, and its compiled-in folders come from the rig's folder.
     ip netns exec "$PCNS" sh -c "
         mount -o remount,bind,ro /sys
         mount -t tmpfs -o mode=755 ${PCNS}run /run
@@ -117,7 +129,7 @@ up() {
 }
 
 down() {
-    for tag in "$RIG"/dnsmasq-*.pid; do [ -f "$tag" ] && stop "$(cat "$tag")"; done
+    for pidfile in "$RIG"/dnsmasq-*.pid; do [ -f "$pidfile" ] && stop "$(cat "$pidfile")"; done
     for f in nm bus; do [ -f "$RIG/$f.pid" ] && stop "$(cat "$RIG/$f.pid")"; done
     ip netns del "$PCNS" 2>/dev/null || true
     ip netns del "$RTNS" 2>/dev/null || true

@@ -63,6 +63,7 @@ bool NetworkManagerRig::start() {
         return false;
     }
     m_started = true;
+    script({QStringLiteral("reap"), m_prefix});
     if (!script({QStringLiteral("up")})) {
         m_skipped = QStringLiteral("the NetworkManager rig did not start here: ") + m_lastError;
         return false;

@@ -43,7 +43,8 @@ public:
     // The router's DHCP server (dnsmasq at <subnet>.1) off and on again.
     bool stopRouterDhcp();
     bool startRouterDhcp();
-    // Another DHCP server on the far end, at <subnet>.<host>, naming itself as gateway and DNS.
+    // Another router's DHCP server on the far end, at <subnet>.<host>, naming itself as gateway
+    // and DNS; the far end has that address in place of the router's until it stops.
     bool startForeignDhcp(int host);
     bool stopForeignDhcp();
     // Runs a tool such as ip; true when it exits with 0.

@@ -5,11 +5,10 @@
 # name is touched: the namespaces are new, and NetworkManager's folders are bind-mounted from
 # the rig's folder inside a mount namespace of its own.
 #
-# usage: nmrig.sh up|down|dhcp-up ADDRESS TAG|dhcp-down TAG   (as root)
+# usage: nmrig.sh up|down|dhcp-up ADDRESS TAG|dhcp-down TAG|reap PREFIX   (as root)
 # Environment: RIG (folder, made by the caller), PCNS, RTNS (namespace names), PCIF, RTIF
 # (interface names), NET (first three octets of the rig's subnet).
 set -euo pipefail
-: "${RIG:?}" "${PCNS:?}" "${RTNS:?}" "${PCIF:?}" "${RTIF:?}" "${NET:?}"
 
 bus_config() {
     cat > "$RIG/bus.conf" <<B
@@ -45,12 +44,18 @@ B
 }
 
 # dhcp_up ADDRESS TAG: a DHCP server at ADDRESS on the far end that names itself as gateway
-# and DNS. "main" is the router's; any other tag is another server with a range of its own.
+# and DNS. "main" is the router's; any other tag is another router in its place, with a range
+# of its own: the far end then has that router's address instead (dnsmasq names the interface's
+# first address as the server).
 dhcp_up() {
     local address=$1 tag=$2 range=${NET}.100,${NET}.150
+    if [ -f "$RIG/dnsmasq-$tag.pid" ] && ! gone "$(cat "$RIG/dnsmasq-$tag.pid")"; then
+        return 0
+    fi
     if [ "$tag" != main ]; then
         range=${NET}.160,${NET}.200
-        ip -n "$RTNS" addr replace "$address/24" dev "$RTIF"
+        ip -n "$RTNS" addr flush dev "$RTIF"
+        ip -n "$RTNS" addr add "$address/24" dev "$RTIF"
     fi
     cat > "$RIG/dnsmasq-$tag.conf" <<B
 port=0
@@ -76,6 +81,10 @@ dhcp_down() {
     [ -f "$pidfile" ] || return 0
     stop "$(cat "$pidfile")"
     rm -f "$pidfile" "$RIG/dnsmasq-$1.leases"
+    if [ "$1" != main ]; then
+        ip -n "$RTNS" addr flush dev "$RTIF"
+        ip -n "$RTNS" addr add "${NET}.1/24" dev "$RTIF"
+    fi
 }
 
 # Gone, or a zombie that whoever adopted it has not reaped yet.
@@ -95,9 +104,11 @@ up() {
     mkdir -p "$RIG"/{etc/conf.d,etc/system-connections,lib}
     chmod 700 "$RIG/etc/system-connections"
     bus_config
-    dbus-daemon --config-file="$RIG/bus.conf" --fork --print-pid=3 3>"$RIG/bus.pid" 2>/dev/null
     ip netns add "$PCNS"
     ip netns add "$RTNS"
+    # Every daemon runs inside one of the rig's namespaces, so that "ip netns pids" finds them.
+    ip netns exec "$PCNS" dbus-daemon --config-file="$RIG/bus.conf" --fork --print-pid=3 \
+        3>"$RIG/bus.pid" 2>/dev/null
     # Made inside the PC's namespace, so the names never appear in the host's.
     ip -n "$PCNS" link add "$PCIF" type veth peer name "$RTIF" netns "$RTNS"
     ip -n "$PCNS" link set lo up
@@ -128,17 +139,37 @@ up() {
     return 1
 }
 
+# Stops whatever still runs in the namespace, then removes it.
+remove_namespace() {
+    local pid
+    for pid in $(ip netns pids "$1" 2>/dev/null); do [ "$pid" = "$PPID" ] || stop "$pid"; done
+    ip netns del "$1" 2>/dev/null || true
+}
+
 down() {
     for pidfile in "$RIG"/dnsmasq-*.pid; do [ -f "$pidfile" ] && stop "$(cat "$pidfile")"; done
     for f in nm bus; do [ -f "$RIG/$f.pid" ] && stop "$(cat "$RIG/$f.pid")"; done
-    ip netns del "$PCNS" 2>/dev/null || true
-    ip netns del "$RTNS" 2>/dev/null || true
+    remove_namespace "$PCNS"
+    remove_namespace "$RTNS"
 }
 
+# reap PREFIX: the rigs that a crashed test of this prefix left behind (its process is gone).
+reap() {
+    local name owner
+    for name in $(ip netns list | awk '{print $1}'); do
+        case "$name" in "$1"-pc-* | "$1"-rt-*) ;; *) continue ;; esac
+        owner=${name##*-}
+        [ -d "/proc/$owner" ] && continue
+        remove_namespace "$name"
+    done
+}
+
+[ "${1:-}" = reap ] || : "${RIG:?}" "${PCNS:?}" "${RTNS:?}" "${PCIF:?}" "${RTIF:?}" "${NET:?}"
 case "${1:-}" in
+reap) reap "$2" ;;
 up) up ;;
 down) down ;;
 dhcp-up) dhcp_up "$2" "$3" ;;
 dhcp-down) dhcp_down "$2" ;;
-*) echo "usage: $0 up|down|dhcp-up ADDRESS TAG|dhcp-down TAG" >&2; exit 2 ;;
+*) echo "usage: $0 up|down|dhcp-up ADDRESS TAG|dhcp-down TAG|reap PREFIX" >&2; exit 2 ;;
 esac

@@ -25,9 +25,12 @@ QString interfaceName(const QString& prefix, const char* end) {
 
 } // namespace
 
-NetworkManagerRig::NetworkManagerRig(QString prefix, QString subnet)
+NetworkManagerRig::NetworkManagerRig(QString prefix)
+    : NetworkManagerRig(std::move(prefix), Options{}) {}
+
+NetworkManagerRig::NetworkManagerRig(QString prefix, Options options)
     : m_prefix(std::move(prefix))
-    , m_subnet(std::move(subnet)) {
+    , m_options(std::move(options)) {
     const QString pid = QString::number(getpid());
     m_pcNamespace = m_prefix + QStringLiteral("-pc-") + pid;
     m_routerNamespace = m_prefix + QStringLiteral("-rt-") + pid;
@@ -56,12 +59,17 @@ bool NetworkManagerRig::start() {
             return false;
         }
     }
-    m_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + m_prefix +
+    const QString base = m_options.busForEveryUser ? QStringLiteral("/tmp") : QDir::tempPath();
+    m_folder = std::make_unique<QTemporaryDir>(base + QLatin1Char('/') + m_prefix +
                                                QStringLiteral("-rig.XXXXXX"));
     if (!m_folder->isValid()) {
         m_skipped = QStringLiteral("cannot make the rig's folder");
         return false;
     }
+    if (m_options.busForEveryUser)
+        QFile::setPermissions(m_folder->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ExeGroup |
+                                                    QFile::ExeOther);
     m_started = true;
     script({QStringLiteral("reap"), m_prefix});
     if (!script({QStringLiteral("up")})) {
@@ -78,7 +86,8 @@ bool NetworkManagerRig::script(const QStringList& arguments) {
     environment.insert(QStringLiteral("RTNS"), m_routerNamespace);
     environment.insert(QStringLiteral("PCIF"), m_pcInterface);
     environment.insert(QStringLiteral("RTIF"), m_routerInterface);
-    environment.insert(QStringLiteral("NET"), m_subnet);
+    environment.insert(QStringLiteral("NET"), m_options.subnet);
+    environment.insert(QStringLiteral("AUTH"), m_options.authorisation);
     environment.insert(QStringLiteral("PATH"), environment.value(QStringLiteral("PATH")) +
                                                    QStringLiteral(":/usr/sbin:/sbin"));
     QProcess process;
@@ -108,7 +117,7 @@ QString NetworkManagerRig::busAddress() const {
 }
 
 QString NetworkManagerRig::address(int host) const {
-    return m_subnet + QLatin1Char('.') + QString::number(host);
+    return m_options.subnet + QLatin1Char('.') + QString::number(host);
 }
 
 bool NetworkManagerRig::run(const QString& program, const QStringList& arguments) {

@@ -15,7 +15,18 @@
 // skippedBecause() says why not. Everything goes away with the rig.
 class NetworkManagerRig {
 public:
-    explicit NetworkManagerRig(QString prefix, QString subnet = QStringLiteral("192.168.77"));
+    struct Options {
+        // First three octets of the rig's subnet.
+        QString subnet = QStringLiteral("192.168.77");
+        // NetworkManager's auth-polkit: "false" lets every caller change things, "root-only"
+        // refuses every caller but root.
+        QString authorisation = QStringLiteral("false");
+        // The bus for callers of any user: the rig's folder goes under /tmp, open to pass.
+        bool busForEveryUser = false;
+    };
+
+    explicit NetworkManagerRig(QString prefix);
+    NetworkManagerRig(QString prefix, Options options);
     ~NetworkManagerRig();
     NetworkManagerRig(const NetworkManagerRig&) = delete;
     NetworkManagerRig& operator=(const NetworkManagerRig&) = delete;
@@ -57,7 +68,7 @@ private:
     bool script(const QStringList& arguments);
 
     QString m_prefix;
-    QString m_subnet;
+    Options m_options;
     QString m_pcNamespace;
     QString m_routerNamespace;
     QString m_pcInterface;

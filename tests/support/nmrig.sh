@@ -7,7 +7,8 @@
 #
 # usage: nmrig.sh up|down|dhcp-up ADDRESS TAG|dhcp-down TAG|reap PREFIX   (as root)
 # Environment: RIG (folder, made by the caller), PCNS, RTNS (namespace names), PCIF, RTIF
-# (interface names), NET (first three octets of the rig's subnet).
+# (interface names), NET (first three octets of the rig's subnet), AUTH (NetworkManager's
+# auth-polkit, false by default).
 set -euo pipefail
 
 bus_config() {
@@ -28,7 +29,7 @@ plugins=keyfile
 dns=none
 rc-manager=unmanaged
 hostname-mode=none
-auth-polkit=false
+auth-polkit=${AUTH:-false}
 dhcp=internal
 no-auto-default=*
 systemd-resolved=false

@@ -1,6 +1,6 @@
 #include "pc/mailaccount.h"
 #include "pc/prefsjs.h"
-#include "tests/pc/mozillafixture.h"
+#include "tests/mozilla/profiletree.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "pc/prefsjs.h"
 #include "pc/profileprefs.h"
-#include "tests/pc/mozillafixture.h"
+#include "tests/mozilla/profiletree.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "pc/mozillaprofiles.h"
-#include "tests/pc/mozillafixture.h"
+#include "tests/mozilla/profiletree.h"
 
 #include <QTemporaryDir>
 #include <QTest>

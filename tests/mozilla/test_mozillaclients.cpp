@@ -1,0 +1,163 @@
+#include "pc/browserstartpage.h"
+#include "pc/mailaccount.h"
+#include "tests/mozilla/mozillarun.h"
+#include "tests/mozilla/profiletree.h"
+#include "tests/support/netnamespace.h"
+
+#include <memory>
+
+#include <QJsonArray>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The real mail client and browser of this PC take what the wizard writes: each runs headless
+// in a home of its own, in a network of the test's own with only loopback, and is asked what it
+// holds.
+class TestMozillaClients : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void mailClientListsTheAccount();
+    void browserOpensTheHomePage();
+
+private:
+    MozillaPlaces placesIn(MozillaClient client, const QString& home) const;
+
+    std::unique_ptr<ScopedNetworkNamespace> m_network;
+};
+
+namespace {
+
+// Each POP3 account: server, port, user, e-mail address, name, SMTP server and its user.
+const char kPop3Accounts[] = R"(
+const {MailServices} = ChromeUtils.importESModule("resource:///modules/MailServices.sys.mjs");
+const outgoing = MailServices.outgoingServer || MailServices.smtp;
+return MailServices.accounts.accounts.filter(a => a.incomingServer.type == "pop3").map(a => {
+    const id = a.defaultIdentity;
+    const smtp = outgoing.getServerByKey(id.smtpServerKey);
+    return [a.incomingServer.hostname, a.incomingServer.port, a.incomingServer.username,
+            id.email, id.fullName, smtp.hostname ?? smtp.serverURI.host, smtp.username];
+});)";
+
+constexpr quint16 kPagePort = 8650;
+
+QString program(const QStringList& names) {
+    for (const QString& name : names) {
+        const QString found = QStandardPaths::findExecutable(name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+QJsonArray account(const TMailAccountValues& v) {
+    return {v.incomingServer,
+            110,
+            v.pop3UserName,
+            v.emailAddress,
+            v.displayName,
+            v.outgoingServer,
+            QStringLiteral("yourusernamehere")};
+}
+
+QJsonArray pop3Accounts(MozillaRun& client) {
+    return client.chromeScript(QString::fromUtf8(kPop3Accounts)).toArray();
+}
+
+} // namespace
+
+void TestMozillaClients::initTestCase() {
+    m_network = std::make_unique<ScopedNetworkNamespace>();
+    if (!m_network->isReady())
+        QSKIP(qPrintable(m_network->skippedBecause()));
+}
+
+MozillaPlaces TestMozillaClients::placesIn(MozillaClient client, const QString& home) const {
+    MozillaPlaces places = MozillaPlaces::fromEnvironment(client);
+    places.home = home;
+    places.xdgConfigHome = home + QStringLiteral("/.config");
+    return places;
+}
+
+void TestMozillaClients::mailClientListsTheAccount() {
+    const QString thunderbird = program({QStringLiteral("thunderbird")});
+    if (thunderbird.isEmpty())
+        QSKIP("thunderbird is not installed (scripts/install-deps installs it)");
+    QTemporaryDir home;
+    const MozillaPlaces places = placesIn(MozillaClient::MailClient, home.path());
+    // A home where the mail client never ran: the profile is made for it.
+    const TMailAccountValues values{QStringLiteral("pop.isp.example"),
+                                    QStringLiteral("smtp.isp.example"),
+                                    QStringLiteral("joe@isp.example"),
+                                    QStringLiteral("Joe \"JJ\" O'Neil\\"), QStringLiteral("joe")};
+    QCOMPARE(SetupMailAccount(values, places), ProfileWriteResult::Written);
+    const QString profile = findMozillaProfile(MozillaClient::MailClient, places);
+
+    MozillaRun client(thunderbird, home.path());
+    QVERIFY2(client.start(), qPrintable(client.error()));
+    QCOMPARE(pop3Accounts(client), QJsonArray{account(values)});
+    QCOMPARE(findMozillaProfile(MozillaClient::MailClient, places), profile);
+
+    // While it runs nothing is written.
+    const QByteArray before = readWholeFile(profile + QStringLiteral("/prefs.js"));
+    TMailAccountValues other = values;
+    other.incomingServer = QStringLiteral("pop2.isp.example");
+    QCOMPARE(SetupMailAccount(other, places), ProfileWriteResult::ClientRunning);
+    QCOMPARE(readWholeFile(profile + QStringLiteral("/prefs.js")), before);
+    QVERIFY2(client.quit(), qPrintable(client.error()));
+
+    // The same server again, after the client rewrote its file: the account is updated.
+    TMailAccountValues again{QStringLiteral("POP.isp.example"), QStringLiteral("mail.isp.example"),
+                             QStringLiteral("joan@isp.example"), QStringLiteral("Joan"),
+                             QStringLiteral("joan")};
+    QCOMPARE(SetupMailAccount(again, places), ProfileWriteResult::Written);
+    MozillaRun second(thunderbird, home.path());
+    QVERIFY2(second.start(), qPrintable(second.error()));
+    QCOMPARE(pop3Accounts(second), QJsonArray{account(again)});
+    QVERIFY2(second.quit(), qPrintable(second.error()));
+}
+
+void TestMozillaClients::browserOpensTheHomePage() {
+    const QString firefox = program({QStringLiteral("firefox-esr"), QStringLiteral("firefox")});
+    const QString python = program({QStringLiteral("python3")});
+    if (firefox.isEmpty() || python.isEmpty())
+        QSKIP("firefox-esr or python3 is not installed (scripts/install-deps installs them)");
+    QTemporaryDir home;
+    QVERIFY(writeProfileTree(home.path(),
+                             {{QStringLiteral("www/index.html"),
+                               QStringLiteral("<html><title>Operator home</title>Hi</html>")}}));
+    QProcess server;
+    server.start(python, {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("-b"),
+                          QStringLiteral("127.0.0.1"), QString::number(kPagePort),
+                          QStringLiteral("-d"), home.path() + QStringLiteral("/www")});
+    QVERIFY(server.waitForStarted());
+
+    // The browser's own first run makes its profile; the start page goes into that one.
+    {
+        MozillaRun first(firefox, home.path());
+        QVERIFY2(first.start(), qPrintable(first.error()));
+        QVERIFY2(first.quit(), qPrintable(first.error()));
+    }
+    const MozillaPlaces places = placesIn(MozillaClient::Browser, home.path());
+    const QString address = QStringLiteral("http://127.0.0.1:%1/index.html").arg(kPagePort);
+    QCOMPARE(writeBrowserStartPage(address, places), ProfileWriteResult::Written);
+
+    MozillaRun browser(firefox, home.path());
+    QVERIFY2(browser.start(), qPrintable(browser.error()));
+    RealPacer pacer;
+    QString title;
+    for (int pass = 0; pass < 300 && title != u"Operator home"; ++pass) {
+        pacer.sleep(100); // the page loads after the session opens
+        title = browser.pageScript(QStringLiteral("return document.title")).toString();
+    }
+    QCOMPARE(browser.currentUrl(), address);
+    QCOMPARE(title, QStringLiteral("Operator home"));
+    QVERIFY2(browser.quit(), qPrintable(browser.error()));
+    server.kill();
+    server.waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(TestMozillaClients)
+#include "test_mozillaclients.moc"

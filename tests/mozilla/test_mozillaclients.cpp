@@ -20,6 +20,7 @@ class TestMozillaClients : public QObject {
 private slots:
     void initTestCase();
     void mailClientListsTheAccount();
+    void browserOpensTheHomePage_data();
     void browserOpensTheHomePage();
 
 private:
@@ -119,7 +120,14 @@ void TestMozillaClients::mailClientListsTheAccount() {
     QVERIFY2(second.quit(), qPrintable(second.error()));
 }
 
+void TestMozillaClients::browserOpensTheHomePage_data() {
+    QTest::addColumn<bool>("browserRanBefore");
+    QTest::newRow("profile made by the browser") << true;
+    QTest::newRow("no profile yet") << false;
+}
+
 void TestMozillaClients::browserOpensTheHomePage() {
+    QFETCH(bool, browserRanBefore);
     const QString firefox = program({QStringLiteral("firefox-esr"), QStringLiteral("firefox")});
     const QString python = program({QStringLiteral("python3")});
     if (firefox.isEmpty() || python.isEmpty())
@@ -135,7 +143,7 @@ void TestMozillaClients::browserOpensTheHomePage() {
     QVERIFY(server.waitForStarted());
 
     // The browser's own first run makes its profile; the start page goes into that one.
-    {
+    if (browserRanBefore) {
         MozillaRun first(firefox, home.path());
         QVERIFY2(first.start(), qPrintable(first.error()));
         QVERIFY2(first.quit(), qPrintable(first.error()));

@@ -4,13 +4,33 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 
 namespace {
 
 constexpr quint16 kMarionettePort = 2828;
 constexpr int kReplyTimeoutMs = 30000;
 
+const char kPop3Accounts[] = R"(
+const {MailServices} = ChromeUtils.importESModule("resource:///modules/MailServices.sys.mjs");
+const outgoing = MailServices.outgoingServer || MailServices.smtp;
+return MailServices.accounts.accounts.filter(a => a.incomingServer.type == "pop3").map(a => {
+    const id = a.defaultIdentity;
+    const smtp = outgoing.getServerByKey(id.smtpServerKey);
+    return [a.incomingServer.hostname, a.incomingServer.port, a.incomingServer.username,
+            id.email, id.fullName, smtp.hostname ?? smtp.serverURI.host, smtp.username];
+});)";
+
 } // namespace
+
+QString MozillaRun::findProgram(const QStringList& names) {
+    for (const QString& name : names) {
+        const QString found = QStandardPaths::findExecutable(name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
 
 MozillaRun::MozillaRun(const QString& program, const QString& home)
     : m_program(program)
@@ -128,4 +148,18 @@ bool MozillaRun::quit() {
             QJsonObject{{"flags", QJsonArray{QStringLiteral("eAttemptQuit")}}});
     m_socket.abort();
     return m_process.waitForFinished(30000);
+}
+
+QJsonArray MozillaRun::pop3Accounts() {
+    return chromeScript(QString::fromUtf8(kPop3Accounts)).toArray();
+}
+
+QString MozillaRun::waitForPageTitle(const QString& title) {
+    QString seen;
+    // The page loads after the session opens.
+    for (int pass = 0; pass < 300 && seen != title; ++pass) {
+        m_pacer.sleep(100);
+        seen = pageScript(QStringLiteral("return document.title")).toString();
+    }
+    return seen;
 }

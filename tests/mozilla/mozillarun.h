@@ -2,6 +2,7 @@
 
 #include "platform/realpacer.h"
 
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QProcess>
 #include <QString>
@@ -16,6 +17,9 @@ public:
     MozillaRun(const MozillaRun&) = delete;
     MozillaRun& operator=(const MozillaRun&) = delete;
 
+    // The first of `names` found on PATH; empty when none is installed.
+    static QString findProgram(const QStringList& names);
+
     // Starts the client and opens a session; false with error() set when it does not come up.
     bool start();
     // Runs a script with the client's own privileges and returns what it returned.
@@ -23,6 +27,11 @@ public:
     // Runs a script in the open page.
     QJsonValue pageScript(const QString& script);
     QString currentUrl();
+    // The mail client's POP3 accounts: server, port, user, e-mail address, name, SMTP server
+    // and its user.
+    QJsonArray pop3Accounts();
+    // Waits for the open page to carry `title`; returns the title it had last.
+    QString waitForPageTitle(const QString& title);
     // Asks the client to quit and waits until it has, so its profile is free again.
     bool quit();
 

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include <QJsonArray>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,27 +30,7 @@ private:
 
 namespace {
 
-// Each POP3 account: server, port, user, e-mail address, name, SMTP server and its user.
-const char kPop3Accounts[] = R"(
-const {MailServices} = ChromeUtils.importESModule("resource:///modules/MailServices.sys.mjs");
-const outgoing = MailServices.outgoingServer || MailServices.smtp;
-return MailServices.accounts.accounts.filter(a => a.incomingServer.type == "pop3").map(a => {
-    const id = a.defaultIdentity;
-    const smtp = outgoing.getServerByKey(id.smtpServerKey);
-    return [a.incomingServer.hostname, a.incomingServer.port, a.incomingServer.username,
-            id.email, id.fullName, smtp.hostname ?? smtp.serverURI.host, smtp.username];
-});)";
-
 constexpr quint16 kPagePort = 8650;
-
-QString program(const QStringList& names) {
-    for (const QString& name : names) {
-        const QString found = QStandardPaths::findExecutable(name);
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
-}
 
 QJsonArray account(const TMailAccountValues& v) {
     return {v.incomingServer,
@@ -61,10 +40,6 @@ QJsonArray account(const TMailAccountValues& v) {
             v.displayName,
             v.outgoingServer,
             QStringLiteral("yourusernamehere")};
-}
-
-QJsonArray pop3Accounts(MozillaRun& client) {
-    return client.chromeScript(QString::fromUtf8(kPop3Accounts)).toArray();
 }
 
 } // namespace
@@ -83,7 +58,7 @@ MozillaPlaces TestMozillaClients::placesIn(MozillaClient client, const QString& 
 }
 
 void TestMozillaClients::mailClientListsTheAccount() {
-    const QString thunderbird = program({QStringLiteral("thunderbird")});
+    const QString thunderbird = MozillaRun::findProgram({QStringLiteral("thunderbird")});
     if (thunderbird.isEmpty())
         QSKIP("thunderbird is not installed (scripts/install-deps installs it)");
     QTemporaryDir home;
@@ -98,7 +73,7 @@ void TestMozillaClients::mailClientListsTheAccount() {
 
     MozillaRun client(thunderbird, home.path());
     QVERIFY2(client.start(), qPrintable(client.error()));
-    QCOMPARE(pop3Accounts(client), QJsonArray{account(values)});
+    QCOMPARE(client.pop3Accounts(), QJsonArray{account(values)});
     QCOMPARE(findMozillaProfile(MozillaClient::MailClient, places), profile);
 
     // While it runs nothing is written.
@@ -116,7 +91,7 @@ void TestMozillaClients::mailClientListsTheAccount() {
     QCOMPARE(SetupMailAccount(again, places), ProfileWriteResult::Written);
     MozillaRun second(thunderbird, home.path());
     QVERIFY2(second.start(), qPrintable(second.error()));
-    QCOMPARE(pop3Accounts(second), QJsonArray{account(again)});
+    QCOMPARE(second.pop3Accounts(), QJsonArray{account(again)});
     QVERIFY2(second.quit(), qPrintable(second.error()));
 }
 
@@ -128,8 +103,9 @@ void TestMozillaClients::browserOpensTheHomePage_data() {
 
 void TestMozillaClients::browserOpensTheHomePage() {
     QFETCH(bool, browserRanBefore);
-    const QString firefox = program({QStringLiteral("firefox-esr"), QStringLiteral("firefox")});
-    const QString python = program({QStringLiteral("python3")});
+    const QString firefox =
+        MozillaRun::findProgram({QStringLiteral("firefox-esr"), QStringLiteral("firefox")});
+    const QString python = MozillaRun::findProgram({QStringLiteral("python3")});
     if (firefox.isEmpty() || python.isEmpty())
         QSKIP("firefox-esr or python3 is not installed (scripts/install-deps installs them)");
     QTemporaryDir home;
@@ -154,12 +130,7 @@ void TestMozillaClients::browserOpensTheHomePage() {
 
     MozillaRun browser(firefox, home.path());
     QVERIFY2(browser.start(), qPrintable(browser.error()));
-    RealPacer pacer;
-    QString title;
-    for (int pass = 0; pass < 300 && title != u"Operator home"; ++pass) {
-        pacer.sleep(100); // the page loads after the session opens
-        title = browser.pageScript(QStringLiteral("return document.title")).toString();
-    }
+    const QString title = browser.waitForPageTitle(QStringLiteral("Operator home"));
     QCOMPARE(browser.currentUrl(), address);
     QCOMPARE(title, QStringLiteral("Operator home"));
     QVERIFY2(browser.quit(), qPrintable(browser.error()));

@@ -26,6 +26,9 @@ private:
     MozillaPlaces placesIn(MozillaClient client, const QString& home) const;
 
     std::unique_ptr<ScopedNetworkNamespace> m_network;
+    QString m_thunderbird;
+    QString m_firefox;
+    QString m_python;
 };
 
 namespace {
@@ -45,6 +48,11 @@ QJsonArray account(const TMailAccountValues& v) {
 } // namespace
 
 void TestMozillaClients::initTestCase() {
+    m_thunderbird = MozillaRun::findProgram({QStringLiteral("thunderbird")});
+    m_firefox = MozillaRun::findProgram({QStringLiteral("firefox-esr"), QStringLiteral("firefox")});
+    m_python = MozillaRun::findProgram({QStringLiteral("python3")});
+    if (m_thunderbird.isEmpty() || m_firefox.isEmpty() || m_python.isEmpty())
+        QSKIP("thunderbird, firefox-esr or python3 is not installed (scripts/install-deps)");
     m_network = std::make_unique<ScopedNetworkNamespace>();
     if (!m_network->isReady())
         QSKIP(qPrintable(m_network->skippedBecause()));
@@ -58,9 +66,6 @@ MozillaPlaces TestMozillaClients::placesIn(MozillaClient client, const QString& 
 }
 
 void TestMozillaClients::mailClientListsTheAccount() {
-    const QString thunderbird = MozillaRun::findProgram({QStringLiteral("thunderbird")});
-    if (thunderbird.isEmpty())
-        QSKIP("thunderbird is not installed (scripts/install-deps installs it)");
     QTemporaryDir home;
     const MozillaPlaces places = placesIn(MozillaClient::MailClient, home.path());
     // A home where the mail client never ran: the profile is made for it.
@@ -71,7 +76,7 @@ void TestMozillaClients::mailClientListsTheAccount() {
     QCOMPARE(SetupMailAccount(values, places), ProfileWriteResult::Written);
     const QString profile = findMozillaProfile(MozillaClient::MailClient, places);
 
-    MozillaRun client(thunderbird, home.path());
+    MozillaRun client(m_thunderbird, home.path());
     QVERIFY2(client.start(), qPrintable(client.error()));
     QCOMPARE(client.pop3Accounts(), QJsonArray{account(values)});
     QCOMPARE(findMozillaProfile(MozillaClient::MailClient, places), profile);
@@ -89,7 +94,7 @@ void TestMozillaClients::mailClientListsTheAccount() {
                              QStringLiteral("joan@isp.example"), QStringLiteral("Joan"),
                              QStringLiteral("joan")};
     QCOMPARE(SetupMailAccount(again, places), ProfileWriteResult::Written);
-    MozillaRun second(thunderbird, home.path());
+    MozillaRun second(m_thunderbird, home.path());
     QVERIFY2(second.start(), qPrintable(second.error()));
     QCOMPARE(second.pop3Accounts(), QJsonArray{account(again)});
     QVERIFY2(second.quit(), qPrintable(second.error()));
@@ -103,24 +108,20 @@ void TestMozillaClients::browserOpensTheHomePage_data() {
 
 void TestMozillaClients::browserOpensTheHomePage() {
     QFETCH(bool, browserRanBefore);
-    const QString firefox =
-        MozillaRun::findProgram({QStringLiteral("firefox-esr"), QStringLiteral("firefox")});
-    const QString python = MozillaRun::findProgram({QStringLiteral("python3")});
-    if (firefox.isEmpty() || python.isEmpty())
-        QSKIP("firefox-esr or python3 is not installed (scripts/install-deps installs them)");
     QTemporaryDir home;
     QVERIFY(writeProfileTree(home.path(),
                              {{QStringLiteral("www/index.html"),
                                QStringLiteral("<html><title>Operator home</title>Hi</html>")}}));
     QProcess server;
-    server.start(python, {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("-b"),
-                          QStringLiteral("127.0.0.1"), QString::number(kPagePort),
-                          QStringLiteral("-d"), home.path() + QStringLiteral("/www")});
+    server.start(m_python,
+                 {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("-b"),
+                  QStringLiteral("127.0.0.1"), QString::number(kPagePort), QStringLiteral("-d"),
+                  home.path() + QStringLiteral("/www")});
     QVERIFY(server.waitForStarted());
 
     // The browser's own first run makes its profile; the start page goes into that one.
     if (browserRanBefore) {
-        MozillaRun first(firefox, home.path());
+        MozillaRun first(m_firefox, home.path());
         QVERIFY2(first.start(), qPrintable(first.error()));
         QVERIFY2(first.quit(), qPrintable(first.error()));
     }
@@ -128,7 +129,7 @@ void TestMozillaClients::browserOpensTheHomePage() {
     const QString address = QStringLiteral("http://127.0.0.1:%1/index.html").arg(kPagePort);
     QCOMPARE(writeBrowserStartPage(address, places), ProfileWriteResult::Written);
 
-    MozillaRun browser(firefox, home.path());
+    MozillaRun browser(m_firefox, home.path());
     QVERIFY2(browser.start(), qPrintable(browser.error()));
     const QString title = browser.waitForPageTitle(QStringLiteral("Operator home"));
     QCOMPARE(browser.currentUrl(), address);

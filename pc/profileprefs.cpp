@@ -19,6 +19,25 @@ bool writeAtomically(const QString& path, const QByteArray& text,
     return file.commit();
 }
 
+struct CurrentPrefs {
+    bool readable = true;
+    bool existed = false;
+    QByteArray text;
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+};
+
+CurrentPrefs readCurrent(const QString& path) {
+    CurrentPrefs current;
+    QFile file(path);
+    current.existed = file.exists();
+    if (!current.existed)
+        return current;
+    current.readable = file.open(QIODevice::ReadOnly);
+    current.text = file.readAll();
+    current.permissions = file.permissions();
+    return current;
+}
+
 } // namespace
 
 ProfileWriteResult editProfilePrefs(const QString& profileDir,
@@ -29,24 +48,16 @@ ProfileWriteResult editProfilePrefs(const QString& profileDir,
     if (lock.state() != MozillaProfileLock::State::Held)
         return ProfileWriteResult::Failed;
     const QString path = profileDir + QStringLiteral("/prefs.js");
-    QFile current(path);
-    const bool existed = current.exists();
-    QByteArray old;
-    if (existed) {
-        if (!current.open(QIODevice::ReadOnly))
-            return ProfileWriteResult::Failed;
-        old = current.readAll();
-        current.close();
-    }
-    PrefsJs prefs = PrefsJs::parse(old);
+    const CurrentPrefs current = readCurrent(path);
+    if (!current.readable)
+        return ProfileWriteResult::Failed;
+    PrefsJs prefs = PrefsJs::parse(current.text);
     if (!edit(prefs))
         return ProfileWriteResult::BadValue;
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const QFileDevice::Permissions permissions = existed ? current.permissions() : ownerOnly;
-    if (existed &&
-        !writeAtomically(profileDir + u'/' + QLatin1String(kPrefsBackupName), old, permissions))
+    const QString backup = profileDir + u'/' + QLatin1String(kPrefsBackupName);
+    if (current.existed && !writeAtomically(backup, current.text, current.permissions))
         return ProfileWriteResult::Failed;
-    if (!writeAtomically(path, prefs.text(), permissions))
+    if (!writeAtomically(path, prefs.text(), current.permissions))
         return ProfileWriteResult::Failed;
     return ProfileWriteResult::Written;
 }

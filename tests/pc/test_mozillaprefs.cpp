@@ -26,6 +26,7 @@ private slots:
     void aRunningClientGetsNothingWritten();
     void aLockLeftByADeadClientIsNoHindrance();
     void aRefusedEditWritesNothing();
+    void anUnreadableFileIsLeftAlone();
 
 private:
     QString profile() const { return m_dir.path(); }
@@ -158,6 +159,13 @@ void TestMozillaPrefs::aRefusedEditWritesNothing() {
     QCOMPARE(editProfilePrefs(profile(), [](PrefsJs&) { return false; }),
              ProfileWriteResult::BadValue);
     QCOMPARE(readWholeFile(prefsPath()), kPrefs);
+    QVERIFY(!QFileInfo::exists(profile() + u'/' + QLatin1String(kPrefsBackupName)));
+}
+
+void TestMozillaPrefs::anUnreadableFileIsLeftAlone() {
+    QVERIFY(QDir().mkpath(prefsPath())); // a folder where the file should be
+    QCOMPARE(editProfilePrefs(profile(), setHome), ProfileWriteResult::Failed);
+    QVERIFY(QFileInfo(prefsPath()).isDir());
     QVERIFY(!QFileInfo::exists(profile() + u'/' + QLatin1String(kPrefsBackupName)));
 }
 

@@ -17,19 +17,17 @@ public:
             return false;
         name = *key;
         blanks();
-        if (peek() == u'"' || peek() == u'\'')
+        const bool quoted = peek() == u'"' || peek() == u'\'';
+        if (quoted)
             string = stringLiteral();
-        else if (!readScalar(number))
-            return false;
-        if ((!string && !number && m_scalarKind == Scalar::None) || !symbol(u')') || !symbol(u';'))
+        const bool value = quoted ? string.has_value() : readScalar(number);
+        if (!value || !symbol(u')') || !symbol(u';'))
             return false;
         blanks();
         return atEnd() || m_text.mid(m_pos).startsWith(QStringLiteral("//"));
     }
 
 private:
-    enum class Scalar { None, Number, Flag };
-
     QChar peek() const { return m_pos < m_text.size() ? m_text.at(m_pos) : QChar(); }
     bool atEnd() const { return m_pos >= m_text.size(); }
     void blanks() {
@@ -51,10 +49,8 @@ private:
         return true;
     }
     bool readScalar(std::optional<qint64>& number) {
-        if (word(QStringLiteral("true")) || word(QStringLiteral("false"))) {
-            m_scalarKind = Scalar::Flag;
+        if (word(QStringLiteral("true")) || word(QStringLiteral("false")))
             return true;
-        }
         qsizetype end = m_pos;
         if (end < m_text.size() && (m_text.at(end) == u'-' || m_text.at(end) == u'+'))
             ++end;
@@ -65,7 +61,6 @@ private:
         if (!ok)
             return false;
         m_pos = end;
-        m_scalarKind = Scalar::Number;
         number = value;
         return true;
     }
@@ -121,7 +116,6 @@ private:
 
     const QString& m_text;
     qsizetype m_pos = 0;
-    Scalar m_scalarKind = Scalar::None;
 };
 
 QByteArray settingLine(const QByteArray& name, const QByteArray& literal) {

@@ -12,6 +12,7 @@
 #include "messages/dialogpresenter.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmprogress.h"
+#include "pc/pcqualificationcheck.h"
 #include "platform/networkbackend.h"
 #include "platform/realpacer.h"
 #include "platform/secretstore.h"
@@ -205,6 +206,9 @@ void RoutewiseRun::prepareWizard() {
     m_wizard->showTestPictures();
     if (ReadStoredAdminPassword(m_context).isEmpty())
         WriteStoredAdminPassword(m_context, m_context.FactoryAdminPassword);
+    if (m_context.setupIni.readFlag(QStringLiteral("Minimum_PC_Requirements"),
+                                    QStringLiteral("Enabled")))
+        CheckPCQualification(m_context);
     m_wizard->openPage(WizardPages::VideoWatch);
     m_context.AppTitle =
         m_context.setupIni.readString(kMain, QStringLiteral("wizzardApplicationTitel"));

@@ -90,13 +90,12 @@ void TestWizardWindow::stepList_data() {
                                                  QStringLiteral("Check the wiring"),
                                                  QStringLiteral("Test your router"),
                                                  QStringLiteral("Your Internet account"),
-                                                 QStringLiteral("Test your Internet account"),
+                                                 QStringLiteral("Test your account"),
                                                  QStringLiteral("Your phone lines"),
                                                  QStringLiteral("Protect your router")};
     QTest::newRow("network and security only")
         << QStringList{WP::NetworkConnectionSetup, WP::ManagementSecurity}
-        << QStringList{QStringLiteral("Set up your computer's network"),
-                       QStringLiteral("Protect your router")};
+        << QStringList{QStringLiteral("Your network card"), QStringLiteral("Protect your router")};
 }
 
 void TestWizardWindow::stepList() {

@@ -128,19 +128,19 @@ void TestWizardWindow::nextWalksEveryEnabledPageToTheSecurityPage() {
     wizard->state.IspAccountSubmitted = true;
     wizard->state.IspTestPassed = true;
     QStringList walked;
-    for (int click = 0; click < 8; ++click) {
+    for (int click = 0; click < 9; ++click) {
         QVERIFY2(wizard->btnNext->isEnabled(), qPrintable(wizard->currentPageName()));
         clickNext(wizard);
         walked.append(wizard->currentPageName());
     }
     QCOMPARE(walked,
              (QStringList{WP::PackageContent, WP::HardwareInstallation, WP::InstallationDiagram,
-                          WP::DiagnosticsTest, WP::RouterConfiguration, WP::TestIspSettings,
-                          WP::VoipSetup, WP::ManagementSecurity}));
-    for (int step = 2; step < 9; ++step)
+                          WP::DiagnosticsTest, WP::LineVerification, WP::RouterConfiguration,
+                          WP::TestIspSettings, WP::VoipSetup, WP::ManagementSecurity}));
+    for (int step = 2; step < 10; ++step)
         QVERIFY2(!wizard->imageDone[step]->isHidden(), qPrintable(QString::number(step)));
-    QVERIFY(wizard->imageDone[9]->isHidden());
-    QVERIFY(wizard->labSide[9]->font().bold());
+    QVERIFY(wizard->imageDone[10]->isHidden());
+    QVERIFY(wizard->labSide[10]->font().bold());
     QVERIFY(wizard->btnNext->isHidden());
     QVERIFY(wizard->btnPrevious->isHidden());
     QCOMPARE(wizard->btnCancel->text(), QStringLiteral("Skip"));

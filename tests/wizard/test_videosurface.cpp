@@ -1,9 +1,12 @@
+#include "config/setupini.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/testpaths.h"
 #include "tests/wizard/videoclipmaker.h"
 #include "wizard/cmpmediaplayermemoryfiledevice.h"
 #include "wizard/videoplaybacksurface.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,6 +21,8 @@ private slots:
     void playsTheCopyEvenWhenTheDiscFileIsGone();
     void pauseKeepsThePlace();
     void noiseIsInvalidMedia();
+    void demoKitVideosPlay_data();
+    void demoKitVideosPlay();
 
 private:
     QTemporaryDir m_dir;
@@ -101,6 +106,36 @@ void TestVideoSurface::noiseIsInvalidMedia() {
     player.play();
     QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 5000);
     QCOMPARE(player.mediaStatus(), QMediaPlayer::InvalidMedia);
+}
+
+void TestVideoSurface::demoKitVideosPlay_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("package") << "PACKAGE_CONTENT_PAGE"
+                             << "Video";
+    for (int n = 1; n <= 3; ++n)
+        QTest::addRow("hardware %d", n)
+            << "HARDWARE_INSTALLATION_PAGE" << QStringLiteral("Video%1").arg(n);
+}
+
+// The demo kit's setup.ini names clips that its Videos folder holds and that play.
+void TestVideoSurface::demoKitVideosPlay() {
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    const SetupIni ini(sourcePath(QStringLiteral("kit/demo/setup.ini")));
+    const QString path =
+        sourcePath(QStringLiteral("kit/demo/Videos/")) + ini.readString(section, key);
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+    LoadedCopy copy(path);
+    QVERIFY(copy.loaded && copy.opened);
+    QMediaPlayer player;
+    VideoPlaybackSurface surface;
+    player.setVideoOutput(surface.videoSink());
+    player.setSourceDevice(&copy.device, QUrl::fromLocalFile(path));
+    player.play();
+    QTRY_VERIFY_WITH_TIMEOUT(surface.hasPicture(), 5000);
+    QCOMPARE(player.duration(), 4000);
+    QCOMPARE(player.error(), QMediaPlayer::NoError);
 }
 
 QTEST_MAIN(TestVideoSurface)

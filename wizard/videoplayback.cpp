@@ -27,6 +27,7 @@ const QString kPause = QStringLiteral("Pause");
 const QString kPlay = QStringLiteral("Play");
 constexpr int kMissingVideoMessage = 18;
 constexpr int kTimerInterval = 1;
+constexpr int kStopDelay = 200;
 
 } // namespace
 
@@ -120,8 +121,22 @@ void VideoPlayback::PlayVideo(const QString& file, const QString& title) {
 
 void VideoPlayback::nextClicked() {
     VideoTimer->stop();
-    MoviePlayer->stop();
+    stopPlayer();
+}
+
+// The player's stop waits for its pipeline to settle while the picture still needs this thread,
+// which holds the window for a moment; a pause lets go at once, and the stop that follows a
+// little later costs nothing. A new video in between takes the stop over.
+void VideoPlayback::stopPlayer() {
     m_playing.clear();
+    if (MoviePlayer->playbackState() == QMediaPlayer::StoppedState)
+        return;
+    MoviePlayer->pause();
+    const int video = m_videoCount;
+    QTimer::singleShot(kStopDelay, this, [this, video] {
+        if (video == m_videoCount)
+            MoviePlayer->stop();
+    });
 }
 
 void VideoPlayback::previousClicked() {
@@ -178,7 +193,6 @@ void VideoPlayback::playerFailed(QMediaPlayer::Error error, const QString& reaso
         return;
     const QString file = m_playing;
     VideoTimer->stop();
-    MoviePlayer->stop();
     returnWithError(file, reason);
 }
 
@@ -195,6 +209,7 @@ void VideoPlayback::returnWithError(const QString& file, const QString& reason) 
 }
 
 void VideoPlayback::closePlayer() {
+    ++m_videoCount;
     VideoTimer->stop();
     MoviePlayer->stop();
     MoviePlayer->setSourceDevice(nullptr);

@@ -60,6 +60,7 @@ public:
 
 private:
     void closePlayer();
+    void stopPlayer();
     void showNavigation(bool shown);
     void playerFailed(QMediaPlayer::Error error, const QString& reason);
     void returnWithError(const QString& file, const QString& reason);
@@ -69,4 +70,6 @@ private:
     MemoryFileDevice m_device{memoryExtensions};
     // The file now in the player, until it stops or fails; its failure is reported once.
     QString m_playing;
+    // Counts the videos loaded, so a late stop does not reach a newer video.
+    int m_videoCount = 0;
 };

@@ -165,7 +165,8 @@ void TestVideoPlayback::stopReturnsAtOnceWithoutTheNote() {
     QTest::mouseClick(next(), Qt::LeftButton);
     QVERIFY(onPage(kHardware));
     QVERIFY(!playback().VideoTimer->isActive());
-    QCOMPARE(playback().MoviePlayer->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(playback().MoviePlayer->playbackState() != QMediaPlayer::PlayingState);
+    QTRY_COMPARE(playback().MoviePlayer->playbackState(), QMediaPlayer::StoppedState);
     QCOMPARE(next()->text(), QStringLiteral("Next"));
     // Longer than the rest of the clip: nothing comes after.
     QTest::qWait(1200);

@@ -29,6 +29,14 @@ constexpr int kMissingVideoMessage = 18;
 constexpr int kTimerInterval = 1;
 constexpr int kStopDelay = 200;
 
+QString failureText(const QString& file, const QString& reason) {
+    QString text =
+        QStringLiteral("The video \"%1\" cannot be played.").arg(QDir::toNativeSeparators(file));
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    return text;
+}
+
 } // namespace
 
 VideoPlayback::VideoPlayback(TfrmWizzard& wizard)
@@ -126,10 +134,12 @@ void VideoPlayback::nextClicked() {
 
 // The player's stop waits for its pipeline to settle while the picture still needs this thread,
 // which holds the window for a moment; a pause lets go at once, and the stop that follows a
-// little later costs nothing. A new video in between takes the stop over.
+// little later costs nothing. A new video in between takes the stop over. A player that has
+// failed is left as it is until the next video closes it.
 void VideoPlayback::stopPlayer() {
     m_playing.clear();
-    if (MoviePlayer->playbackState() == QMediaPlayer::StoppedState)
+    if (MoviePlayer->playbackState() == QMediaPlayer::StoppedState ||
+        MoviePlayer->error() != QMediaPlayer::NoError)
         return;
     MoviePlayer->pause();
     const int video = m_videoCount;
@@ -176,14 +186,6 @@ void VideoPlayback::VideoTimerTimer() {
     m_wizard.context().presenter->showInformation(QStringLiteral("Info"),
                                                   QStringLiteral("Please Note"), note);
     note.clear();
-}
-
-QString VideoPlayback::failureText(const QString& file, const QString& reason) {
-    QString text =
-        QStringLiteral("The video \"%1\" cannot be played.").arg(QDir::toNativeSeparators(file));
-    if (!reason.isEmpty())
-        text += QLatin1Char('\n') + reason;
-    return text;
 }
 
 // The player gives up on files it cannot open or decode (often twice); the first report brings

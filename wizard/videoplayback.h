@@ -32,9 +32,6 @@ public:
     explicit VideoPlayback(TfrmWizzard& wizard);
     ~VideoPlayback() override;
 
-    // The text of the error that a video the player cannot play shows.
-    static QString failureText(const QString& file, const QString& reason);
-
     void PlayVideo(const QString& file, const QString& title);
     // The play button of hardware item `n`.
     void selectVideo(int n);

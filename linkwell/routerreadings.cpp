@@ -1,5 +1,6 @@
 #include "linkwell/routerreadings.h"
 
+#include "linkwell/commandsend.h"
 #include "linkwell/lanrange.h"
 #include "linkwell/replycutting.h"
 #include "platform/pacer.h"
@@ -16,7 +17,7 @@ const QString kRangeHeader = QStringLiteral(" ID  |  Start Address   |    End Ad
 // The commands end in CR LF already; the session adds another, so an empty line follows.
 void sendListing(RouterSession& session, const QString& command) {
     session.RouterOutput().clear();
-    session.SendRouterLine(command + QStringLiteral("\r\n"));
+    sendCommand(session, command + QStringLiteral("\r\n"));
     session.pacer().sleep(kAfterSendMs);
 }
 

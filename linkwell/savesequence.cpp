@@ -1,5 +1,6 @@
 #include "linkwell/savesequence.h"
 
+#include "linkwell/commandsend.h"
 #include "linkwell/lanrange.h"
 #include "linkwell/linkwellmessages.h"
 #include "linkwell/linkwellpc.h"
@@ -21,8 +22,7 @@ const QString kSavingLinkwell = QStringLiteral("Saving Linkwell settings to mode
 const QString kReleaseStatic = QStringLiteral("Release static IP address.");
 
 void sendAll(RouterSession& session, const QStringList& commands) {
-    for (const QString& command : commands)
-        session.SendRouterLine(command);
+    sendCommands(session, commands);
 }
 
 // One save from its first command to its end, with the seams it runs on.

@@ -118,6 +118,7 @@ void SimSession::handleCommand(const QString& line) {
         ++m_commands;
     CommandContext context{m_router.state(), m_router.faults(), m_consoleMode};
     Reply reply = runCommand(context, line);
+    m_router.followLanAddress();
     QList<OutputPiece> pieces = replyPieces(reply);
     const SimFaults& faults = m_router.faults();
     if (faults.closeMidReply && m_commands == 1)

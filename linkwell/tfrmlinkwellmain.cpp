@@ -57,7 +57,9 @@ TfrmLinkwellMain::TfrmLinkwellMain(RouterSession& session, SaveProgress& progres
 
 void TfrmLinkwellMain::FormCreate() {
     setWindowTitle(kLinkwellWindowCaption);
-    QApplication::setApplicationDisplayName(kLinkwellApplicationTitle);
+    // The application's title is what the task bar shows; as a display name the window system
+    // would append it to every caption.
+    setWindowIconText(kLinkwellApplicationTitle);
     setFixedSize(517, kNormalHeight - kTitleBarHeight);
 }
 

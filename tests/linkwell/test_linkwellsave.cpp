@@ -134,6 +134,7 @@ private slots:
     void cleanup();
     void wholeSaveMovesTheRouterAndThePc();
     void disabledDhcpEndsWithoutWaiting();
+    void everyAdapterThatLeadsToTheRouterMoves();
     void logonAtTheNewAddressIsBounded();
     void cancelAtTheNewAddressReleasesTheAdapter();
     void cancelAfterTheRestartTellsTheRouterIsSaved();
@@ -245,6 +246,27 @@ void TestLinkwellSave::disabledDhcpEndsWithoutWaiting() {
     QCOMPARE(m_router->addressCalls, QList<QStringList>{fixedAddress()});
     QCOMPARE(m_messages.texts, QStringList{QStringLiteral("This application will now exit.")});
     QCOMPARE(m_router->pacer.countOf(50), 0);
+}
+
+void TestLinkwellSave::everyAdapterThatLeadsToTheRouterMoves() {
+    const QString second = QStringLiteral("Realtek PCIe GbE Family Controller");
+    const QString other = QStringLiteral("Broadcom NetXtreme");
+    m_router->backend.addAdapter(
+        ScriptedNetworkBackend::connectedAdapter(other, QStringLiteral("192.0.2.1")));
+    m_router->backend.addAdapter(
+        ScriptedNetworkBackend::connectedAdapter(second, LinkwellRouter::kLanAddress));
+    ScriptedLoopExit exit;
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::Saved);
+
+    QStringList fixedSecond = fixedAddress();
+    fixedSecond.last() = second;
+    QStringList automaticSecond = automaticAddressing();
+    automaticSecond.last() = second;
+    // Each in turn with its own connection test and logon; the last one goes back afterwards.
+    QCOMPARE(m_router->addressCalls,
+             QList<QStringList>({fixedAddress(), fixedSecond, automaticSecond}));
+    QCOMPARE(m_router->transcript(),
+             commandsUpToTheMove() + logon() + logon() + dhcpSaveAndRestart() + logon());
 }
 
 void TestLinkwellSave::logonAtTheNewAddressIsBounded() {

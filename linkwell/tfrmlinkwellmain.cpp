@@ -9,6 +9,7 @@
 #include "linkwell/savesequence.h"
 #include "linkwell/tfrmadvancesettings.h"
 #include "linkwell/windowsizekeys.h"
+#include "messages/roundedtooltips.h"
 #include "router/commands/commandtext.h"
 #include "router/routersession.h"
 
@@ -42,6 +43,7 @@ TfrmLinkwellMain::TfrmLinkwellMain(RouterSession& session, SaveProgress& progres
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     FormCreate();
+    new RoundedToolTips(this, 260);
 
     connect(cbActivateInternetAccontConfig, &QCheckBox::toggled, this,
             &TfrmLinkwellMain::cbActivateInternetAccontConfigClick);
@@ -77,7 +79,9 @@ void TfrmLinkwellMain::showEvent(QShowEvent* event) {
 void TfrmLinkwellMain::FormShow() {
     if (m_state.LogonCancelled)
         return;
+    m_saving = true;
     showInspection(InspectRouter(m_session, m_progress));
+    m_saving = false;
     new WindowSizeKeys(this, kNormalHeight - kTitleBarHeight, kExpandedHeight - kTitleBarHeight);
 }
 
@@ -162,13 +166,14 @@ void TfrmLinkwellMain::inform(const QString& text, QWidget* focus) {
     focus->setFocus();
 }
 
-bool TfrmLinkwellMain::valuesArePlainOrTold() {
-    const std::pair<QLineEdit*, QString> fields[] = {
+bool TfrmLinkwellMain::valuesArePlainOrTold(bool siteFields) {
+    QList<std::pair<QLineEdit*, QString>> fields = {
         {editISPUsername, QStringLiteral("Internet username")},
-        {editISPPassword, QStringLiteral("Internet password")},
-        {editVPNUsername, QStringLiteral("site username")},
-        {editVPNPassword, QStringLiteral("site password")},
-        {editVPNLanIP, QStringLiteral("site lan ip range")}};
+        {editISPPassword, QStringLiteral("Internet password")}};
+    if (siteFields)
+        fields += {{editVPNUsername, QStringLiteral("site username")},
+                   {editVPNPassword, QStringLiteral("site password")},
+                   {editVPNLanIP, QStringLiteral("site lan ip range")}};
     for (const auto& [edit, name] : fields) {
         if (valuesArePlain({edit->text()}))
             continue;
@@ -238,7 +243,7 @@ void TfrmLinkwellMain::saveInternetOnly() {
         inform(QStringLiteral("Please provide a internet pasword!"), editISPPassword);
         return;
     }
-    if (!valuesArePlainOrTold())
+    if (!valuesArePlainOrTold(false))
         return;
     m_saving = true;
     SaveInternetAccountOnly(m_session, m_progress, settings());
@@ -257,7 +262,7 @@ void TfrmLinkwellMain::btnSaveSetingsClick() {
         end();
         return;
     }
-    if (!siteFieldsComplete() || !valuesArePlainOrTold())
+    if (!siteFieldsComplete() || !valuesArePlainOrTold(true))
         return;
     m_saving = true;
     for (QPushButton* b : {btnSaveSetings, btnCancel, btnAdvanceSettings})
@@ -288,7 +293,7 @@ void TfrmLinkwellMain::end() {
     emit finished();
 }
 
-// A save in progress finishes first; the window has no close box otherwise.
+// A reading or save in progress finishes first; the window has no close box otherwise.
 void TfrmLinkwellMain::closeEvent(QCloseEvent* event) {
     if (m_saving) {
         event->ignore();

@@ -34,6 +34,7 @@ public:
     int RouteCount() const { return m_routeCount; }
     QString DhcpRangeStart() const { return m_dhcpRangeStart; }
     QString DhcpRangeEnd() const { return m_dhcpRangeEnd; }
+    // Reading or saving: the window does not close meanwhile.
     bool isSaving() const { return m_saving; }
 
 signals:
@@ -58,7 +59,7 @@ private:
     void btnCancelClick();
     void saveInternetOnly();
     bool siteFieldsComplete();
-    bool valuesArePlainOrTold();
+    bool valuesArePlainOrTold(bool siteFields);
     bool localRangeReadableOrTold();
     void inform(const QString& text, QWidget* focus);
     SaveSettings settings() const;

@@ -150,9 +150,16 @@ void SimRouter::followLanAddress() {
         return;
     m_followedLan = lan.ipAddress;
     QString error;
-    if (!m_config.lanInterface.isEmpty() &&
-        !moveInterfaceAddress(m_config.lanInterface, lan.ipAddress, lan.netmask, &error))
-        qWarning("rv650sim: cannot move the LAN address: %s", qPrintable(error));
+    if (!m_config.lanInterface.isEmpty()) {
+        // Sessions on the old address lose their way with it.
+        const QList<SimSession*> sessions = m_sessions;
+        for (SimSession* session : sessions) {
+            if (session->localAddress() == m_address)
+                session->abortSession();
+        }
+        if (!moveInterfaceAddress(m_config.lanInterface, lan.ipAddress, lan.netmask, &error))
+            qWarning("rv650sim: cannot move the LAN address: %s", qPrintable(error));
+    }
     m_address = next;
     if (!m_server.isListening())
         return;

@@ -12,11 +12,11 @@ constexpr int kHostNameLength = 64;
 
 } // namespace
 
-LinkwellPc realLinkwellPc(NetworkBackend& backend) {
+LinkwellPc realLinkwellPc(NetworkBackend& backend, Pacer& pacer) {
     LinkwellPc pc{backend, {}, {}, {}};
-    pc.setAddress = [&backend](const QString& address, const QString& gateway, const QString& mask,
-                               const QString& filter) {
-        return SetNetworkCardAddress(backend, address, gateway, mask, filter);
+    pc.setAddress = [&backend, &pacer](const QString& address, const QString& gateway,
+                                       const QString& mask, const QString& filter) {
+        return SetNetworkCardAddress(backend, address, gateway, mask, filter, &pacer);
     };
     pc.ping = [](const QString& address) {
         TTestResults result;

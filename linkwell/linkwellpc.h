@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class NetworkBackend;
+class Pacer;
 
 // What the save does to this PC: read its wired adapters, give one a fixed address or put it
 // back on automatic addressing, ping the router, and name the PC's own address. Tests script
@@ -24,8 +25,9 @@ struct LinkwellPc {
     std::function<QString()> hostAddress;
 };
 
-// The real PC: the adapter set-up operations, an ICMP echo and the host name's address.
-LinkwellPc realLinkwellPc(NetworkBackend& backend);
+// The real PC: the adapter set-up operations (their waits through `pacer`), an ICMP echo and
+// the host name's address.
+LinkwellPc realLinkwellPc(NetworkBackend& backend, Pacer& pacer);
 
 // The last IPv4 address that the PC's own host name (at most 64 characters) resolves to through
 // the system resolver; empty when it does not resolve.

@@ -20,7 +20,7 @@ NetworkBackend& backendOr(NetworkBackend* given, std::unique_ptr<NetworkBackend>
 } // namespace
 
 LinkwellRun::LinkwellRun(Pacer& pacer, LinkwellMessages& messages, NetworkBackend* backend)
-    : m_pc(realLinkwellPc(backendOr(backend, m_ownBackend))) {
+    : m_pc(realLinkwellPc(backendOr(backend, m_ownBackend), pacer)) {
     m_session = std::make_unique<RouterSession>(pacer);
     m_progress = std::make_unique<TfrmProgress>();
     m_saveProgress = std::make_unique<SaveProgress>(*m_progress);

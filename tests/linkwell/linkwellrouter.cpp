@@ -14,7 +14,7 @@ LinkwellRouter::LinkwellRouter()
         addressCalls.append({address, gateway, mask, filter});
         return setAddressResult;
     };
-    pc.ping = realLinkwellPc(backend).ping;
+    pc.ping = realLinkwellPc(backend, pacer).ping;
     pc.hostAddress = [] { return QString(); };
 }
 

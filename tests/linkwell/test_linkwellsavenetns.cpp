@@ -111,7 +111,7 @@ void TestLinkwellSaveNetns::saveOverTheCable() {
     RecordingMessages messages;
     ScriptedNetworkBackend backend;
     backend.addAdapter(ScriptedNetworkBackend::connectedAdapter(kPcEnd, kOldRouter));
-    LinkwellPc pc = realLinkwellPc(backend);
+    LinkwellPc pc = realLinkwellPc(backend, pacer);
     QList<QStringList> calls;
     pc.setAddress = [&calls](const QString& address, const QString& gateway, const QString& mask,
                              const QString& filter) {

@@ -17,11 +17,13 @@ QString unsavedRouterNote(const QString& newAddress) {
            unsavedTail(newAddress);
 }
 
-QString adapterNotSetNote(const QString& adapter, const QString& newAddress) {
-    return QStringLiteral("The network card \"%1\" could not be given an address in the new "
-                          "range.\r\n")
-               .arg(adapter) +
-           unsavedTail(newAddress);
+QString adapterNotSetNote(const QString& adapter, const QString& newAddress, const QString& why) {
+    QString text = QStringLiteral("The network card \"%1\" could not be given an address in the "
+                                  "new range.\r\n")
+                       .arg(adapter);
+    if (!why.isEmpty())
+        text += why + QStringLiteral("\r\n");
+    return text + unsavedTail(newAddress);
 }
 
 QString savedButSilentNote(const QString& newAddress, bool adapterReleased) {

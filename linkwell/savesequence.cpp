@@ -8,6 +8,8 @@
 #include "linkwell/pcadapters.h"
 #include "linkwell/routerstatenotes.h"
 #include "linkwell/savecommands.h"
+#include "pc/networksetup.h"
+#include "platform/networkbackend.h"
 #include "platform/pacer.h"
 #include "platform/progress.h"
 #include "router/commands/ispaccount.h"
@@ -89,9 +91,15 @@ private:
     // Steps one adapter into the new range and logs on there; false when the save must stop.
     bool moveAdapter(const TNetworkCardInfo& card) {
         relabel(QStringLiteral("Assigning static IP address."));
-        if (m_pc.setAddress(m_range.rangeEndAddress, QString(), m_range.netmask,
-                            card.Description) != 0) {
-            giveUp(card, adapterNotSetNote(card.Description, m_range.routerAddress));
+        const int result =
+            m_pc.setAddress(m_range.rangeEndAddress, QString(), m_range.netmask, card.Description);
+        if (result != kNetworkSetupSuccess) {
+            // Where the system says why, the user hears it too.
+            const QString why =
+                IsNetworkSetupRefusal(result)
+                    ? NetworkSetupRefusalText(result, m_pc.backend.lastChangeFailure())
+                    : QString();
+            giveUp(card, adapterNotSetNote(card.Description, m_range.routerAddress, why));
             return false;
         }
         relabel(QStringLiteral("Testing connection."));

@@ -361,7 +361,10 @@ void TestLinkwellSave::adapterThatCannotBeSetStopsTheSave() {
 
     QCOMPARE(m_router->transcript(), commandsUpToTheMove());
     QCOMPARE(m_messages.texts,
-             QStringList{adapterNotSetNote(LinkwellRouter::kAdapter, kNewRouter)});
+             QStringList{adapterNotSetNote(
+                 LinkwellRouter::kAdapter, kNewRouter,
+                 QStringLiteral("This PC's network is not managed by NetworkManager, so its "
+                                "network card cannot be set up from here."))});
     QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
     QVERIFY(!m_router->progress.isShown());
 }

@@ -1,3 +1,4 @@
+#include "linkwell/linkwellrun.h"
 #include "linkwell/linkwellstate.h"
 #include "linkwell/routerinspection.h"
 #include "linkwell/saveprogress.h"
@@ -81,6 +82,8 @@ private slots:
     void logonWithAWrongPassword();
     void logonWithoutARouter();
     void logonCancelSendsNothing();
+    void runLogsOnThenShowsTheMainWindow();
+    void runCancelledNeverShowsTheMainWindow();
     void mainWindowFilledFromTheRouter();
     void guestAccountLeavesTheInternetBoxClear();
     void checkBoxRules();
@@ -204,6 +207,36 @@ void TestLinkwellForms::logonCancelSendsNothing() {
     dialog.btnCancel->click();
     QVERIFY(state.LogonCancelled);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(router.transcript().isEmpty());
+}
+
+void TestLinkwellForms::runLogsOnThenShowsTheMainWindow() {
+    LinkwellRouter router;
+    QVERIFY(router.start(siteRouter(QStringLiteral("joe@isp.example"))));
+    RecordingMessages messages;
+    LinkwellRun run(router.pacer, messages, &router.backend);
+    QTimer::singleShot(0, &run.logonDialog(), [&] {
+        run.logonDialog().cbDefaultIP->setChecked(false);
+        run.logonDialog().editIPAddress->setText(router.address());
+        run.logonDialog().btnLogon->click();
+    });
+    QVERIFY(run.start());
+    QCOMPARE(run.state().LogonAddress, router.address());
+    QVERIFY(run.mainWindow().isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(run.mainWindow().editVPNUsername->text(),
+                              QStringLiteral("site7@linkwell"), 20000);
+}
+
+void TestLinkwellForms::runCancelledNeverShowsTheMainWindow() {
+    LinkwellRouter router;
+    QVERIFY(router.start());
+    RecordingMessages messages;
+    LinkwellRun run(router.pacer, messages, &router.backend);
+    QTimer::singleShot(0, &run.logonDialog(), [&] { run.logonDialog().btnCancel->click(); });
+    QVERIFY(!run.start());
+    QVERIFY(run.state().LogonCancelled);
+    QVERIFY(!run.mainWindow().isVisible());
+    QTest::qWait(50);
     QVERIFY(router.transcript().isEmpty());
 }
 

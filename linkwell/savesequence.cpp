@@ -56,6 +56,8 @@ public:
         relabel(QStringLiteral("Retrieving network card info."));
         const NetworkCardTable table = readAdapterTable(m_pc, m_pacer);
         pause(41, 40);
+        // One look-up of the PC's own name for all its adapters.
+        m_hostAddress = m_pc.hostAddress();
         for (const TNetworkCardInfo& card : table) {
             if (!leadsToRouter(card))
                 continue;
@@ -81,10 +83,9 @@ private:
     }
 
     bool leadsToRouter(const TNetworkCardInfo& card) const {
-        const QString host = m_pc.hostAddress();
         const bool viaGateway =
             !card.DefaultGateway.isEmpty() && card.DefaultGateway == m_logonHost;
-        const bool ownAddress = !host.isEmpty() && card.IPAddress == host;
+        const bool ownAddress = !m_hostAddress.isEmpty() && card.IPAddress == m_hostAddress;
         return viaGateway || ownAddress;
     }
 
@@ -210,6 +211,7 @@ private:
     const TIpResult m_range;
     QString m_logonHost;
     QString m_newAddress;
+    QString m_hostAddress;
     QString m_lastConfigured;
 };
 

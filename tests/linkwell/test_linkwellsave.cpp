@@ -135,6 +135,7 @@ private slots:
     void wholeSaveMovesTheRouterAndThePc();
     void disabledDhcpEndsWithoutWaiting();
     void everyAdapterThatLeadsToTheRouterMoves();
+    void adapterWithThePcsOwnAddressMoves();
     void logonAtTheNewAddressIsBounded();
     void cancelAtTheNewAddressReleasesTheAdapter();
     void cancelAfterTheRestartTellsTheRouterIsSaved();
@@ -267,6 +268,17 @@ void TestLinkwellSave::everyAdapterThatLeadsToTheRouterMoves() {
              QList<QStringList>({fixedAddress(), fixedSecond, automaticSecond}));
     QCOMPARE(m_router->transcript(),
              commandsUpToTheMove() + logon() + logon() + dhcpSaveAndRestart() + logon());
+}
+
+void TestLinkwellSave::adapterWithThePcsOwnAddressMoves() {
+    // Its gateway is another router's, but its address is the one the PC's name resolves to.
+    m_router->backend.adapters().clear();
+    m_router->backend.addAdapter(ScriptedNetworkBackend::connectedAdapter(
+        LinkwellRouter::kAdapter, QStringLiteral("192.0.2.1")));
+    m_router->pc.hostAddress = [] { return QStringLiteral("192.0.2.10"); };
+    ScriptedLoopExit exit;
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::Saved);
+    QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
 }
 
 void TestLinkwellSave::logonAtTheNewAddressIsBounded() {

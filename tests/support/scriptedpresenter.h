@@ -15,6 +15,8 @@ public:
     void showWhatsThisOfMessage(int number) override { m_whatsThis.append(number); }
     bool askRetryCancel(const QString& text) override;
     void showSystemMessage(const QString& caption, const QString& text) override;
+    // Recorded with the system messages, "caption: text"; whether each told of a failure too.
+    void showProgramMessage(const QString& caption, const QString& text, bool failure) override;
     bool askSystemYesNo(const QString& caption, const QString& text) override;
 
     // The next answers, in order: button values for showAppMessage.
@@ -30,6 +32,7 @@ public:
     const QList<int>& whatsThisNumbers() const { return m_whatsThis; }
     const QStringList& promptTexts() const { return m_prompts; }
     const QStringList& systemTexts() const { return m_systemTexts; }
+    const QList<bool>& programMessageFailures() const { return m_programFailures; }
     void clear();
 
 private:
@@ -40,5 +43,6 @@ private:
     QList<int> m_whatsThis;
     QStringList m_prompts;
     QStringList m_systemTexts;
+    QList<bool> m_programFailures;
     std::function<void(int)> m_whenShown;
 };

@@ -1,11 +1,11 @@
 #include "app/routewise/copyfoldertree.h"
 #include "app/routewise/tfrmrouterlogin.h"
-#include "app/routewise/wizardshell.h"
 #include "tests/startup/modalanswer.h"
 #include "tests/startup/runfixture.h"
 #include "tests/support/screenshot.h"
 #include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
+#include "wizard/tfrmwizzard.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -142,7 +142,7 @@ void TestStartup::wizardStartStoresTheFactoryPasswordOnce() {
                  QStringLiteral("Quokka Broadband Installation"));
         QVERIFY(!run->wizard()->imagesTesting32X32.value(0).isNull());
         QCOMPARE(run->wizard()->imagesTesting32X32.size(), 5);
-        saveScreenshot(run->wizard(), QStringLiteral("routewise_wizard_stand_in"));
+        saveScreenshot(run->wizard(), QStringLiteral("routewise_wizard_start"));
         // The keyring answers from the event loop: the wizard showed without waiting for it.
         QCOMPARE(fixture.secrets.writes().size(), 0);
         QTRY_COMPARE(fixture.storedPassword(), QStringLiteral("kelpy"));

@@ -56,15 +56,22 @@ void MenuItemLabel::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
-// The hint shows beside the caption, level with the entry, not under the pointer, where it
-// would cover the next entry.
+// The hint shows beside the page's captions, level with its entry, not under the pointer,
+// where it would cover the next entry's caption.
 bool MenuItemLabel::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip || toolTip().isEmpty())
         return QLabel::event(event);
-    const int captionEnd =
-        qMin(width(), indent() + fontMetrics().horizontalAdvance(text())) + kHintGap;
-    QToolTip::showText(mapToGlobal(QPoint(captionEnd, 0)), toolTip(), this, rect());
+    int captionsEnd = captionEnd();
+    if (parentWidget() != nullptr) {
+        for (const MenuItemLabel* entry : parentWidget()->findChildren<MenuItemLabel*>())
+            captionsEnd = qMax(captionsEnd, entry->x() + entry->captionEnd() - x());
+    }
+    QToolTip::showText(mapToGlobal(QPoint(captionsEnd + kHintGap, 0)), toolTip(), this, rect());
     return true;
+}
+
+int MenuItemLabel::captionEnd() const {
+    return qMin(width(), indent() + fontMetrics().horizontalAdvance(text()));
 }
 
 void MenuItemLabel::mouseReleaseEvent(QMouseEvent* event) {

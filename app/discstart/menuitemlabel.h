@@ -14,6 +14,8 @@ public:
     int tag() const { return m_tag; }
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
+    // Where the caption's text ends, from the label's left edge.
+    int captionEnd() const;
 
 signals:
     void clicked(int tag);

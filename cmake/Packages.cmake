@@ -1,6 +1,6 @@
 # Every find_package of the project, in one place.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network Widgets Gui DBus Xml Svg Test)
-set_package_properties(Qt6 PROPERTIES TYPE REQUIRED PURPOSE "Windows, sockets, D-Bus and tests")
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network Widgets Gui DBus Xml Svg Test PrintSupport)
+set_package_properties(Qt6 PROPERTIES TYPE REQUIRED PURPOSE "Windows, sockets, D-Bus, printing and tests")
 
 find_package(CURL REQUIRED)
 set_package_properties(CURL PROPERTIES TYPE REQUIRED PURPOSE "SMTP delivery of feedback and support mail")

@@ -33,6 +33,12 @@ void DiagnosticTestList::setRowHeight(int rowHeight) {
     update();
 }
 
+void DiagnosticTestList::setColumns(int pictureLeft, int textLeft) {
+    m_pictureLeft = pictureLeft;
+    m_textLeft = textLeft;
+    update();
+}
+
 void DiagnosticTestList::setLineState(int index, int state) {
     if (index < 0 || index >= m_states.size())
         return;
@@ -48,8 +54,8 @@ void DiagnosticTestList::paintEvent(QPaintEvent*) {
         const int top = i * m_rowHeight;
         const QPixmap picture = m_pictures.value(m_states.at(i));
         if (!picture.isNull())
-            painter.drawPixmap(QRect(kPictureOffset, top + 2, kPictureSize, kPictureSize), picture);
-        painter.drawText(QRect(kTextOffset, top, width() - kTextOffset, textHeight),
+            painter.drawPixmap(QRect(m_pictureLeft, top + 2, kPictureSize, kPictureSize), picture);
+        painter.drawText(QRect(m_textLeft, top, width() - m_textLeft, textHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, m_lines.at(i));
     }
 }

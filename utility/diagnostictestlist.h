@@ -23,6 +23,8 @@ public:
     // Rows are `rowHeight` apart; the text sits at the top of its row.
     void setRowHeight(int rowHeight);
     int rowHeight() const { return m_rowHeight; }
+    // Where the pictures and the texts start, from the left edge.
+    void setColumns(int pictureLeft, int textLeft);
 
     int lineCount() const { return static_cast<int>(m_lines.size()); }
     QString lineText(int index) const { return m_lines.value(index); }
@@ -38,4 +40,6 @@ private:
     QList<int> m_states;
     QList<QPixmap> m_pictures;
     int m_rowHeight = 25;
+    int m_pictureLeft = kPictureOffset;
+    int m_textLeft = kTextOffset;
 };

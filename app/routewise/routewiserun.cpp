@@ -6,13 +6,13 @@
 #include "app/routewise/startuppictures.h"
 #include "app/routewise/tfrmconnectingtorouter.h"
 #include "app/routewise/tfrmrouterlogin.h"
-#include "app/routewise/wizardshell.h"
 #include "config/factorypassword.h"
 #include "config/mainsettings.h"
 #include "config/storedadminpassword.h"
 #include "messages/dialogpresenter.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmprogress.h"
+#include "pc/pcqualificationcheck.h"
 #include "platform/networkbackend.h"
 #include "platform/realpacer.h"
 #include "platform/secretstore.h"
@@ -21,6 +21,8 @@
 #include "router/routersession.h"
 #include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/wizardpagenames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -180,8 +182,13 @@ void RoutewiseRun::createWindows() {
     m_main->setRouterLogonResult(m_routerLogonResult);
     m_main->setApplicationHints(m_hints.get());
     m_splash = std::make_unique<TfrmConnectingToRouter>();
-    m_wizard = std::make_unique<WizardShell>();
-    m_session->setFirewallPrompt(makeFirewallPrompt(m_context));
+    m_wizard = std::make_unique<TfrmWizzard>(m_context, *m_session, m_routerLogonResult,
+                                             m_networkCardTable, m_hints.get());
+    // A retry through the firewall that connects moves the wizard on to its diagnosis.
+    m_session->setFirewallPrompt(makeFirewallPrompt(m_context), [this] {
+        if (m_context.WizardMode)
+            m_wizard->openPage(WizardPages::DiagnosticsTest);
+    });
 }
 
 void RoutewiseRun::copyHelpDeskPictures() {
@@ -196,10 +203,13 @@ void RoutewiseRun::copyHelpDeskPictures() {
 
 void RoutewiseRun::prepareWizard() {
     m_wizard->imagesTesting32X32 = loadTestStatusPictures(m_context);
-    m_wizard->showPictures();
+    m_wizard->showTestPictures();
     if (ReadStoredAdminPassword(m_context).isEmpty())
         WriteStoredAdminPassword(m_context, m_context.FactoryAdminPassword);
-    m_wizard->pageName = QStringLiteral("Video_Watch_Page");
+    if (m_context.setupIni.readFlag(QStringLiteral("Minimum_PC_Requirements"),
+                                    QStringLiteral("Enabled")))
+        CheckPCQualification(m_context);
+    m_wizard->openPage(WizardPages::VideoWatch);
     m_context.AppTitle =
         m_context.setupIni.readString(kMain, QStringLiteral("wizzardApplicationTitel"));
     m_wizard->setWindowTitle(m_context.AppTitle + kVersionSuffix);

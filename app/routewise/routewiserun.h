@@ -20,7 +20,7 @@ class TfrmApplicationHints;
 class TfrmConnectingToRouter;
 class TfrmMain;
 class TfrmRouterLogin;
-class WizardShell;
+class TfrmWizzard;
 
 // What a Routewise run is given from outside. Unset seams get their real forms; tests pass
 // their own.
@@ -59,7 +59,7 @@ public:
     TfrmApplicationHints* applicationHints() const { return m_hints.get(); }
     TfrmRouterLogin* logonDialog() const { return m_logon.get(); }
     TfrmConnectingToRouter* splash() const { return m_splash.get(); }
-    WizardShell* wizard() const { return m_wizard.get(); }
+    TfrmWizzard* wizard() const { return m_wizard.get(); }
 
 private:
     struct OwnedSeams;
@@ -88,5 +88,5 @@ private:
     std::unique_ptr<QWidget> m_progressWindow;
     std::unique_ptr<TfrmRouterLogin> m_logon;
     std::unique_ptr<TfrmConnectingToRouter> m_splash;
-    std::unique_ptr<WizardShell> m_wizard;
+    std::unique_ptr<TfrmWizzard> m_wizard;
 };

@@ -39,6 +39,23 @@ public:
         file.write(text.toUtf8());
     }
 
+    // Replaces `key=...` within [section] only.
+    void setIniIn(const QString& section, const QString& key, const QString& value) {
+        QFile file(path(QStringLiteral("setup.ini")));
+        file.open(QIODevice::ReadOnly);
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        file.close();
+        bool inSection = false;
+        for (QString& line : lines) {
+            if (line.startsWith(u'['))
+                inSection = line.trimmed().compare(u'[' + section + u']', Qt::CaseInsensitive) == 0;
+            else if (inSection && line.startsWith(key + u'='))
+                line = key + u'=' + value;
+        }
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(lines.join(u'\n').toUtf8());
+    }
+
     void remove(const QString& relative) { QFile::remove(path(relative)); }
 
     void write(const QString& relative, const QByteArray& contents) {

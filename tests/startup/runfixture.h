@@ -27,6 +27,9 @@ struct RunFixture {
         RegistryKey key =
             RegistryKey::openOrCreate(QStringLiteral("Routewise"), kit.registryPath());
         key.writeString(QStringLiteral("InstallLocation"), kit.kitPath());
+        // The demo kit's PC check stops the start-up at a modal report; its tests turn it on.
+        kit.setIniIn(QStringLiteral("Minimum_PC_Requirements"), QStringLiteral("Enabled"),
+                     QStringLiteral("False"));
     }
 
     RoutewiseEnvironment environment(const QString& currentDir = {}) {

@@ -1,11 +1,11 @@
 #include "app/routewise/copyfoldertree.h"
 #include "app/routewise/tfrmrouterlogin.h"
-#include "app/routewise/wizardshell.h"
 #include "tests/startup/modalanswer.h"
 #include "tests/startup/runfixture.h"
 #include "tests/support/screenshot.h"
 #include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
+#include "wizard/tfrmwizzard.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -114,7 +114,7 @@ void TestStartup::wizardStartStoresTheFactoryPasswordOnce() {
                  QStringLiteral("Quokka Broadband Installation Version : 3.7a"));
         QVERIFY(!run->wizard()->imagesTesting32X32.value(0).isNull());
         QCOMPARE(run->wizard()->imagesTesting32X32.size(), 5);
-        saveScreenshot(run->wizard(), QStringLiteral("routewise_wizard_stand_in"));
+        saveScreenshot(run->wizard(), QStringLiteral("routewise_wizard_start"));
     }
     QCOMPARE(fixture.storedPassword(), QStringLiteral("kelpy"));
     QCOMPARE(fixture.secrets.writes().size(), 1);

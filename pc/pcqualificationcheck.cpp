@@ -1,0 +1,40 @@
+#include "pc/pcqualificationcheck.h"
+
+#include "config/appcontext.h"
+#include "pc/pcqualification.h"
+#include "pc/pcqualificationreport.h"
+#include "pc/tfrmpcqualification.h"
+#include "platform/messagepresenter.h"
+#include "platform/networkbackend.h"
+#include "platform/systemfacts.h"
+
+namespace {
+
+// A run without a network backend sees no adapter.
+class NoAdapters final : public NetworkBackend {
+public:
+    QList<NetworkAdapterListing> listWiredAdapters() override { return {}; }
+    std::optional<NetworkAdapterFacts> readAdapter(const QString&) override { return {}; }
+};
+
+} // namespace
+
+TPCQualificationInfo CheckPCQualification(AppContext& context, SystemFacts& facts,
+                                          TfrmPCQualification& form) {
+    const TPCRequirements requirements = ReadPCRequirements(context.setupIni);
+    NoAdapters none;
+    NetworkBackend& network = context.networkBackend ? *context.networkBackend : none;
+    const TPCQualificationInfo info = QualifyPC(requirements, facts, network, *context.pacer);
+    if (PCQualificationMet(info))
+        return info;
+    context.presenter->showAppMessage(37);
+    form.loadReport(PCQualificationReportLines(info, requirements, ReadPCReportSettings(context)));
+    form.showReport();
+    return info;
+}
+
+TPCQualificationInfo CheckPCQualification(AppContext& context) {
+    const std::unique_ptr<SystemFacts> facts = makeSystemFacts();
+    TfrmPCQualification form(context);
+    return CheckPCQualification(context, *facts, form);
+}

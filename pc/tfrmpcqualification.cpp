@@ -1,0 +1,99 @@
+#include "pc/tfrmpcqualification.h"
+
+#include "config/appcontext.h"
+#include "pc/pcqualificationreport.h"
+#include "platform/messagepresenter.h"
+#include "platform/tempdir.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kBottomBarHeight = 44;
+const QString kCaption = QStringLiteral("PC Qualification");
+
+} // namespace
+
+TfrmPCQualification::TfrmPCQualification(AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_context(context) {
+    setObjectName(QStringLiteral("TfrmPCQualification"));
+    setWindowTitle(kCaption);
+    browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("browser"));
+    browser->setFrameShape(QFrame::NoFrame);
+    browser->setOpenLinks(false);
+    btnPrint = new QPushButton(QStringLiteral("Print"), this);
+    btnPrint->setObjectName(QStringLiteral("btnPrint"));
+    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    auto* bottomBar = new QWidget(this);
+    bottomBar->setFixedHeight(kBottomBarHeight);
+    auto* buttons = new QHBoxLayout(bottomBar);
+    buttons->setContentsMargins(8, 8, 8, 8);
+    buttons->addStretch();
+    buttons->addWidget(btnPrint);
+    buttons->addWidget(btnOk);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(browser);
+    layout->addWidget(bottomBar);
+    connect(btnOk, &QPushButton::clicked, this, &TfrmPCQualification::btnOkClick);
+    connect(btnPrint, &QPushButton::clicked, this, &TfrmPCQualification::btnPrintClick);
+}
+
+QString TfrmPCQualification::reportPath() const {
+    return m_context.TempDir + QStringLiteral("temp.html");
+}
+
+bool TfrmPCQualification::loadReport(const QStringList& lines) {
+    memoHTML = lines;
+    const QByteArray file = PCQualificationReportFile(lines);
+    const bool saved = !m_context.TempDir.isEmpty() && writePrivateFile(reportPath(), file);
+    browser->clearHistory();
+    if (saved) {
+        // A fresh load each time: the view caches a source it has shown before.
+        browser->setSource(QUrl());
+        browser->setSource(QUrl::fromLocalFile(reportPath()));
+    } else {
+        browser->setHtml(QString::fromLatin1(file));
+    }
+    return saved;
+}
+
+void TfrmPCQualification::showReport() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    exec();
+    browser->setSource(QUrl());
+    QFile::remove(reportPath());
+}
+
+void TfrmPCQualification::printReport(QPrinter& printer) {
+    browser->document()->print(&printer);
+}
+
+void TfrmPCQualification::btnOkClick() {
+    accept();
+}
+
+void TfrmPCQualification::btnPrintClick() {
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull()) {
+        m_context.presenter->showSystemMessage(
+            kCaption,
+            QStringLiteral("No printer is installed on this computer, so the report "
+                           "cannot be printed. Install a printer and press Print again."));
+        return;
+    }
+    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    printReport(printer);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+struct AppContext;
+class QPrinter;
+class QPushButton;
+class QTextBrowser;
+
+// The PC qualification report: the page in a browser view, Print and OK in a bottom bar.
+// Opened maximised, without a close box.
+class TfrmPCQualification final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmPCQualification(AppContext& context, QWidget* parent = nullptr);
+
+    // Saves `lines` as temp.html in the private TempDir and shows that file; the page is
+    // shown from memory when it cannot be saved. True when the file was saved.
+    bool loadReport(const QStringList& lines);
+    // Shows the report modally and deletes its file after the window closes.
+    void showReport();
+
+    // Prints the page shown on `printer`, without a dialog.
+    void printReport(QPrinter& printer);
+
+    void btnOkClick();
+    // The default printer at once; with no printer installed, a plain message says so.
+    void btnPrintClick();
+
+    QStringList memoHTML;
+    QTextBrowser* browser = nullptr;
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnOk = nullptr;
+
+    QString reportPath() const;
+
+private:
+    AppContext& m_context;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "wizard/wizardpage.h"
+
+#include <array>
+
+class DiagnosticTestList;
+class QPushButton;
+class QToolButton;
+
+// "DIAGNOSTICS_TEST_PAGE": the router diagnosis with one row per enabled test.
+class DiagnosticsTestPage final : public WizardPage {
+    Q_OBJECT
+
+public:
+    static constexpr int kRows = 4;
+
+    explicit DiagnosticsTestPage(TfrmWizzard& wizard);
+
+    void enterPage() override;
+    void showTestPictures(const QList<QPixmap>& pictures);
+
+    // The diagnosis and the explanation buttons; they live in diagnosticspagesteps.cpp.
+    void btnDiagnoseClick();
+    void sb1Click();
+    void sb2Click();
+    void sb3Click();
+    void sb4Click();
+
+    QLabel* labDiagnoseHeading = nullptr;
+    DiagnosticTestList* runTestList = nullptr;
+    QPushButton* btnDiagnose = nullptr;
+    std::array<QToolButton*, kRows> sb{};
+    std::array<QWidget*, kRows> s{};
+
+private:
+    // Wires what the diagnosis needs beyond the buttons' clicks; in diagnosticspagesteps.cpp.
+    void connectSteps();
+};

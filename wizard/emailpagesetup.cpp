@@ -1,0 +1,4 @@
+// The mail page's set-up button.
+#include "wizard/emailsetuppage.h"
+
+void EmailSetupPage::btnSetupEmailClick() {}

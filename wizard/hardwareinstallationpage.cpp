@@ -1,0 +1,51 @@
+#include "wizard/hardwareinstallationpage.h"
+
+#include "wizard/hardwareitems.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/wizardpagenames.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kHardwareHelp = 8;
+constexpr int kScrollBarWidth = 10;
+
+} // namespace
+
+HardwareInstallationPage::HardwareInstallationPage(TfrmWizzard& wizard)
+    : WizardPage(wizard, WizardPages::HardwareInstallation) {
+    panelInstall = new QScrollArea(this);
+    panelInstall->setObjectName(QStringLiteral("panelInstall"));
+    panelInstall->setGeometry(rect());
+    panelInstall->setFrameShape(QFrame::NoFrame);
+    panelInstall->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelInstall->setWidgetResizable(true);
+    panelInstall->viewport()->setAutoFillBackground(false);
+    panelInstall->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { width: %1px; }").arg(kScrollBarWidth));
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("panelInstallContent"));
+    m_content->setAutoFillBackground(false);
+    m_stack = new QVBoxLayout(m_content);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->setSpacing(0);
+    m_stack->addStretch();
+    panelInstall->setWidget(m_content);
+}
+
+void HardwareInstallationPage::enterPage() {
+    m_wizard.showHelpTopic(kHardwareHelp);
+    m_wizard.btnNext->setEnabled(true);
+    showTitle();
+    if (m_wizard.state.HardwarePageBuilt)
+        return;
+    m_wizard.state.HardwarePageBuilt = true;
+    qDeleteAll(hardwareItems);
+    hardwareItems = CreateHardwareItems(m_wizard, m_content, m_stack);
+    m_wizard.wizzardBook->update();
+}

@@ -1,0 +1,76 @@
+#include "wizard/hardwareitems.h"
+
+#include "config/appcontext.h"
+#include "wizard/bulletlabel.h"
+#include "wizard/picturebutton.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/videoplayback.h"
+#include "wizard/wizardpagenames.h"
+#include "wizard/wizardpictures.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPlayVideoHelp = 4;
+
+QLabel* boldLabel(const QString& text, const char* name, int n, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name) + QString::number(n));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// Item n's texts are shown as they stand: no line-break markers are expanded here.
+QWidget* createItem(TfrmWizzard& wizard, QWidget* content, int n) {
+    const AppContext& context = wizard.context();
+    const QString section = WizardPages::HardwareInstallation;
+    const SetupIni& ini = context.setupIni;
+    auto* panel = new QWidget(content);
+    panel->setObjectName(QStringLiteral("rtpanel%1").arg(n));
+    panel->setFixedHeight(ini.readInteger(section, QStringLiteral("PanelH%1").arg(n), 0));
+    auto* heading = new BulletLabel(ini.readString(section, QStringLiteral("C%1").arg(n)), panel);
+    heading->setObjectName(QStringLiteral("rtLabHeading%1").arg(n));
+    heading->adjustSize();
+    heading->move(6, 6);
+    auto* description = new QLabel(ini.readString(section, QStringLiteral("D%1").arg(n)), panel);
+    description->setObjectName(QStringLiteral("rtLabDescription%1").arg(n));
+    description->setGeometry(40, 24, 370, 80);
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* play = new PictureButton(panel);
+    play->setObjectName(QStringLiteral("rtImage%1").arg(n));
+    play->setGeometry(420, 10, 107, 50);
+    play->setProperty("tag", n);
+    const QString main = QStringLiteral("MAIN");
+    play->setPictures(WizardPicture(context, main, QStringLiteral("imagePlayVideoOff")),
+                      WizardPicture(context, main, QStringLiteral("imagePlayVideoOn")),
+                      WizardPicture(context, main, QStringLiteral("imagePlayVideoOnClick")));
+    wizard.watchHelp(play, kPlayVideoHelp);
+    QObject::connect(play, &PictureButton::clicked, panel, [&wizard, n, play] {
+        wizard.videoPlayback->selectVideo(n);
+        play->showNormal();
+    });
+    QLabel* caption = boldLabel(QStringLiteral("Play Video"), "rtLabPlayMovie", n, panel);
+    caption->adjustSize();
+    caption->move(460, 18);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return panel;
+}
+
+} // namespace
+
+QList<QWidget*> CreateHardwareItems(TfrmWizzard& wizard, QWidget* content, QVBoxLayout* stack) {
+    QList<QWidget*> items;
+    const int count = wizard.context().setupIni.readInteger(WizardPages::HardwareInstallation,
+                                                            QStringLiteral("ContentCount"), 0);
+    for (int n = count; n >= 1; --n) {
+        QWidget* item = createItem(wizard, content, n);
+        stack->insertWidget(0, item);
+        items.prepend(item);
+    }
+    return items;
+}

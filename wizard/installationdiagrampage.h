@@ -1,0 +1,17 @@
+#pragma once
+
+#include "wizard/wizardpage.h"
+
+class QLabel;
+
+// "INSTALLATION_DIAGRAM_PAGE": the wiring diagram, centred on the page.
+class InstallationDiagramPage final : public WizardPage {
+    Q_OBJECT
+
+public:
+    explicit InstallationDiagramPage(TfrmWizzard& wizard);
+
+    void enterPage() override;
+
+    QLabel* imageInstallDiagram = nullptr;
+};

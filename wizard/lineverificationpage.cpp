@@ -1,0 +1,69 @@
+#include "wizard/lineverificationpage.h"
+
+#include "wizard/tfrmwizzard.h"
+#include "wizard/wizardpagenames.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+#ifdef ROUTEWISE_HAVE_WEBENGINE
+#include <QWebEngineView>
+#endif
+
+namespace {
+
+constexpr int kLineVerificationHelp = 17;
+
+} // namespace
+
+LineVerificationPage::LineVerificationPage(TfrmWizzard& wizard)
+    : WizardPage(wizard, WizardPages::LineVerification) {
+    if (hasWebView())
+        return;
+    labNoBrowser = new QLabel(this);
+    labNoBrowser->setObjectName(QStringLiteral("labNoBrowser"));
+    labNoBrowser->setWordWrap(true);
+    labNoBrowser->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labNoBrowser->setGeometry(30, 40, kWidth - 60, 120);
+    btnOpenInBrowser = new QPushButton(QStringLiteral("Open in your browser"), this);
+    btnOpenInBrowser->setObjectName(QStringLiteral("btnOpenInBrowser"));
+    btnOpenInBrowser->setGeometry(30, 170, 170, 25);
+    connect(btnOpenInBrowser, &QPushButton::clicked, this,
+            &LineVerificationPage::btnOpenInBrowserClick);
+}
+
+bool LineVerificationPage::hasWebView() {
+#ifdef ROUTEWISE_HAVE_WEBENGINE
+    return true;
+#else
+    return false;
+#endif
+}
+
+void LineVerificationPage::enterPage() {
+    m_wizard.showHelpTopic(kLineVerificationHelp);
+    showTitle();
+    m_address = readValue(QStringLiteral("URL"));
+#ifdef ROUTEWISE_HAVE_WEBENGINE
+    // The view starts its browser processes, so it is made when the page is first shown.
+    if (webBrowser == nullptr) {
+        webBrowser = new QWebEngineView(this);
+        webBrowser->setObjectName(QStringLiteral("webBrowser"));
+        webBrowser->setGeometry(rect());
+        webBrowser->show();
+    }
+    static_cast<QWebEngineView*>(webBrowser)->setUrl(QUrl::fromUserInput(m_address));
+#else
+    labNoBrowser->setText(
+        QStringLiteral("This installation cannot show the line verification page in this "
+                       "window. Open it in your web browser, check your line there, then come "
+                       "back here and press Next.\n\n") +
+        m_address);
+#endif
+}
+
+void LineVerificationPage::btnOpenInBrowserClick() {
+    QDesktopServices::openUrl(QUrl::fromUserInput(m_address));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "wizard/wizardpage.h"
+
+class QLabel;
+class QPushButton;
+
+// "LINE_VERIFICATION": the operator's line-check web page, shown in the page when the build has
+// a web view, otherwise offered for the default browser.
+class LineVerificationPage final : public WizardPage {
+    Q_OBJECT
+
+public:
+    explicit LineVerificationPage(TfrmWizzard& wizard);
+
+    void enterPage() override;
+
+    // The address the page opened last.
+    QString address() const { return m_address; }
+    // True when the page shows the address itself.
+    static bool hasWebView();
+
+    // Without a web view: the note and the button that opens the address in the browser.
+    QLabel* labNoBrowser = nullptr;
+    QPushButton* btnOpenInBrowser = nullptr;
+    // With one: the view that fills the page.
+    QWidget* webBrowser = nullptr;
+
+private:
+    void btnOpenInBrowserClick();
+
+    QString m_address;
+};

@@ -1,0 +1,155 @@
+#include "wizard/managementsecuritypage.h"
+
+#include "config/appcontext.h"
+#include "messages/helpcontext.h"
+#include "router/commands/wirelessinfo.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/wizardpagenames.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kSecurityHelp = 43;
+constexpr int kGroupLeft = 8;
+constexpr int kGroupWidth = 340;
+constexpr int kFieldLeft = 150;
+constexpr int kFieldWidth = 180;
+constexpr int kChecksHeight = 48;
+
+QLineEdit* addField(QGroupBox* group, const QString& caption, const char* name, int top,
+                    bool masked) {
+    auto* label = new QLabel(caption, group);
+    label->setGeometry(10, top, kFieldLeft - 12, 21);
+    auto* edit = new QLineEdit(group);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(kFieldLeft, top, kFieldWidth, 21);
+    if (masked)
+        edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+} // namespace
+
+ManagementSecurityPage::ManagementSecurityPage(TfrmWizzard& wizard)
+    : WizardPage(wizard, WizardPages::ManagementSecurity) {
+    labSecurityComment = new QLabel(this);
+    labSecurityComment->setObjectName(QStringLiteral("labSecurityComment"));
+    labSecurityComment->setGeometry(8, 4, 523, 72);
+    labSecurityComment->setWordWrap(true);
+    labSecurityComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont bold = labSecurityComment->font();
+    bold.setBold(true);
+    labSecurityComment->setFont(bold);
+    buildPasswordGroup();
+    buildWirelessGroup();
+    imageSecurity = new QLabel(this);
+    imageSecurity->setObjectName(QStringLiteral("imageSecurity"));
+    imageSecurity->setGeometry(kGroupLeft + kGroupWidth + 8, 80, kWidth - kGroupWidth - 24, 226);
+    imageSecurity->setAlignment(Qt::AlignCenter);
+    btnUpdateAdminPassword = new QPushButton(QStringLiteral("Apply"), this);
+    btnUpdateAdminPassword->setObjectName(QStringLiteral("btnUpdateAdminPassword"));
+    btnUpdateAdminPassword->setGeometry(kGroupLeft + kGroupWidth - 75, 316, 75, 25);
+    m_wizard.watchHelp(btnUpdateAdminPassword, 41);
+    connect(btnUpdateAdminPassword, &QPushButton::clicked, this,
+            &ManagementSecurityPage::btnUpdateAdminPasswordClick);
+    buildChecks();
+    connectSteps();
+}
+
+void ManagementSecurityPage::buildPasswordGroup() {
+    gbAdminPassword = new QGroupBox(QStringLiteral("Administration Password"), this);
+    gbAdminPassword->setObjectName(QStringLiteral("gbAdminPassword"));
+    gbAdminPassword->setGeometry(kGroupLeft, 80, kGroupWidth, 112);
+    editOldPassword = addField(gbAdminPassword, QStringLiteral("Enter old password:"),
+                               "editOldPassword", 22, true);
+    editOldPassword->setReadOnly(true);
+    m_wizard.watchHelp(editOldPassword, 38);
+    labOldPasswordNote = new QLabel(gbAdminPassword);
+    labOldPasswordNote->setObjectName(QStringLiteral("labOldPasswordNote"));
+    labOldPasswordNote->setGeometry(kFieldLeft, 42, kFieldWidth, 14);
+    labOldPasswordNote->setEnabled(false);
+    editNewPassword = addField(gbAdminPassword, QStringLiteral("Enter new password:"),
+                               "editNewPassword", 58, true);
+    m_wizard.watchHelp(editNewPassword, 39);
+    ediConfirmPassword = addField(gbAdminPassword, QStringLiteral("Confirm new password:"),
+                                  "ediConfirmPassword", 84, true);
+    m_wizard.watchHelp(ediConfirmPassword, 40);
+}
+
+void ManagementSecurityPage::buildWirelessGroup() {
+    gbWirelessSecurity = new QGroupBox(QStringLiteral("Wireless Security"), this);
+    gbWirelessSecurity->setObjectName(QStringLiteral("gbWirelessSecurity"));
+    gbWirelessSecurity->setGeometry(kGroupLeft, 198, kGroupWidth, 108);
+    editSSID = addField(gbWirelessSecurity, QStringLiteral("SSID (Wireless network name) :"),
+                        "editSSID", 22, false);
+    editSSID->setToolTip(QStringLiteral("Name for your wireless network"));
+    m_wizard.watchHelp(editSSID, 60);
+    editSecurityKey = addField(gbWirelessSecurity, QStringLiteral("WPA 1 Shared Key :"),
+                               "editSecurityKey", 52, false);
+    editSecurityKey->setToolTip(QStringLiteral("This is the security key for your wireless "
+                                               "network, you strongly urged to change this now."));
+    m_wizard.watchHelp(editSecurityKey, 61);
+    auto* format = new QLabel(QStringLiteral(" Format: No less than 8 alphanumeric characters"),
+                              gbWirelessSecurity);
+    format->setGeometry(kFieldLeft - 4, 76, kGroupWidth - kFieldLeft, 21);
+    format->setEnabled(false);
+}
+
+// White bold text on a dark strip, so that it reads with or without the operator's picture.
+void ManagementSecurityPage::buildChecks() {
+    panelChecks = new QWidget(this);
+    panelChecks->setObjectName(QStringLiteral("panelChecks"));
+    panelChecks->setGeometry(0, kHeight - kChecksHeight, kWidth, kChecksHeight);
+    panelChecks->setAutoFillBackground(true);
+    QPalette dark = panelChecks->palette();
+    dark.setColor(QPalette::Window, QColor(0x1f, 0x3a, 0x68));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    panelChecks->setPalette(dark);
+    QFont bold = font();
+    bold.setBold(true);
+    cbDeafultWebsite = new QCheckBox(panelChecks);
+    cbDeafultWebsite->setObjectName(QStringLiteral("cbDeafultWebsite"));
+    cbDeafultWebsite->setGeometry(8, 4, kWidth - 16, 19);
+    cbSurvay = new QCheckBox(QStringLiteral("Take part in a application survey."), panelChecks);
+    cbSurvay->setObjectName(QStringLiteral("cbSurvay"));
+    cbSurvay->setGeometry(8, 25, kWidth - 16, 19);
+    for (QCheckBox* box : {cbDeafultWebsite, cbSurvay}) {
+        box->setFont(bold);
+        box->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+    }
+}
+
+void ManagementSecurityPage::enterPage() {
+    m_wizard.panelBottom->show();
+    AppContext& app = context();
+    TWirelessInfo& wireless = m_wizard.records.WirelessSettings;
+    if (app.HelpDeskMode)
+        m_wizard.showHelpTopic(kSecurityHelp);
+    else
+        LoadWirelessInfo(m_wizard.session(), wireless);
+    editNewPassword->setFocus();
+    m_wizard.btnCancel->setText(QStringLiteral("Skip"));
+    editSSID->setText(wireless.essid);
+    editSecurityKey->setText(wireless.preSharedKey);
+    editOldPassword->setText(
+        app.setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterAdminPassword")));
+    labOldPasswordNote->setText(QStringLiteral("The router's factory default password"));
+    labSecurityComment->setText(
+        app.CompanyName + QStringLiteral(" recommends users to change the ") + app.RouterName +
+        QStringLiteral("'s administrative password and wireless WPA security key for security "
+                       "purposes. You will use the administrative password to log onto the ") +
+        app.RouterName +
+        QStringLiteral(" when you want to manage the setting via the management utility or "
+                       "Graphical User Interface and the WPA security key will protect your "
+                       "wireless interface from unauthorized connections."));
+    m_wizard.labTitel->setText(readValue(QStringLiteral("Heading")));
+    loadPicture(imageSecurity, QStringLiteral("ImageSecurity"));
+    m_wizard.btnPrevious->hide();
+    m_wizard.btnNext->hide();
+    setHelpContext(m_wizard.btnCancel, kSkipHelp);
+}

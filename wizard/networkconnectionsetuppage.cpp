@@ -1,0 +1,182 @@
+#include "wizard/networkconnectionsetuppage.h"
+
+#include "config/appcontext.h"
+#include "config/mainsettings.h"
+#include "messages/tusermessages.h"
+#include "pc/networkcards.h"
+#include "platform/messagepresenter.h"
+#include "platform/pacer.h"
+#include "router/routersession.h"
+#include "wizard/routersearch.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/wizardpagenames.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kNetworkHelp = 12;
+constexpr int kListHelp = 10;
+constexpr int kSetupHelp = 11;
+const QString kNotAvailable = QStringLiteral("N/A");
+
+} // namespace
+
+NetworkConnectionSetupPage::NetworkConnectionSetupPage(TfrmWizzard& wizard)
+    : WizardPage(wizard, WizardPages::NetworkConnectionSetup) {
+    infoMemoNetCard = new QPlainTextEdit(this);
+    infoMemoNetCard->setObjectName(QStringLiteral("infoMemoNetCard"));
+    infoMemoNetCard->setReadOnly(true);
+    infoMemoNetCard->setGeometry(10, 8, kWidth - 20, 150);
+    auto* caption = new QLabel(QStringLiteral("Network connection :"), this);
+    caption->setGeometry(10, 170, 150, 21);
+    cbListCards = new QComboBox(this);
+    cbListCards->setObjectName(QStringLiteral("cbListCards"));
+    cbListCards->setGeometry(160, 170, kWidth - 170, 22);
+    m_wizard.watchHelp(cbListCards, kListHelp);
+    buildValueRows();
+    btnSetupNetworkCard = new QPushButton(QStringLiteral("Setup Network Card"), this);
+    btnSetupNetworkCard->setObjectName(QStringLiteral("btnSetupNetworkCard"));
+    btnSetupNetworkCard->setGeometry(kWidth - 150, kHeight - 40, 140, 25);
+    m_wizard.watchHelp(btnSetupNetworkCard, kSetupHelp);
+    panelDetecting = new QLabel(this);
+    panelDetecting->setObjectName(QStringLiteral("panelDetecting"));
+    panelDetecting->setGeometry(rect());
+    panelDetecting->setAlignment(Qt::AlignCenter);
+    panelDetecting->setAutoFillBackground(true);
+    QFont bold = panelDetecting->font();
+    bold.setBold(true);
+    bold.setPointSize(10);
+    panelDetecting->setFont(bold);
+    panelDetecting->hide();
+    connect(cbListCards, &QComboBox::activated, this,
+            &NetworkConnectionSetupPage::cbListCardsChange);
+    connect(btnSetupNetworkCard, &QPushButton::clicked, this,
+            &NetworkConnectionSetupPage::btnSetupNetworkCardClick);
+}
+
+void NetworkConnectionSetupPage::buildValueRows() {
+    auto* rows = new QWidget(this);
+    rows->setGeometry(10, 204, kWidth - 20, 130);
+    auto* grid = new QGridLayout(rows);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(6);
+    const QList<std::pair<const char*, QLabel**>> values = {
+        {"Connection Name :", &labConnectionName},
+        {"Status :", &labCardStatus},
+        {"IP Address :", &labCardIPAddress},
+        {"DHCP Status :", &labDHCPStatus},
+        {"DHCP Server :", &labDHCPServer}};
+    const QList<const char*> names = {"labConnectionName", "labCardStatus", "labCardIPAddress",
+                                      "labDHCPStatus", "labDHCPServer"};
+    for (int row = 0; row < values.size(); ++row) {
+        grid->addWidget(new QLabel(QString::fromLatin1(values.at(row).first), rows), row, 0);
+        auto* value = new QLabel(rows);
+        value->setObjectName(QString::fromLatin1(names.at(row)));
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
+        grid->addWidget(value, row, 1);
+        *values.at(row).second = value;
+    }
+    grid->setColumnStretch(1, 1);
+}
+
+void NetworkConnectionSetupPage::enterPage() {
+    m_wizard.showHelpTopic(kNetworkHelp);
+    if (m_wizard.state.NetworkStepDone) {
+        m_wizard.openPage(WizardPages::DiagnosticsTest);
+        return;
+    }
+    if (!context().HelpDeskMode)
+        setNavigationEnabled(false);
+    showDetecting();
+    rebuildCardList();
+    const QString routerIp = ReadRouterAddress(context().setupIni);
+    const QString range =
+        context().setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterIPRange"));
+    if (FindRouterCard(m_wizard.networkCardTable(), routerIp, range) >= 0) {
+        connectThroughCard();
+        return;
+    }
+    showForTheUser();
+}
+
+void NetworkConnectionSetupPage::setNavigationEnabled(bool enabled) {
+    m_wizard.btnNext->setEnabled(enabled);
+    m_wizard.btnPrevious->setEnabled(enabled);
+    m_wizard.btnCancel->setEnabled(enabled);
+}
+
+void NetworkConnectionSetupPage::showDetecting() {
+    panelDetecting->setGeometry(rect());
+    panelDetecting->setText(QStringLiteral("Detecting Connection...."));
+    panelDetecting->show();
+    panelDetecting->raise();
+    context().pacer->processMessages();
+}
+
+void NetworkConnectionSetupPage::rebuildCardList() {
+    NetworkBackend& backend = *context().networkBackend;
+    const QStringList cards = ListNetworkCards(backend);
+    cbListCards->clear();
+    NetworkCardTable& table = m_wizard.networkCardTable();
+    BuildNetworkCardTable(backend, cards, table);
+    for (const TNetworkCardInfo& card : table)
+        cbListCards->addItem(card.Description);
+}
+
+void NetworkConnectionSetupPage::connectThroughCard() {
+    const QString routerIp = ReadRouterAddress(context().setupIni);
+    if (m_wizard.session().ConnectRouter(routerIp)) {
+        m_wizard.tickStep(m_wizard.pageIndex(name()));
+        m_wizard.openPage(WizardPages::DiagnosticsTest);
+        m_wizard.state.NetworkStepDone = true;
+        return;
+    }
+    const int answer = context().presenter->showAppMessage(kDetectedMessage);
+    if (answer != static_cast<int>(TUserMessageButton::mbtnCancel)) {
+        m_wizard.openPage(WizardPages::InstallationDiagram);
+        setNavigationEnabled(true);
+        return;
+    }
+    m_wizard.QuitConfirmation();
+    // Staying after all: the page is shown for the user, who can set the adapter up by hand.
+    showForTheUser();
+}
+
+void NetworkConnectionSetupPage::showForTheUser() {
+    chooseDefaultCard();
+    fillInformation();
+    cbListCardsChange();
+    showTitle();
+    panelDetecting->hide();
+    m_wizard.btnPrevious->setEnabled(true);
+    m_wizard.btnCancel->setEnabled(true);
+}
+
+void NetworkConnectionSetupPage::chooseDefaultCard() {
+    const DefaultCardChoice choice = ChooseDefaultCard(m_wizard.networkCardTable());
+    if (choice.labelsNotAvailable) {
+        for (QLabel* label :
+             {labConnectionName, labCardStatus, labCardIPAddress, labDHCPStatus, labDHCPServer})
+            label->setText(kNotAvailable);
+    }
+    cbListCards->setCurrentIndex(choice.index);
+}
+
+void NetworkConnectionSetupPage::fillInformation() {
+    const SetupIni& ini = context().setupIni;
+    const QString main = QStringLiteral("MAIN");
+    infoMemoNetCard->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    infoMemoNetCard->setPlainText(
+        NetworkCardInfoLines(context().RouterName, ReadRouterAddress(ini),
+                             ini.readString(main, QStringLiteral("RouterIPRange")))
+            .join(u'\n'));
+    infoMemoNetCard->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}

@@ -1,0 +1,93 @@
+#include "wizard/packagecontentpage.h"
+
+#include "config/appcontext.h"
+#include "wizard/bulletlabel.h"
+#include "wizard/packagecontentitems.h"
+#include "wizard/picturebutton.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/videoplayback.h"
+#include "wizard/wizardpagenames.h"
+#include "wizard/wizardpictures.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kPanelHeight = 357;
+constexpr int kBoxWidth = 227;
+constexpr int kBoxHeight = 187;
+constexpr int kBoxBorder = 3;
+constexpr int kPackageHelp = 7;
+constexpr int kPlayVideoHelp = 4;
+
+} // namespace
+
+PackageContentPage::PackageContentPage(TfrmWizzard& wizard)
+    : WizardPage(wizard, WizardPages::PackageContent) {
+    panelPakageContent = new QWidget(this);
+    panelPakageContent->setObjectName(QStringLiteral("panelPakageContent"));
+    panelPakageContent->setGeometry(0, 0, kWidth, kPanelHeight);
+    imageContent = new QLabel(this);
+    imageContent->setObjectName(QStringLiteral("imageContent"));
+    imageContent->setGeometry(kWidth - kBoxWidth - 8, 8, kBoxWidth, kBoxHeight);
+    imageContent->setFrameStyle(QFrame::Box | QFrame::Plain);
+    imageContent->setLineWidth(kBoxBorder);
+    imageContent->setAlignment(Qt::AlignCenter);
+    imageContent->setStyleSheet(QStringLiteral("QLabel { background: white; color: #8090a8; }"));
+    imageContent->hide();
+    imagePlayContentVideo = new PictureButton(this);
+    imagePlayContentVideo->setObjectName(QStringLiteral("imagePlayContentVideo"));
+    imagePlayContentVideo->setGeometry(kWidth - 119, kPanelHeight - 10, 107, 50);
+    m_wizard.watchHelp(imagePlayContentVideo, kPlayVideoHelp);
+    labPlayContentVideo = new QLabel(QStringLiteral("Play Video"), this);
+    labPlayContentVideo->setObjectName(QStringLiteral("labPlayContentVideo"));
+    QFont bold = labPlayContentVideo->font();
+    bold.setBold(true);
+    labPlayContentVideo->setFont(bold);
+    labPlayContentVideo->adjustSize();
+    labPlayContentVideo->move(kWidth - 119 - labPlayContentVideo->width() - 8,
+                              kPanelHeight + (40 - labPlayContentVideo->height()) / 2);
+    labPlayContentVideo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(imagePlayContentVideo, &PictureButton::clicked, this,
+            [this] { m_wizard.videoPlayback->imagePlayContentVideoClick(); });
+}
+
+void PackageContentPage::enterPage() {
+    m_wizard.showHelpTopic(kPackageHelp);
+    if (context().HelpDeskMode)
+        m_wizard.sideShape->show();
+    m_wizard.showMainBackground();
+    m_wizard.imageIndecate->show();
+    m_wizard.btnPrevious->show();
+    m_wizard.panelLeft->show();
+    m_wizard.panelTitel->show();
+    m_wizard.btnNext->setEnabled(true);
+    const QString main = QStringLiteral("MAIN");
+    imagePlayContentVideo->setPictures(
+        WizardPicture(context(), main, QStringLiteral("imagePlayVideoOff")),
+        WizardPicture(context(), main, QStringLiteral("imagePlayVideoOn")),
+        WizardPicture(context(), main, QStringLiteral("imagePlayVideoOnClick")));
+    showTitle();
+    if (m_wizard.state.PackagePageBuilt)
+        return;
+    m_wizard.state.PackagePageBuilt = true;
+    qDeleteAll(contentItems);
+    contentItems = CreateContentItems(*this, panelPakageContent, context().setupIni);
+    for (BulletLabel* item : contentItems)
+        m_wizard.watchHelp(item, kPackageHelp);
+}
+
+void PackageContentPage::ContentLableMouseEnter(int item) {
+    const QPixmap shown = picture(QStringLiteral("Image%1").arg(item));
+    if (shown.isNull())
+        return;
+    const QSize inside = imageContent->contentsRect().size();
+    imageContent->setPixmap(shown.scaled(inside, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imageContent->show();
+    imageContent->raise();
+}
+
+void PackageContentPage::ContentLableMouseLeave(int) {
+    imageContent->hide();
+}

@@ -1,0 +1,58 @@
+#include "wizard/picturebutton.h"
+
+#include <QMouseEvent>
+
+PictureButton::PictureButton(QWidget* parent)
+    : QLabel(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setAlignment(Qt::AlignCenter);
+}
+
+void PictureButton::setPictures(const QPixmap& normal, const QPixmap& hover,
+                                const QPixmap& pressed) {
+    if (!normal.isNull())
+        m_normal = normal;
+    if (!hover.isNull())
+        m_hover = hover;
+    if (!pressed.isNull())
+        m_pressed = pressed;
+    showNormal();
+}
+
+void PictureButton::showNormal() {
+    showPicture(m_normal);
+}
+
+void PictureButton::showPicture(const QPixmap& picture) {
+    if (!picture.isNull())
+        setPixmap(picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void PictureButton::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    showPicture(m_hover.isNull() ? m_normal : m_hover);
+}
+
+void PictureButton::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    showNormal();
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    const QPixmap& pressed = !m_pressed.isNull() ? m_pressed : m_hover;
+    showPicture(pressed.isNull() ? m_normal : pressed);
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    showPicture(m_hover.isNull() ? m_normal : m_hover);
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+// A picture that works as a button: its normal picture, another while the pointer is over it
+// and a third while it is pressed. A missing picture keeps the one before it in that order.
+class PictureButton final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+
+    void setPictures(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed);
+    // Back to the normal picture, as after a click.
+    void showNormal();
+
+signals:
+    void clicked();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void showPicture(const QPixmap& picture);
+
+    QPixmap m_normal;
+    QPixmap m_hover;
+    QPixmap m_pressed;
+};

@@ -1,0 +1,97 @@
+#include "wizard/routerconfigurationpage.h"
+
+#include "config/appcontext.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/wizardpagenames.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kIspHelp = 22;
+constexpr int kFieldLeft = 130;
+constexpr int kNameTop = 60;
+constexpr int kPasswordTop = 92;
+
+QLabel* caption(const QString& text, int top, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(20, top, kFieldLeft - 20, 21);
+    return label;
+}
+
+} // namespace
+
+RouterConfigurationPage::RouterConfigurationPage(TfrmWizzard& wizard)
+    : WizardPage(wizard, WizardPages::RouterConfiguration) {
+    labIspHeading = new QLabel(QStringLiteral("ISP account Username and Password"), this);
+    labIspHeading->setObjectName(QStringLiteral("labIspHeading"));
+    QFont bold = labIspHeading->font();
+    bold.setBold(true);
+    labIspHeading->setFont(bold);
+    labIspHeading->setGeometry(20, 24, 330, 20);
+    caption(QStringLiteral("ADSL Username : "), kNameTop, this);
+    caption(QStringLiteral("ADSL Password :"), kPasswordTop, this);
+    editUserName = new QLineEdit(this);
+    editUserName->setObjectName(QStringLiteral("editUserName"));
+    editUserName->setGeometry(kFieldLeft, kNameTop, kNarrowName, 21);
+    m_wizard.watchHelp(editUserName, 18);
+    cbUserNameList = new QComboBox(this);
+    cbUserNameList->setObjectName(QStringLiteral("cbUserNameList"));
+    cbUserNameList->setGeometry(kFieldLeft + kNarrowName + 4, kNameTop, kWideName - kNarrowName - 4,
+                                21);
+    m_wizard.watchHelp(cbUserNameList, 19);
+    editPassword = new QLineEdit(this);
+    editPassword->setObjectName(QStringLiteral("editPassword"));
+    editPassword->setEchoMode(QLineEdit::Password);
+    editPassword->setGeometry(kFieldLeft, kPasswordTop, kWideName, 21);
+    m_wizard.watchHelp(editPassword, 20);
+    btnSubmitUsernamePassword = new QPushButton(QStringLiteral("Submit"), this);
+    btnSubmitUsernamePassword->setObjectName(QStringLiteral("btnSubmitUsernamePassword"));
+    btnSubmitUsernamePassword->setGeometry(kFieldLeft + kWideName - 75, 128, 75, 25);
+    m_wizard.watchHelp(btnSubmitUsernamePassword, 21);
+    imageINternet = new QLabel(this);
+    imageINternet->setObjectName(QStringLiteral("imageINternet"));
+    imageINternet->setGeometry(20, 176, kWidth - 40, kHeight - 186);
+    imageINternet->setAlignment(Qt::AlignCenter);
+    connect(btnSubmitUsernamePassword, &QPushButton::clicked, this,
+            &RouterConfigurationPage::btnSubmitUsernamePasswordClick);
+    connectSteps();
+}
+
+void RouterConfigurationPage::enterPage() {
+    showTitle();
+    m_wizard.showHelpTopic(kIspHelp);
+    const bool helpDesk = context().HelpDeskMode;
+    m_wizard.btnNext->setEnabled(m_wizard.state.IspAccountSubmitted || helpDesk);
+    editUserName->setFocus();
+    loadPicture(imageINternet, QStringLiteral("ImageInternet"));
+    const TTRouterUserInfo& account = m_wizard.records.RouterUserInfo;
+    if (!readFlag(QStringLiteral("activeateUsenameList"))) {
+        cbUserNameList->hide();
+        editUserName->resize(kWideName, editUserName->height());
+        if (!helpDesk) {
+            editUserName->setText(account.userName);
+            editPassword->setText(account.accountPassword);
+        }
+        return;
+    }
+    if (helpDesk)
+        return;
+    fillDomainList();
+    editUserName->setText(account.userName);
+    cbUserNameList->setCurrentIndex(cbUserNameList->findText(account.realm));
+    editPassword->setText(account.accountPassword);
+}
+
+void RouterConfigurationPage::fillDomainList() {
+    cbUserNameList->clear();
+    const int count = readInteger(QStringLiteral("UsernameListCount"));
+    for (int n = 1; n <= count; ++n) {
+        cbUserNameList->show();
+        editUserName->resize(kNarrowName, editUserName->height());
+        cbUserNameList->addItem(readValue(QStringLiteral("UsernameList%1").arg(n)));
+    }
+}

@@ -1,0 +1,42 @@
+#include "wizard/testlistpage.h"
+
+#include "utility/diagnostictestlist.h"
+#include "wizard/tfrmwizzard.h"
+
+#include <QToolButton>
+
+namespace WizardTestList {
+
+DiagnosticTestList* create(QWidget* page, const char* objectName, int top, int rows) {
+    auto* list = new DiagnosticTestList(page);
+    list->setObjectName(QString::fromLatin1(objectName));
+    list->setRowHeight(kRowHeight);
+    list->setColumns(kPictureLeft, kTextLeft);
+    list->setGeometry(0, top, page->width(), rows * kRowHeight + 4);
+    return list;
+}
+
+QToolButton* explanationButton(TfrmWizzard&, DiagnosticTestList* list, int row,
+                               const char* objectName) {
+    auto* button = new QToolButton(list->parentWidget());
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setText(QStringLiteral("?"));
+    button->setGeometry(list->x() + 60, list->y() + row * kRowHeight + 6, 22, 22);
+    button->setCursor(Qt::PointingHandCursor);
+    button->hide();
+    return button;
+}
+
+QWidget* hoverArea(TfrmWizzard& wizard, DiagnosticTestList* list, int row, const char* objectName,
+                   int helpTopic) {
+    auto* area = new QWidget(list->parentWidget());
+    area->setObjectName(QString::fromLatin1(objectName));
+    area->setGeometry(list->x() + kPictureLeft, list->y() + row * kRowHeight,
+                      list->width() - kPictureLeft, kRowHeight);
+    area->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    wizard.watchHelp(area, helpTopic);
+    area->hide();
+    return area;
+}
+
+} // namespace WizardTestList

@@ -1,0 +1,340 @@
+#include "wizard/tfrmwizzard.h"
+
+#include "config/appcontext.h"
+#include "messages/helpcontext.h"
+#include "messages/helphover.h"
+#include "messages/helptopic.h"
+#include "messages/roundedtooltips.h"
+#include "messages/tfrmapplicationhints.h"
+#include "messages/tfrmhelpdeskinfo.h"
+#include "router/routersession.h"
+#include "wizard/diagnosticstestpage.h"
+#include "wizard/emailsetuppage.h"
+#include "wizard/hardwareinstallationpage.h"
+#include "wizard/installationdiagrampage.h"
+#include "wizard/linedpanel.h"
+#include "wizard/lineverificationpage.h"
+#include "wizard/managementsecuritypage.h"
+#include "wizard/networkconnectionsetuppage.h"
+#include "wizard/packagecontentpage.h"
+#include "wizard/pageorder.h"
+#include "wizard/routerconfigurationpage.h"
+#include "wizard/testispsettingspage.h"
+#include "wizard/videoplayback.h"
+#include "wizard/videowatchpage.h"
+#include "wizard/voipsetuppage.h"
+#include "wizard/welcomepage.h"
+#include "wizard/wizardpagenames.h"
+#include "wizard/wizardpictures.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int kStepLabelLeft = 34;
+constexpr std::array<int, 11> kStepLabelTops = {25, 48, 72, 96, 120, 144, 168, 192, 216, 240, 264};
+constexpr int kMarkerSize = 24;
+constexpr int kMarkerLeft = 4;
+constexpr int kTooltipWidth = 150;
+const QString kVersionText = QStringLiteral("Version : 3.7a ");
+
+QFont tahoma(int points, bool bold = false) {
+    QFont font(QStringLiteral("Tahoma"), points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TfrmWizzard::TfrmWizzard(AppContext& context, RouterSession& session,
+                         TTestResults& routerLogonResult, NetworkCardTable& networkCardTable,
+                         TfrmApplicationHints* hints, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , imagesTesting32X32(kTestPictureSlots)
+    , m_context(context)
+    , m_session(session)
+    , m_routerLogonResult(routerLogonResult)
+    , m_networkCardTable(networkCardTable)
+    , m_hints(hints) {
+    setObjectName(QStringLiteral("frmWizzard"));
+    setFixedSize(kClientWidth, kClientHeight);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setFont(tahoma(8));
+    if (m_hints == nullptr && m_context.HelpDeskMode) {
+        m_ownHints = std::make_unique<TfrmApplicationHints>(m_context);
+        m_hints = m_ownHints.get();
+    }
+    m_hover = new HelpHover(m_context, m_hints, WizardHelpFile(), this);
+    buildTitleBar();
+    buildBottomBar();
+    buildStepList();
+    buildNotebook();
+    new RoundedToolTips(this, kTooltipWidth);
+    FormCreate();
+}
+
+TfrmWizzard::~TfrmWizzard() {
+    if (qApp != nullptr)
+        qApp->removeEventFilter(this);
+}
+
+void TfrmWizzard::FormCreate() {
+    qApp->installEventFilter(this);
+    state.clearStepFlags();
+    setBrowserStartPage = [](const QString&) { return false; };
+    programEnd = [](int code) { QCoreApplication::exit(code); };
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setCursor(Qt::PointingHandCursor);
+}
+
+void TfrmWizzard::buildTitleBar() {
+    panelTitel = new LinedPanel(LinedPanel::Edge::Bottom, this);
+    panelTitel->setObjectName(QStringLiteral("panelTitel"));
+    panelTitel->setGeometry(0, 0, kClientWidth, kTitleHeight);
+    labInstallTitel = new QLabel(QStringLiteral("Installation Steps"), panelTitel);
+    labInstallTitel->setObjectName(QStringLiteral("labInstallTitel"));
+    labInstallTitel->setFont(tahoma(12, true));
+    labInstallTitel->setGeometry(12, 0, 178, kTitleHeight - 1);
+    labTitel = new QLabel(panelTitel);
+    labTitel->setObjectName(QStringLiteral("labTitel"));
+    labTitel->setFont(tahoma(12, true));
+    labTitel->setGeometry(193, 0, kClientWidth - 193 - 8, kTitleHeight - 1);
+}
+
+void TfrmWizzard::buildBottomBar() {
+    panelBottom = new LinedPanel(LinedPanel::Edge::Top, this);
+    panelBottom->setObjectName(QStringLiteral("panelBottom"));
+    panelBottom->setGeometry(0, kClientHeight - kBottomHeight, kClientWidth, kBottomHeight);
+    labVersion = new QLabel(panelBottom);
+    labVersion->setObjectName(QStringLiteral("labVersion"));
+    labVersion->setEnabled(false);
+    labVersion->setGeometry(12, 1, 460, kBottomHeight - 1);
+    const int top = (kBottomHeight - 25) / 2;
+    auto makeButton = [this, top](const QString& text, const char* name, int left, int help) {
+        auto* button = new QPushButton(text, panelBottom);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(left, top, 75, 25);
+        watchHelp(button, help);
+        return button;
+    };
+    btnPrevious = makeButton(QStringLiteral("Previous"), "btnPrevious", 477, 1);
+    btnNext = makeButton(QStringLiteral("Next"), "btnNext", 558, 2);
+    btnCancel = makeButton(QStringLiteral("Cancel"), "btnCancel", 639, 3);
+    watchNextKeys(btnNext);
+    connect(btnNext, &QPushButton::clicked, this, &TfrmWizzard::btnNextClick);
+    connect(btnPrevious, &QPushButton::clicked, this, &TfrmWizzard::btnPreviousClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmWizzard::btnCancelClick);
+}
+
+void TfrmWizzard::buildStepList() {
+    panelLeft = new QWidget(this);
+    panelLeft->setObjectName(QStringLiteral("panelLeft"));
+    panelLeft->setGeometry(0, kTitleHeight, kLeftWidth,
+                           kClientHeight - kTitleHeight - kBottomHeight);
+    for (int n = WizardNavigation::kFirstStep; n < kPageCount; ++n) {
+        auto* label = new QLabel(panelLeft);
+        label->setObjectName(QStringLiteral("labSide%1").arg(n));
+        label->setGeometry(kStepLabelLeft, kStepLabelTops.at(n - 2), kLeftWidth - kStepLabelLeft,
+                           16);
+        label->hide();
+        labSide[n] = label;
+        auto* tick = new QLabel(panelLeft);
+        tick->setObjectName(QStringLiteral("imageDone%1").arg(n));
+        tick->setGeometry(kMarkerLeft, 0, 28, 29);
+        tick->setScaledContents(true);
+        tick->hide();
+        imageDone[n] = tick;
+    }
+    imageIndecate = new QLabel(panelLeft);
+    imageIndecate->setObjectName(QStringLiteral("imageIndecate"));
+    imageIndecate->setGeometry(kMarkerLeft, 0, kMarkerSize, kMarkerSize);
+    imageIndecate->setScaledContents(true);
+    imageIndecate->hide();
+    sideShape = new QWidget(panelLeft);
+    sideShape->setObjectName(QStringLiteral("sideShape"));
+    sideShape->setGeometry(panelLeft->rect());
+    sideShape->hide();
+    watchHelp(sideShape, 5);
+}
+
+void TfrmWizzard::buildNotebook() {
+    wizzardBook = new QStackedWidget(this);
+    wizzardBook->setObjectName(QStringLiteral("wizzardBook"));
+    wizzardBook->setGeometry(kLeftWidth, kTitleHeight, WizardPage::kWidth, WizardPage::kHeight);
+    videoWatchPage = new VideoWatchPage(*this);
+    welcomePage = new WelcomePage(*this);
+    packageContentPage = new PackageContentPage(*this);
+    hardwareInstallationPage = new HardwareInstallationPage(*this);
+    installationDiagramPage = new InstallationDiagramPage(*this);
+    networkConnectionSetupPage = new NetworkConnectionSetupPage(*this);
+    diagnosticsTestPage = new DiagnosticsTestPage(*this);
+    routerConfigurationPage = new RouterConfigurationPage(*this);
+    voipSetupPage = new VoipSetupPage(*this);
+    testIspSettingsPage = new TestIspSettingsPage(*this);
+    lineVerificationPage = new LineVerificationPage(*this);
+    emailSetupPage = new EmailSetupPage(*this);
+    managementSecurityPage = new ManagementSecurityPage(*this);
+    const QList<WizardPage*> designed = {videoWatchPage,          welcomePage,
+                                         packageContentPage,      hardwareInstallationPage,
+                                         installationDiagramPage, networkConnectionSetupPage,
+                                         diagnosticsTestPage,     routerConfigurationPage,
+                                         voipSetupPage,           testIspSettingsPage,
+                                         lineVerificationPage,    emailSetupPage,
+                                         managementSecurityPage};
+    for (WizardPage* page : designed)
+        wizzardBook->addWidget(page);
+    videoPlayback = new VideoPlayback(*this);
+    connect(wizzardBook, &QStackedWidget::currentChanged, this,
+            &TfrmWizzard::wizzardBookPageChanged);
+}
+
+void TfrmWizzard::showTestPictures() {
+    diagnosticsTestPage->showTestPictures(imagesTesting32X32);
+    testIspSettingsPage->showTestPictures(imagesTesting32X32);
+}
+
+void TfrmWizzard::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    FormShow();
+}
+
+void TfrmWizzard::FormShow() {
+    state.PackagePageBuilt = false;
+    state.HardwarePageBuilt = false;
+    const QString main = QStringLiteral("MAIN");
+    labVersion->setText(kVersionText +
+                        m_context.setupIni.readString(main, QStringLiteral("Copyright")));
+    showMainBackground();
+    const QPixmap marker = WizardPicture(m_context, main, QStringLiteral("iamgeCurrentStep"));
+    if (!marker.isNull())
+        imageIndecate->setPixmap(marker);
+    assemblePageOrder();
+    openPage(WizardPages::Welcome);
+}
+
+// The notebook takes the assembled order without running any page's entry actions.
+void TfrmWizzard::assemblePageOrder() {
+    const WizardPageOrder order = AssemblePageOrder(m_context.setupIni);
+    const QSignalBlocker blocker(wizzardBook);
+    QWidget* current = wizzardBook->currentWidget();
+    QList<QWidget*> pages;
+    for (const QString& name : order.pages)
+        pages.append(page(name));
+    for (QWidget* each : pages)
+        wizzardBook->removeWidget(each);
+    for (QWidget* each : pages)
+        wizzardBook->addWidget(each);
+    if (current != nullptr)
+        wizzardBook->setCurrentWidget(current);
+    for (int step = 0; step < order.stepCount(); ++step) {
+        QLabel* label = labSide[WizardNavigation::kFirstStep + step];
+        label->setText(order.titles.at(step));
+        label->show();
+    }
+}
+
+void TfrmWizzard::wizzardBookPageChanged(int index) {
+    if (auto* current = qobject_cast<WizardPage*>(wizzardBook->widget(index)))
+        current->enterPage();
+}
+
+void TfrmWizzard::openPage(const QString& name) {
+    openPage(pageIndex(name));
+}
+
+void TfrmWizzard::openPage(int index) {
+    if (index < 0 || index >= wizzardBook->count())
+        return;
+    wizzardBook->setCurrentIndex(index);
+}
+
+int TfrmWizzard::pageIndex(const QString& name) const {
+    return wizzardBook->indexOf(page(name));
+}
+
+int TfrmWizzard::currentIndex() const {
+    return wizzardBook->currentIndex();
+}
+
+QString TfrmWizzard::currentPageName() const {
+    const QWidget* current = wizzardBook->currentWidget();
+    return current != nullptr ? current->objectName() : QString();
+}
+
+WizardPage* TfrmWizzard::page(const QString& name) const {
+    return wizzardBook->findChild<WizardPage*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TfrmWizzard::setBackground(const QPixmap& picture) {
+    m_background = picture;
+    update();
+}
+
+void TfrmWizzard::showMainBackground() {
+    const QPixmap picture =
+        WizardPicture(m_context, QStringLiteral("MAIN"), QStringLiteral("MainBackGround"));
+    if (!picture.isNull())
+        setBackground(picture);
+}
+
+void TfrmWizzard::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (m_background.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_background);
+}
+
+void TfrmWizzard::watchHelp(QWidget* control, int helpNumber) {
+    setHelpContext(control, helpNumber);
+    if (m_context.HelpDeskMode)
+        m_hover->watch(control);
+}
+
+void TfrmWizzard::componentMouseEnter(QWidget* control) {
+    m_hover->componentMouseEnter(control);
+}
+
+void TfrmWizzard::componentMouseLeave(QWidget* control) {
+    m_hover->componentMouseLeave(control);
+}
+
+void TfrmWizzard::showHelpTopic(int topic) {
+    if (m_context.HelpDeskMode && m_helpDeskInfo)
+        m_helpDeskInfo->showHelpTopic(topic, WizardHelpFile());
+}
+
+void TfrmWizzard::endProgram(int code) {
+    m_exitCode = code;
+    close();
+}
+
+void TfrmWizzard::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    FormClose();
+}
+
+void TfrmWizzard::FormClose() {
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_session.close();
+    if (m_helpDeskInfo)
+        m_helpDeskInfo->close();
+    if (m_hints)
+        m_hints->hide();
+    programEnd(m_exitCode);
+}

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "pc/tnetworkcardinfo.h"
+#include "router/commands/routersettingsstate.h"
+#include "router/ttestresults.h"
+#include "wizard/heldkeys.h"
+#include "wizard/wizardnavigation.h"
+#include "wizard/wizardstate.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+struct AppContext;
+class DiagnosticsTestPage;
+class EmailSetupPage;
+class HardwareInstallationPage;
+class HelpHover;
+class InstallationDiagramPage;
+class LineVerificationPage;
+class ManagementSecurityPage;
+class NetworkConnectionSetupPage;
+class PackageContentPage;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class RouterConfigurationPage;
+class RouterSession;
+class TestIspSettingsPage;
+class TfrmApplicationHints;
+class TfrmHelpDeskInfo;
+class VideoPlayback;
+class VideoWatchPage;
+class VoipSetupPage;
+class WelcomePage;
+class WizardPage;
+
+// The installation wizard: a borderless 730 x 480 window with a title bar, the step list on the
+// left, a notebook of thirteen named pages and the Next, Previous and Cancel buttons. It owns the
+// page order, the navigation, the closing sequence and the wizard's state; each page is a
+// WizardPage of its own that runs its entry actions when it becomes current.
+class TfrmWizzard final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 730;
+    static constexpr int kClientHeight = 480;
+    static constexpr int kTitleHeight = 41;
+    static constexpr int kBottomHeight = 40;
+    static constexpr int kLeftWidth = 191;
+    static constexpr int kPageCount = WizardNavigation::kPageCount;
+    static constexpr int kTestPictureSlots = 5;
+
+    TfrmWizzard(AppContext& context, RouterSession& session, TTestResults& routerLogonResult,
+                NetworkCardTable& networkCardTable, TfrmApplicationHints* hints = nullptr,
+                QWidget* parent = nullptr);
+    ~TfrmWizzard() override;
+
+    AppContext& context() const { return m_context; }
+    RouterSession& session() const { return m_session; }
+    TTestResults& RouterLogonResult() const { return m_routerLogonResult; }
+    NetworkCardTable& networkCardTable() const { return m_networkCardTable; }
+
+    // The wizard's state: step flags, built-content flags, the video's end note.
+    WizardState state;
+    // ReturnPageIndex and the marks of the step list.
+    WizardNavigation navigation;
+    // The router records the pages show and store (ISP account, wireless, SIP lines).
+    RouterSettingsState records;
+    // The adapter the network page works on.
+    TNetworkCardInfo SelectedNetworkCard;
+
+    // The test-status pictures by slot (0 passed, 1 failed, 2 not tested, 3 testing, 4 not
+    // critical); an empty slot shows no picture. showTestPictures() hands them to the lists.
+    QList<QPixmap> imagesTesting32X32;
+    void showTestPictures();
+
+    // Navigation and the closing sequence.
+    void btnNextClick();
+    void btnPreviousClick();
+    void btnCancelClick();
+    void QuitConfirmation();
+    void FinishWizard();
+
+    // Makes the page named `name` (or at notebook index `index`) current; its entry actions run.
+    void openPage(const QString& name);
+    void openPage(int index);
+    int pageIndex(const QString& name) const;
+    int currentIndex() const;
+    QString currentPageName() const;
+    WizardPage* page(const QString& name) const;
+
+    // Ticks step `step` as Next does when it leaves it, and shows it on the step list.
+    void tickStep(int step);
+    // The window's background picture; a null picture leaves the white window.
+    void setBackground(const QPixmap& picture);
+    // The [MAIN] MainBackGround picture, when the file exists.
+    void showMainBackground();
+
+    // Help-desk mode: a help topic of the wizard's help file in the information window, and the
+    // hover help of a control. watchHelp gives `control` its help number in every mode. The
+    // hint window is the run's (given at creation) or, in help-desk mode, one of the window's.
+    void showHelpTopic(int topic);
+    void watchHelp(QWidget* control, int helpNumber);
+    TfrmApplicationHints* applicationHints() const { return m_hints; }
+    TfrmHelpDeskInfo* helpDeskInfo() const { return m_helpDeskInfo.get(); }
+    void componentMouseEnter(QWidget* control);
+    void componentMouseLeave(QWidget* control);
+
+    // Shift+F12 on `control` enables Next (Next itself and the ISP test button).
+    void watchNextKeys(QWidget* control);
+
+    // The idle check of the held keys: left Shift with F8 enables Next.
+    void IdleKeyCheck();
+    const HeldKeys& heldKeys() const { return m_heldKeys; }
+
+    // Ends the program with `code`: the window closes (closing the router socket first).
+    void endProgram(int code = 0);
+    int exitCode() const { return m_exitCode; }
+
+    // Seams of the closing sequence; tests replace them.
+    std::function<bool(const QString& address)> setBrowserStartPage;
+    std::function<void()> openQuestionnaire;
+    std::function<void(int exitCode)> programEnd;
+
+    QWidget* panelTitel = nullptr;
+    QLabel* labInstallTitel = nullptr;
+    QLabel* labTitel = nullptr;
+    QWidget* panelBottom = nullptr;
+    QLabel* labVersion = nullptr;
+    QPushButton* btnPrevious = nullptr;
+    QPushButton* btnNext = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QWidget* panelLeft = nullptr;
+    // Indexed by notebook index; entries 0 and 1 stay null.
+    std::array<QLabel*, kPageCount> labSide{};
+    std::array<QLabel*, kPageCount> imageDone{};
+    QLabel* imageIndecate = nullptr;
+    QWidget* sideShape = nullptr;
+    QStackedWidget* wizzardBook = nullptr;
+
+    VideoWatchPage* videoWatchPage = nullptr;
+    WelcomePage* welcomePage = nullptr;
+    PackageContentPage* packageContentPage = nullptr;
+    HardwareInstallationPage* hardwareInstallationPage = nullptr;
+    InstallationDiagramPage* installationDiagramPage = nullptr;
+    NetworkConnectionSetupPage* networkConnectionSetupPage = nullptr;
+    DiagnosticsTestPage* diagnosticsTestPage = nullptr;
+    RouterConfigurationPage* routerConfigurationPage = nullptr;
+    VoipSetupPage* voipSetupPage = nullptr;
+    TestIspSettingsPage* testIspSettingsPage = nullptr;
+    LineVerificationPage* lineVerificationPage = nullptr;
+    EmailSetupPage* emailSetupPage = nullptr;
+    ManagementSecurityPage* managementSecurityPage = nullptr;
+    // The video page's player.
+    VideoPlayback* videoPlayback = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+    void buildTitleBar();
+    void buildBottomBar();
+    void buildStepList();
+    void buildNotebook();
+    void wizzardBookPageChanged(int index);
+    void applyStepMarks();
+    void showTick(int step);
+    void assemblePageOrder();
+    void btnNextKeyDown(QKeyEvent* event);
+    void panelTitelMouseDown(QMouseEvent* event);
+    void dockCompanions();
+    void showCompanions();
+    void saveRouterConfiguration();
+    void offerQuestionnaire();
+
+    AppContext& m_context;
+    RouterSession& m_session;
+    TTestResults& m_routerLogonResult;
+    NetworkCardTable& m_networkCardTable;
+    HelpHover* m_hover = nullptr;
+    TfrmApplicationHints* m_hints = nullptr;
+    std::unique_ptr<TfrmApplicationHints> m_ownHints;
+    std::unique_ptr<TfrmHelpDeskInfo> m_helpDeskInfo;
+    QPixmap m_background;
+    HeldKeys m_heldKeys;
+    bool m_idleCheckQueued = false;
+    bool m_centred = false;
+    bool m_closed = false;
+    int m_exitCode = 0;
+    // A drag the window does itself where the platform cannot move it.
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+};

@@ -1,0 +1,82 @@
+// The wizard's closing sequence: browser start page, the router's save and restart, the
+// questionnaire.
+#include "config/appcontext.h"
+#include "feedback/mainusercommunication.h"
+#include "messages/tusermessages.h"
+#include "platform/messagepresenter.h"
+#include "platform/pacer.h"
+#include "platform/progress.h"
+#include "router/routersession.h"
+#include "wizard/managementsecuritypage.h"
+#include "wizard/tfrmwizzard.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kNoNewPasswordMessage = 55;
+constexpr int kSurveyMessage = 56;
+constexpr int kFinishedMessage = 22;
+constexpr int kSavePasses = 16;
+constexpr int kSaveRange = 180;
+constexpr int kPassMilliseconds = 1000;
+
+int buttonValue(TUserMessageButton button) {
+    return static_cast<int>(button);
+}
+
+} // namespace
+
+void TfrmWizzard::FinishWizard() {
+    MessagePresenter& presenter = *m_context.presenter;
+    if (!state.AdminPasswordApplied &&
+        presenter.showAppMessage(kNoNewPasswordMessage) == buttonValue(TUserMessageButton::mbtnYes))
+        return;
+    const bool helpDesk = m_context.HelpDeskMode;
+    if (managementSecurityPage->cbDeafultWebsite->isChecked() && !helpDesk)
+        setBrowserStartPage(m_context.HomePage);
+    btnCancel->setEnabled(false);
+    if (!helpDesk)
+        saveRouterConfiguration();
+    if (m_context.progress != nullptr)
+        m_context.progress->close();
+    if (managementSecurityPage->cbSurvay->isChecked() && !helpDesk)
+        offerQuestionnaire();
+    presenter.showAppMessage(kFinishedMessage);
+    if (!helpDesk)
+        m_session.SendRouterLine(QStringLiteral("system restart"));
+    endProgram(0);
+}
+
+// The save always waits all sixteen passes; the prompt only fills the bar.
+void TfrmWizzard::saveRouterConfiguration() {
+    Progress* progress = m_context.progress;
+    if (progress != nullptr)
+        progress->show(QStringLiteral("Saving information to ADSL Router...."), kSaveRange);
+    setEnabled(false);
+    m_session.RouterOutput().clear();
+    m_session.SendRouterLine(QStringLiteral("system config save"));
+    Pacer& pacer = *m_context.pacer;
+    for (int pass = 0; pass < kSavePasses; ++pass) {
+        pacer.sleep(kPassMilliseconds);
+        if (progress != nullptr)
+            progress->advance();
+        pacer.processMessages();
+        if (progress != nullptr &&
+            m_session.RouterOutput().indexOfLineContaining(QStringLiteral("admin>")) >= 0)
+            progress->setPosition(kSaveRange);
+    }
+}
+
+void TfrmWizzard::offerQuestionnaire() {
+    if (m_context.presenter->showAppMessage(kSurveyMessage) !=
+        buttonValue(TUserMessageButton::mbtnOK))
+        return;
+    if (openQuestionnaire) {
+        openQuestionnaire();
+        return;
+    }
+    TfrmMainUserCommunication questionnaire(m_context, QStringLiteral("/FEEDBACK_WIZ"), this);
+    questionnaire.ShowUserCommunication();
+}

@@ -1,0 +1,44 @@
+#include "wizard/wizardpage.h"
+
+#include "config/appcontext.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/wizardpictures.h"
+
+#include <QLabel>
+
+WizardPage::WizardPage(TfrmWizzard& wizard, const QString& name, QWidget* parent)
+    : QWidget(parent)
+    , m_wizard(wizard) {
+    setObjectName(name);
+    resize(kWidth, kHeight);
+}
+
+AppContext& WizardPage::context() const {
+    return m_wizard.context();
+}
+
+QString WizardPage::readValue(const QString& key, const QString& defaultValue) const {
+    return context().setupIni.readString(name(), key, defaultValue);
+}
+
+bool WizardPage::readFlag(const QString& key, const QString& defaultValue) const {
+    return context().setupIni.readFlag(name(), key, defaultValue);
+}
+
+int WizardPage::readInteger(const QString& key, int defaultValue) const {
+    return context().setupIni.readInteger(name(), key, defaultValue);
+}
+
+void WizardPage::showTitle() const {
+    m_wizard.labTitel->setText(readValue(QStringLiteral("Title")));
+}
+
+QPixmap WizardPage::picture(const QString& key) const {
+    return WizardPicture(context(), name(), key);
+}
+
+void WizardPage::loadPicture(QLabel* control, const QString& key) const {
+    const QPixmap loaded = picture(key);
+    if (!loaded.isNull())
+        control->setPixmap(loaded);
+}

@@ -2,6 +2,7 @@
 
 #include "router/routerlogon.h"
 #include "wizard/tfrmwizzard.h"
+#include "wizard/wizardpagenames.h"
 
 #include <QTest>
 
@@ -41,7 +42,11 @@ bool WizardStepsFixture::logOn() {
     return result.logonOk;
 }
 
+// The package page first, as the way there does: it brings the title bar, the step list and the
+// main background back after the welcome page.
 void WizardStepsFixture::openPage(const QString& name) {
+    if (wizard->panelTitel->isHidden())
+        wizard->openPage(WizardPages::PackageContent);
     wizard->openPage(name);
     base.sim.waitUntilCaughtUp(10000);
     markRouterLines();

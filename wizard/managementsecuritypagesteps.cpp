@@ -76,7 +76,8 @@ void ManagementSecurityPage::btnUpdateAdminPasswordClick() {
     btnUpdateAdminPassword->setEnabled(false);
     m_wizard.btnCancel->hide();
     WaitCursor hourglass;
-    const bool applied = ApplySecurity(app, m_wizard.session(), *app.progress, wireless, input);
+    const bool applied =
+        ApplySecurity(app, m_wizard.session(), *app.progress, wireless, input, this);
     hourglass.restore();
     if (!applied) {
         btnUpdateAdminPassword->setEnabled(true);

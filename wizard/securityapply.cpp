@@ -41,11 +41,11 @@ SecurityFocus CheckSecurityInput(MessagePresenter& presenter, const TWirelessInf
 }
 
 bool ApplySecurity(AppContext& context, RouterSession& session, Progress& progress,
-                   const TWirelessInfo& wireless, const SecurityInput& input) {
+                   const TWirelessInfo& wireless, const SecurityInput& input, QObject* receiver) {
     if (input.key != wireless.preSharedKey || input.networkName != wireless.essid)
         SaveWirelessKeyAndName(session, progress, input.key, input.networkName);
     if (!SaveAdminPassword(session, progress, input.newPassword))
         return false;
-    WriteStoredAdminPassword(context, input.newPassword);
+    WriteStoredAdminPassword(context, input.newPassword, receiver);
     return true;
 }

@@ -4,6 +4,7 @@
 
 class MessagePresenter;
 class Progress;
+class QObject;
 class RouterSession;
 struct AppContext;
 struct TWirelessInfo;
@@ -26,7 +27,8 @@ SecurityFocus CheckSecurityInput(MessagePresenter& presenter, const TWirelessInf
                                  const SecurityInput& input);
 
 // Stores the key and the network name (both, when either changed), then the administrator
-// password, and on success keeps that password as StoredAdminPassword. The wireless store's
-// outcome does not count. True when the router took the password.
+// password, and on success starts keeping that password as StoredAdminPassword (a keyring that
+// refuses it is reported while `receiver` lives). The wireless store's outcome does not count.
+// True when the router took the password.
 bool ApplySecurity(AppContext& context, RouterSession& session, Progress& progress,
-                   const TWirelessInfo& wireless, const SecurityInput& input);
+                   const TWirelessInfo& wireless, const SecurityInput& input, QObject* receiver);

@@ -100,7 +100,7 @@ void TestSecuritySteps::checksInOrder() {
 
 void TestSecuritySteps::newNameAndKeyThenPassword() {
     QVERIFY(ApplySecurity(m_steps.context, m_steps.router.session, m_steps.router.progress,
-                          routerWireless(), input("s3cret", "s3cret", "Burrow", "factory1")));
+                          routerWireless(), input("s3cret", "s3cret", "Burrow", "factory1"), this));
     // The key goes along although only the name changed.
     QCOMPARE(
         m_steps.router.transcript(),
@@ -117,14 +117,16 @@ void TestSecuritySteps::newNameAndKeyThenPassword() {
 
 void TestSecuritySteps::unchangedWirelessSendsOnlyThePassword() {
     QVERIFY(ApplySecurity(m_steps.context, m_steps.router.session, m_steps.router.progress,
-                          routerWireless(), input("s3cret", "s3cret", "RV650-4D5E", "factory1")));
+                          routerWireless(), input("s3cret", "s3cret", "RV650-4D5E", "factory1"),
+                          this));
     QCOMPARE(m_steps.router.transcript(), QStringList{"system set user admin password s3cret"});
 }
 
 void TestSecuritySteps::refusedPasswordIsNotKept() {
     m_steps.router.silenceRouter();
     QVERIFY(!ApplySecurity(m_steps.context, m_steps.router.session, m_steps.router.progress,
-                           routerWireless(), input("s3cret", "s3cret", "RV650-4D5E", "factory1")));
+                           routerWireless(), input("s3cret", "s3cret", "RV650-4D5E", "factory1"),
+                           this));
     QVERIFY(m_steps.secrets.writes().isEmpty());
     // All 21 passes of 1.5 s, after the first 1.5 s.
     QCOMPARE(m_steps.router.pacer.sleeps(), QList<int>(22, 1500));

@@ -1,5 +1,6 @@
 #include "router/routersession.h"
 #include "tests/support/closedport.h"
+#include "tests/wizard/routerlines.h"
 #include "tests/wizard/routerstepsfixture.h"
 #include "wizard/diagnosisrun.h"
 #include "wizard/isptestrun.h"
@@ -25,14 +26,6 @@ const QStringList kLogon = {QStringLiteral("admin"), QStringLiteral("kelpy"),
                             QStringLiteral("system info")};
 const QStringList kAdslLine = {QStringLiteral("port a1 status"), QStringLiteral("port a1 show")};
 const QStringList kPppLink(12, QStringLiteral("pppoe show transport wanlink"));
-
-QStringList pingCommands(const QString& address, int cycles) {
-    const QString ping = QStringLiteral("ip ping ") + address;
-    QStringList lines{ping};
-    for (int cycle = 0; cycle < cycles; ++cycle)
-        lines << QString() << ping << QString();
-    return lines;
-}
 
 QList<Row> rowsGoing(int row, TestRowState end) {
     return {{row, TestRowState::Testing}, {row, end}};
@@ -111,7 +104,8 @@ void TestDiagnosisSteps::healthyRouterPassesEveryRow() {
     const int cycles = m_steps.router.pacer.countOf(300);
     QVERIFY(cycles >= 1 && cycles <= 11);
     QTRY_COMPARE(m_steps.router.transcript(),
-                 kLogon + kAdslLine + kPppLink + pingCommands(QStringLiteral("127.0.0.1"), cycles));
+                 kLogon + kAdslLine + kPppLink +
+                     routerPingLines(QStringLiteral("127.0.0.1"), cycles));
     // The PPP check runs all its eleven seconds; the ping waits two before it starts.
     QCOMPARE(m_steps.router.pacer.countOf(2000), 1);
     QVERIFY(m_steps.router.pacer.countOf(1000) >= 11);
@@ -228,7 +222,7 @@ void TestDiagnosisSteps::ispTestUsesTheDiagnosisConnection() {
     QCOMPARE(m_steps.context.CurrentPingAddress, QStringLiteral("8.8.8.8"));
     const int cycles = m_steps.router.pacer.countOf(300);
     QTRY_COMPARE(m_steps.router.transcript(),
-                 kPppLink + pingCommands(QStringLiteral("8.8.8.8"), cycles));
+                 kPppLink + routerPingLines(QStringLiteral("8.8.8.8"), cycles));
     QCOMPARE(m_steps.router.sim.sessionCount(), sessions);
     QCOMPARE(m_steps.router.pacer.countOf(1000), 11);
 }

@@ -1,4 +1,5 @@
 #include "router/commands/routersettingsstate.h"
+#include "tests/wizard/routerlines.h"
 #include "tests/wizard/routerstepsfixture.h"
 #include "wizard/voipsubmit.h"
 
@@ -19,32 +20,6 @@ TVoIPSetings providerSettings() {
     settings.outboundProxy = QStringLiteral("proxy.provider.example");
     settings.outboundProxyPort = QStringLiteral("5060");
     return settings;
-}
-
-// What one store of a line sends, in order.
-QStringList lineStore(const QString& endpoint, const TVoIPSetings& sip, const QString& number,
-                      const QString& password) {
-    const QString set = QStringLiteral("voip set endpoint ") + endpoint + u' ';
-    const QString sipSet =
-        QStringLiteral("voip endpoint ") + endpoint + QStringLiteral(" set sip ");
-    return {QStringLiteral("voip set protocol sip"),
-            QStringLiteral("voip set sip silencesuppression disabled"),
-            set + QStringLiteral("call wait enabled"),
-            QStringLiteral("voip set rtp port 5004"),
-            sipSet + QStringLiteral("regproxy ") + sip.registrar,
-            sipSet + QStringLiteral("regport ") + sip.registrarPort,
-            sipSet + QStringLiteral("regexpires ") + sip.regExpires,
-            sipSet + QStringLiteral("userdomain ") + sip.userDomain,
-            sipSet + QStringLiteral("outboundserver ") + sip.outboundProxy,
-            sipSet + QStringLiteral("outboundserverport ") + sip.outboundProxyPort,
-            set + QStringLiteral("epname ") + number,
-            QString(),
-            set + QStringLiteral("loginName ") + number,
-            QString(),
-            set + QStringLiteral("password ") + password,
-            QString(),
-            set + QStringLiteral("displayname ") + number,
-            QString()};
 }
 
 VoipLineEntry line(const QString& number, const QString& password, bool shown = true) {
@@ -108,8 +83,8 @@ void TestVoipSteps::lineOneWithPassword() {
     QVERIFY(result.outcome);
     QVERIFY(m_steps.presenter.shownNumbers().isEmpty());
     QCOMPARE(m_steps.router.transcript(),
-             lineStore(QStringLiteral("1"), providerSettings(), QStringLiteral("5550101"),
-                       QStringLiteral("pw1")));
+             voipLineStoreLines(QStringLiteral("1"), providerSettings(), QStringLiteral("5550101"),
+                                QStringLiteral("pw1")));
     QCOMPARE(endpointValue(0, QStringLiteral("password")), QStringLiteral("pw1"));
     QCOMPARE(endpointValue(0, QStringLiteral("registrar")), QStringLiteral("sip.provider.example"));
 }
@@ -133,7 +108,8 @@ void TestVoipSteps::lineOneWithoutPassword() {
     QCOMPARE(result.focus, stored ? VoipSubmitFocus::None : VoipSubmitFocus::Password1);
     if (stored) {
         QCOMPARE(m_steps.router.transcript(),
-                 lineStore(QStringLiteral("1"), providerSettings(), QStringLiteral("5550101"), {}));
+                 voipLineStoreLines(QStringLiteral("1"), providerSettings(),
+                                    QStringLiteral("5550101"), {}));
         QCOMPARE(endpointValue(0, QStringLiteral("loginName")), QStringLiteral("5550101"));
         QCOMPARE(endpointValue(0, QStringLiteral("password")), QString());
     } else {
@@ -159,10 +135,10 @@ void TestVoipSteps::bothLinesInOrder() {
                                            line(QStringLiteral("5550202"), QStringLiteral("pw2")));
     QVERIFY(result.outcome);
     QCOMPARE(m_steps.router.transcript(),
-             lineStore(QStringLiteral("1"), providerSettings(), QStringLiteral("5550101"),
-                       QStringLiteral("pw1")) +
-                 lineStore(QStringLiteral("2"), second, QStringLiteral("5550202"),
-                           QStringLiteral("pw2")));
+             voipLineStoreLines(QStringLiteral("1"), providerSettings(), QStringLiteral("5550101"),
+                                QStringLiteral("pw1")) +
+                 voipLineStoreLines(QStringLiteral("2"), second, QStringLiteral("5550202"),
+                                    QStringLiteral("pw2")));
     QCOMPARE(endpointValue(1, QStringLiteral("registrar")), QStringLiteral("sip.other.example"));
     QCOMPARE(m_steps.router.progress.texts(),
              QStringList(2, QStringLiteral("Saving VoIP information...")));
@@ -185,7 +161,7 @@ void TestVoipSteps::emptyLineTwoIsClearedOnTheRouter() {
     QCOMPARE((QStringList{reset.registrar, reset.registrarPort, reset.regExpires, reset.userDomain,
                           reset.outboundProxy, reset.outboundProxyPort}),
              (QStringList{"None", "0", "0", "None", "None", "0"}));
-    QCOMPARE(m_steps.router.transcript(), lineStore(QStringLiteral("2"), reset, {}, {}));
+    QCOMPARE(m_steps.router.transcript(), voipLineStoreLines(QStringLiteral("2"), reset, {}, {}));
     QCOMPARE(endpointValue(1, QStringLiteral("loginName")), QString());
     QCOMPARE(endpointValue(1, QStringLiteral("password")), QString());
     QCOMPARE(endpointValue(1, QStringLiteral("registrar")), QStringLiteral("None"));

@@ -30,6 +30,8 @@ TfrmWizzard* WizardStepsFixture::startWizard() {
     };
     wizard->openQuestionnaire = [this] { ++questionnaires; };
     wizard->activateWindow();
+    // Focus events reach the boxes only in an active window.
+    (void)QTest::qWaitForWindowActive(wizard);
     markRouterLines();
     return wizard;
 }

@@ -1,5 +1,7 @@
+#include "messages/appmessagereader.h"
 #include "router/routersession.h"
 #include "tests/support/closedport.h"
+#include "tests/support/testpaths.h"
 #include "tests/wizard/routerlines.h"
 #include "tests/wizard/routerstepsfixture.h"
 #include "wizard/diagnosisrun.h"
@@ -53,6 +55,7 @@ private slots:
     void refusedPasswordEndsTheInstallation();
     void unreachableRouterFailsTheFirstRow();
     void internetTestPingsTheNcpAddress();
+    void unansweredNcpAddressIsNamedInMessage11();
     void disabledChecksKeepTheirLastFlags_data();
     void disabledChecksKeepTheirLastFlags();
     void ispTestUsesTheDiagnosisConnection();
@@ -183,6 +186,26 @@ void TestDiagnosisSteps::internetTestPingsTheNcpAddress() {
     QVERIFY(ping > 0);
     // The address is read just before the ping.
     QCOMPARE(sent.at(ping - 1), QStringLiteral("pppoe show transport wanlink"));
+}
+
+// The operator's end of the link is down for pings: the failure message names that address.
+void TestDiagnosisSteps::unansweredNcpAddressIsNamedInMessage11() {
+    QString ini = kAllTests;
+    ini.replace(QStringLiteral("InternetConnectionTest=True\n"),
+                QStringLiteral("InternetConnectionTest=True\n"
+                               "InternetConnectionTestUseNCPServerIP=True\n"));
+    QVERIFY(m_steps.reset(ini, statePatch(QStringLiteral("pppoe/wanlink/remoteAddress"),
+                                          QStringLiteral("81.130.24.9"))));
+    m_steps.router.sim.setFaults(SimFaults{.pingsFail = true});
+    const DiagnosisOutcome outcome = diagnose();
+    QCOMPARE(outcome.failedTest, DiagnosisTest::Internet);
+    QCOMPARE(outcome.message, 11);
+    TUserMessages message;
+    QCOMPARE(ReadAppMessage(11, sourcePath(QStringLiteral("kit/demo/temop.xml")), m_steps.context,
+                            message),
+             AppMessageRead::Read);
+    QVERIFY2(message.body.contains(QStringLiteral("81.130.24.9 did not answer")),
+             qPrintable(message.body));
 }
 
 void TestDiagnosisSteps::disabledChecksKeepTheirLastFlags_data() {

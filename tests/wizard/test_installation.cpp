@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 namespace WP = WizardPages;
 
@@ -104,9 +105,13 @@ private:
 void TestInstallation::setUpKit(WizardStepsFixture& fixture) {
     for (const QString& page : WP::stepOrder())
         fixture.setIni(page, QStringLiteral("Enabled"), QStringLiteral("True"));
-    // These two would change this PC (the mail client) or need a web page outside it.
+    // The mail client's set-up would change this PC.
     fixture.setIni(WP::EmailSetup, QStringLiteral("Enabled"), QStringLiteral("False"));
-    fixture.setIni(WP::LineVerification, QStringLiteral("Enabled"), QStringLiteral("False"));
+    // The operator's line check, as a page of the kit instead of one on the demo's web server.
+    fixture.setIni(
+        WP::LineVerification, QStringLiteral("URL"),
+        QUrl::fromLocalFile(fixture.base.run.kit.path(QStringLiteral("LineCheck/line-check.html")))
+            .toString());
     // The browser's start page would change this PC too.
     fixture.setIni(QStringLiteral("MAIN"), QStringLiteral("ShowHomePage"), QStringLiteral("False"));
     fixture.base.run.network.addAdapter(ScriptedNetworkBackend::connectedAdapter(
@@ -127,6 +132,9 @@ void TestInstallation::walkToTheDiagnosis(WizardStepsFixture& fixture) {
     QVERIFY(wizard->state.NetworkStepDone);
     click(wizard->diagnosticsTestPage->btnDiagnose);
     QVERIFY(wizard->state.DiagnosticsPassed);
+    QCOMPARE(wizard->currentPageName(), WP::LineVerification);
+    saveScreenshot(wizard, QStringLiteral("installation-line-verification"));
+    click(wizard->btnNext);
     QCOMPARE(wizard->currentPageName(), WP::RouterConfiguration);
 }
 

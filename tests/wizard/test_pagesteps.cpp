@@ -88,8 +88,10 @@ private:
     std::unique_ptr<WizardStepsFixture> m_fixture;
 };
 
+// The diagnosis moves straight on to the ISP account: the web page between them has its own tests.
 void TestPageSteps::init() {
     m_fixture = std::make_unique<WizardStepsFixture>();
+    m_fixture->setIni(WP::LineVerification, QStringLiteral("Enabled"), QStringLiteral("False"));
 }
 
 void TestPageSteps::cleanup() {

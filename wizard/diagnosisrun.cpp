@@ -1,6 +1,7 @@
 #include "wizard/diagnosisrun.h"
 
 #include "config/appcontext.h"
+#include "config/mainsettings.h"
 #include "config/setupini.h"
 #include "router/commands/diagnostictests.h"
 #include "router/commands/ispaccount.h"
@@ -115,7 +116,7 @@ bool DiagnosisRun::checkLogon() {
     const QString password = m_context.setupIni.readString(QStringLiteral("MAIN"),
                                                            QStringLiteral("RouterAdminPassword"));
     m_routerLogonResult = TTestResults();
-    RouterLogon(m_session, password, m_context.RouterIP, m_routerLogonResult);
+    RouterLogon(m_session, password, ReadRouterAddress(m_context.setupIni), m_routerLogonResult);
     if (m_routerLogonResult.logonRefused) {
         m_outcome.failedTest = DiagnosisTest::Logon;
         m_outcome.message = 1;

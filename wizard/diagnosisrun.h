@@ -42,9 +42,9 @@ struct DiagnosisOutcome {
     bool passed = false;
 };
 
-// The diagnostics page's checks against the router at [MAIN] RouterIP: the logon with
-// [MAIN] RouterAdminPassword on a new connection, the ADSL line, the PPP link and a ping from
-// the router. Each check writes its flag into `RouterLogonResult` (the logon replaces the
+// The diagnostics page's checks against the router at [MAIN] RouterIP (read at the start): the
+// logon with [MAIN] RouterAdminPassword on a new connection, the ADSL line, the PPP link and a ping
+// from the router. Each check writes its flag into `RouterLogonResult` (the logon replaces the
 // whole record); a check that is not enabled keeps the flag of its last run, so a run passes
 // only when every flag is true. The first failing check stops the run.
 //

@@ -18,18 +18,23 @@ bool RouterStepsFixture::start() {
 }
 
 bool RouterStepsFixture::reset(const QString& ini, const QJsonObject& state) {
+    return reset(ini, state, router.sim.address());
+}
+
+bool RouterStepsFixture::reset(const QString& ini, const QJsonObject& state,
+                               const QString& routerIp) {
     if (!router.reset(state))
         return false;
     const QString path = dir.filePath(QStringLiteral("setup.ini"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    file.write((QStringLiteral("[MAIN]\nRouterIP=") + router.sim.address() +
+    file.write((QStringLiteral("[MAIN]\nRouterIP=") + routerIp +
                 QStringLiteral("\nRouterAdminPassword=kelpy\n\n") + ini)
                    .toUtf8());
     file.close();
     context.setupIni = SetupIni(path);
-    context.RouterIP = router.sim.address();
+    context.RouterIP = routerIp;
     context.CurrentPingAddress.clear();
     presenter.clear();
     secrets = MemorySecretStore();

@@ -19,6 +19,8 @@ public:
     // Factory router plus `state`, a fresh logon, setup.ini replaced by `ini` with
     // [MAIN] RouterIP pointing at the simulator, and nothing shown, stored or tested yet.
     bool reset(const QString& ini, const QJsonObject& state = {});
+    // The same with [MAIN] RouterIP set to `routerIp`.
+    bool reset(const QString& ini, const QJsonObject& state, const QString& routerIp);
 
     QString storedPassword() const;
 

@@ -164,7 +164,7 @@ void TestDiagnosisSteps::refusedPasswordEndsTheInstallation() {
 }
 
 void TestDiagnosisSteps::unreachableRouterFailsTheFirstRow() {
-    m_steps.context.RouterIP = QStringLiteral("127.0.0.1:%1").arg(closedPort());
+    QVERIFY(m_steps.reset(kAllTests, {}, QStringLiteral("127.0.0.1:%1").arg(closedPort())));
     const DiagnosisOutcome outcome = diagnose();
     QVERIFY(!outcome.logonRefused);
     QCOMPARE(outcome.message, 3);

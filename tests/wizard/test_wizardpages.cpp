@@ -232,7 +232,8 @@ void TestWizardPages::networkPageChoosesTheDefaultAdapter() {
     QCOMPARE(wizard->currentPageName(), WP::NetworkConnectionSetup);
     QCOMPARE(page->cbListCards->count(), 2);
     QCOMPARE(page->cbListCards->currentIndex(), 1);
-    QCOMPARE(page->labCardStatus->text(), QStringLiteral("N/A"));
+    // The chosen adapter's own values replace the "N/A" of the one passed over.
+    QCOMPARE(page->labCardStatus->text(), QStringLiteral("Enabled"));
     QVERIFY(page->panelDetecting->isHidden());
     QVERIFY(!wizard->btnNext->isEnabled());
     QVERIFY(wizard->btnPrevious->isEnabled());

@@ -39,6 +39,7 @@ private slots:
     void newNameAndKeyThenPassword();
     void unchangedWirelessSendsOnlyThePassword();
     void refusedPasswordIsNotKept();
+    void keyringThatRefusesIsReported();
     void keyFilter_data();
     void keyFilter();
 
@@ -130,6 +131,17 @@ void TestSecuritySteps::refusedPasswordIsNotKept() {
     QVERIFY(m_steps.secrets.writes().isEmpty());
     // All 21 passes of 1.5 s, after the first 1.5 s.
     QCOMPARE(m_steps.router.pacer.sleeps(), QList<int>(22, 1500));
+}
+
+// The router took the password although the keyring did not: the step stands, the user is told.
+void TestSecuritySteps::keyringThatRefusesIsReported() {
+    m_steps.secrets.setRefusing(true);
+    QVERIFY(ApplySecurity(m_steps.context, m_steps.router.session, m_steps.router.progress,
+                          routerWireless(), input("s3cret", "s3cret", "RV650-4D5E", "factory1"),
+                          this));
+    QTRY_COMPARE(m_steps.presenter.systemTexts().size(), 1);
+    QVERIFY(m_steps.presenter.systemTexts().first().contains(QStringLiteral("keyring")));
+    QVERIFY(m_steps.storedPassword().isEmpty());
 }
 
 void TestSecuritySteps::keyFilter_data() {

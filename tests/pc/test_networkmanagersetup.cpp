@@ -33,6 +33,7 @@ private slots:
 private:
     TNetworkCardInfo read();
     QString profileValue(const QString& field);
+    QStringList connectionNames();
     bool waitFor(const std::function<bool(const TNetworkCardInfo&)>& done);
     void bringUpFixedProfile();
 
@@ -91,6 +92,16 @@ QString TestNetworkManagerSetup::profileValue(const QString& field) {
                    QStringLiteral("show"), QStringLiteral("pc-eth")});
     process.waitForFinished(10000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QStringList TestNetworkManagerSetup::connectionNames() {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_rig->busAddress());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("nmcli"), {"-g", "NAME", "connection", "show"});
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 // Until NetworkManager has done what was asked: a lease takes some tens of milliseconds.
@@ -214,6 +225,8 @@ void TestNetworkManagerSetup::unmanagedAdapterWithoutCableComesOnUnplugged() {
     QVERIFY(waitFor([](const TNetworkCardInfo& card) { return card.ConnectionStatus == 7; }));
     QVERIFY(m_rig->setCablePlugged(true));
     QVERIFY(waitFor([](const TNetworkCardInfo& card) { return card.ConnectionStatus == 2; }));
+    // It came on with the profile it had; none was added.
+    QCOMPARE(connectionNames(), QStringList{"pc-eth"});
 }
 
 void TestNetworkManagerSetup::adapterWithoutProfileGetsOne() {

@@ -136,11 +136,14 @@ void TestNetworkManagerSetup::fixedAddressSwitchedToAutomaticTakesTheRoutersLeas
     QCOMPARE(pacer.sleeps(), (QList<int>{2000, 1000}));
 
     const QString router = m_rig->routerAddress();
-    QVERIFY(waitFor([&](const TNetworkCardInfo& card) { return card.DHCPServer == router; }));
+    // NetworkManager may name the lease's server a moment before the address is on.
+    const QString subnet = m_rig->address(1).chopped(1);
+    QVERIFY(waitFor([&](const TNetworkCardInfo& card) {
+        return card.DHCPServer == router && card.IPAddress.startsWith(subnet);
+    }));
     const TNetworkCardInfo after = read();
     QVERIFY(after.DHCPEnabled);
     QCOMPARE(after.ConnectionStatus, 2);
-    QVERIFY2(after.IPAddress.startsWith(m_rig->address(1).chopped(1)), qPrintable(after.IPAddress));
     QVERIFY(after.IPAddress != m_rig->address(51));
     QCOMPARE(after.DefaultGateway, router);
     QCOMPARE(after.DNSServer1, router);

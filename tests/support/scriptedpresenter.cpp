@@ -2,6 +2,8 @@
 
 int ScriptedPresenter::showAppMessage(int number) {
     m_shown.append(number);
+    if (m_whenShown)
+        m_whenShown(number);
     return m_answers.isEmpty() ? 0 : m_answers.takeFirst();
 }
 

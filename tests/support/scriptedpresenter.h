@@ -2,6 +2,8 @@
 
 #include "platform/messagepresenter.h"
 
+#include <functional>
+
 #include <QList>
 #include <QStringList>
 
@@ -21,6 +23,9 @@ public:
     void queueRetry(bool retry) { m_retries.append(retry); }
     void queueYes(bool yes) { m_yeses.append(yes); }
 
+    // Called with each catalogue message's number as it shows, to look at the windows then.
+    void setWhenShown(std::function<void(int)> whenShown) { m_whenShown = std::move(whenShown); }
+
     const QList<int>& shownNumbers() const { return m_shown; }
     const QList<int>& whatsThisNumbers() const { return m_whatsThis; }
     const QStringList& promptTexts() const { return m_prompts; }
@@ -35,4 +40,5 @@ private:
     QList<int> m_whatsThis;
     QStringList m_prompts;
     QStringList m_systemTexts;
+    std::function<void(int)> m_whenShown;
 };

@@ -228,7 +228,8 @@ void TestWizardPages::networkPageChoosesTheDefaultAdapter() {
     QCOMPARE(wizard->currentPageName(), WP::NetworkConnectionSetup);
     QCOMPARE(page->cbListCards->count(), 2);
     QCOMPARE(page->cbListCards->currentIndex(), 1);
-    QCOMPARE(page->labCardStatus->text(), QStringLiteral("N/A"));
+    // The list's change shows the chosen adapter: the connected one.
+    QCOMPARE(page->labCardStatus->text(), QStringLiteral("Enabled"));
     QVERIFY(page->panelDetecting->isHidden());
     QVERIFY(!wizard->btnNext->isEnabled());
     QVERIFY(wizard->btnPrevious->isEnabled());

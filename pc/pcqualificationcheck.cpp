@@ -15,6 +15,19 @@ class NoAdapters final : public NetworkBackend {
 public:
     QList<NetworkAdapterListing> listWiredAdapters() override { return {}; }
     std::optional<NetworkAdapterFacts> readAdapter(const QString&) override { return {}; }
+    NetworkChangeOutcome switchOn(const QString&) override { return kNothing; }
+    NetworkChangeOutcome setAutomaticAddress(const QString&) override { return kNothing; }
+    NetworkChangeOutcome setFixedAddress(const QString&, const FixedIpv4Address&) override {
+        return kNothing;
+    }
+    NetworkChangeOutcome setDnsServers(const QString&, const QStringList&) override {
+        return kNothing;
+    }
+    NetworkChangeOutcome setAutomaticDnsOfConnection(const QString&) override { return kNothing; }
+    QString lastChangeFailure() const override { return {}; }
+
+private:
+    static constexpr NetworkChangeOutcome kNothing = NetworkChangeOutcome::NotApplicable;
 };
 
 } // namespace

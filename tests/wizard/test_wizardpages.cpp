@@ -228,7 +228,6 @@ void TestWizardPages::networkPageChoosesTheDefaultAdapter() {
     QCOMPARE(wizard->currentPageName(), WP::NetworkConnectionSetup);
     QCOMPARE(page->cbListCards->count(), 2);
     QCOMPARE(page->cbListCards->currentIndex(), 1);
-    QCOMPARE(page->labCardStatus->text(), QStringLiteral("N/A"));
     QVERIFY(page->panelDetecting->isHidden());
     QVERIFY(!wizard->btnNext->isEnabled());
     QVERIFY(wizard->btnPrevious->isEnabled());

@@ -7,6 +7,7 @@
 #include "messages/roundedtooltips.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
+#include "pc/browserstartpage.h"
 #include "router/routersession.h"
 #include "wizard/diagnosticstestpage.h"
 #include "wizard/emailsetuppage.h"
@@ -89,7 +90,7 @@ TfrmWizzard::~TfrmWizzard() {
 void TfrmWizzard::FormCreate() {
     qApp->installEventFilter(this);
     state.clearStepFlags();
-    setBrowserStartPage = [](const QString&) { return false; };
+    setBrowserStartPage = [](const QString& address) { return SetBrowserStartPage(address); };
     programEnd = [](int code) { QCoreApplication::exit(code); };
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setCursor(Qt::PointingHandCursor);

@@ -1,6 +1,6 @@
-#include "router/routersession.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
+#include "router/routersession.h"
 #include "tests/support/screenshot.h"
 #include "tests/wizard/wizardfixture.h"
 #include "utility/diagnostictestlist.h"
@@ -20,14 +20,14 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QSignalSpy>
-#include <QTextBrowser>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace WP = WizardPages;
@@ -481,8 +481,8 @@ void TestWizardPages::quittingDeclinedAfterMessage14ShowsThePage() {
     fixture.enableOnly({WP::InstallationDiagram, WP::NetworkConnectionSetup});
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
-    const QString router = wizard->context().setupIni.readString(QStringLiteral("MAIN"),
-                                                                 QStringLiteral("RouterIP"));
+    const QString router =
+        wizard->context().setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterIP"));
     fixture.network().addAdapter(adapterWith(QStringLiteral("Onboard Ethernet"),
                                              NetworkLinkState::Connected, true,
                                              QStringLiteral("127.0.0.5"), router));

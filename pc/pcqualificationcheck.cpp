@@ -15,19 +15,19 @@ class NoAdapters final : public NetworkBackend {
 public:
     QList<NetworkAdapterListing> listWiredAdapters() override { return {}; }
     std::optional<NetworkAdapterFacts> readAdapter(const QString&) override { return {}; }
-    NetworkChangeOutcome switchOn(const QString&) override { return kNothing; }
-    NetworkChangeOutcome setAutomaticAddress(const QString&) override { return kNothing; }
+    NetworkChangeOutcome switchOn(const QString&) override { return kNoChange; }
+    NetworkChangeOutcome setAutomaticAddress(const QString&) override { return kNoChange; }
     NetworkChangeOutcome setFixedAddress(const QString&, const FixedIpv4Address&) override {
-        return kNothing;
+        return kNoChange;
     }
     NetworkChangeOutcome setDnsServers(const QString&, const QStringList&) override {
-        return kNothing;
+        return kNoChange;
     }
-    NetworkChangeOutcome setAutomaticDnsOfConnection(const QString&) override { return kNothing; }
+    NetworkChangeOutcome setAutomaticDnsOfConnection(const QString&) override { return kNoChange; }
     QString lastChangeFailure() const override { return {}; }
 
 private:
-    static constexpr NetworkChangeOutcome kNothing = NetworkChangeOutcome::NotApplicable;
+    static constexpr NetworkChangeOutcome kNoChange = NetworkChangeOutcome::Unsupported;
 };
 
 } // namespace

@@ -12,6 +12,7 @@ struct NumberOption {
     const char* name;
     const char* help;
     int SimFaults::*field;
+    const char* valueName = "n"; // as the help text names the value
 };
 
 const Switch kSwitches[] = {
@@ -40,7 +41,7 @@ const Switch kSwitches[] = {
 };
 
 const NumberOption kNumbers[] = {
-    {"latency", "Wait <ms> before every reply line.", &SimFaults::latencyMs},
+    {"latency", "Wait <ms> before every reply line.", &SimFaults::latencyMs, "ms"},
     {"chunk-bytes", "Write replies in pieces of <n> bytes.", &SimFaults::chunkBytes},
     {"close-after-commands", "Close the connection after <n> commands.",
      &SimFaults::closeAfterCommands},
@@ -73,7 +74,7 @@ void addSimOptions(QCommandLineParser& parser) {
                       name("End when standard input closes, once every line that reached the "
                            "router is in the transcript.")});
     for (const NumberOption& option : kNumbers)
-        parser.addOption({name(option.name), name(option.help), name("n")});
+        parser.addOption({name(option.name), name(option.help), name(option.valueName)});
     parser.addOption({name("line-ending"), name("End reply lines with crlf, lf or cr."),
                       name("crlf|lf|cr"), name("crlf")});
     for (const Switch& option : kSwitches)

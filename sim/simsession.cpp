@@ -59,16 +59,20 @@ void SimSession::onDisconnected() {
 }
 
 void SimSession::onReadyRead() {
-    const QList<QByteArray> lines = m_splitter.feed(m_socket->readAll());
-    for (const QByteArray& bytes : lines) {
+    const QList<LineSplitter::Line> lines = m_splitter.feedLines(m_socket->readAll());
+    for (const LineSplitter::Line& line : lines) {
         if (m_closing)
             return;
-        handleLine(QString::fromUtf8(bytes));
+        if (line.lfAfterCr) {
+            m_router.transcript().endInCrLf(m_id);
+            continue;
+        }
+        handleLine(QString::fromUtf8(line.text), line.ending);
     }
 }
 
-void SimSession::handleLine(const QString& line) {
-    m_router.transcript().add(m_id, line);
+void SimSession::handleLine(const QString& line, const QByteArray& ending) {
+    m_router.transcript().add(m_id, line, ending);
     if (m_router.faults().silent)
         return;
     switch (m_stage) {

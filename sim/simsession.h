@@ -36,7 +36,7 @@ private:
 
     void onReadyRead();
     void onDisconnected();
-    void handleLine(const QString& line);
+    void handleLine(const QString& line, const QByteArray& ending);
     void handleUserName(const QString& line);
     void handlePassword(const QString& line);
     void handleCommand(const QString& line);

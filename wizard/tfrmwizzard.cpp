@@ -92,7 +92,7 @@ TfrmWizzard::~TfrmWizzard() {
 void TfrmWizzard::FormCreate() {
     qApp->installEventFilter(this);
     state.clearStepFlags();
-    setBrowserStartPage = [](const QString& address) { return SetBrowserStartPage(address); };
+    setBrowserStartPage = SetBrowserStartPage;
     programEnd = [](int code) { QCoreApplication::exit(code); };
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setCursor(Qt::PointingHandCursor);

@@ -103,6 +103,7 @@ void TestMozillaWizard::mailPageAndClosingReachTheRealClients() {
 
     wizard->state.AdminPasswordApplied = true;
     wizard->managementSecurityPage->cbDeafultWebsite->setChecked(true); // the user's tick
+    wizard->managementSecurityPage->cbSurvay->setChecked(false); // no questionnaire to answer
     QCOMPARE(wizard->btnCancel->text(), QStringLiteral("Skip"));
     QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
     QCOMPARE(ends, QList<int>{0});

@@ -57,6 +57,8 @@ private slots:
     void helpDeskShowsEachPagesTopicAndTheControlsHints();
     void quittingDeclinedAfterMessage14ShowsThePage();
     void lineVerificationOpensTheAddress();
+    void onlyWebAddressesGoToTheBrowser_data();
+    void onlyWebAddressesGoToTheBrowser();
 };
 
 namespace {
@@ -522,6 +524,24 @@ void TestWizardPages::lineVerificationOpensTheAddress() {
     QVERIFY(loaded.wait(20000));
     QCOMPARE(loaded.first().first().toBool(), true);
     QCOMPARE(wizard->labTitel->text(), QStringLiteral("Verify your line"));
+}
+
+void TestWizardPages::onlyWebAddressesGoToTheBrowser_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("http") << QStringLiteral("http://127.0.0.1:2380/line-check.html") << true;
+    QTest::newRow("https, any case") << QStringLiteral("HTTPS://www.example.com/check") << true;
+    QTest::newRow("a local file") << QStringLiteral("file:///etc/passwd") << false;
+    QTest::newRow("a path") << QStringLiteral("/usr/bin/xterm") << false;
+    QTest::newRow("another scheme") << QStringLiteral("javascript:alert(1)") << false;
+    QTest::newRow("no host") << QStringLiteral("http:///check") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestWizardPages::onlyWebAddressesGoToTheBrowser() {
+    QFETCH(QString, address);
+    QFETCH(bool, opened);
+    QCOMPARE(LineVerificationPage::webAddress(address).isValid(), opened);
 }
 
 QTEST_MAIN(TestWizardPages)

@@ -41,6 +41,17 @@ int DialogPresenter::showMessage(const TUserMessages& message) {
     return ShowAppMessage(message, m_parent);
 }
 
+void DialogPresenter::showInformation(const QString& caption, const QString& title,
+                                      const QString& text) {
+    TUserMessages note;
+    note.messageType = TUserMessageType::tmInfo;
+    note.buttons = MessageButtonSet::OK;
+    note.heading = caption;
+    note.description = title;
+    note.body = text;
+    showMessage(note);
+}
+
 bool DialogPresenter::readMessage(int number, TUserMessages& record) {
     const AppMessageRead outcome = ReadAppMessage(number, m_context.MessageFile, m_context, record);
     if (outcome == AppMessageRead::Read)
@@ -63,6 +74,16 @@ bool DialogPresenter::askRetryCancel(const QString& text) {
 
 void DialogPresenter::showSystemMessage(const QString& caption, const QString& text) {
     askSystem(m_parent, QMessageBox::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void DialogPresenter::showProgramMessage(const QString& caption, const QString& text,
+                                         bool failure) {
+    TUserMessages record;
+    record.messageType = failure ? TUserMessageType::tmWarning : TUserMessageType::tmInfo;
+    record.buttons = MessageButtonSet::OK;
+    record.heading = caption;
+    record.body = text;
+    showMessage(record);
 }
 
 bool DialogPresenter::askSystemYesNo(const QString& caption, const QString& text) {

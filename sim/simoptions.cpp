@@ -70,6 +70,13 @@ void addSimOptions(QCommandLineParser& parser) {
     parser.addOption({name("restart-seconds"),
                       name("Stay away for <s> seconds after \"system restart\"."), name("s"),
                       name("1")});
+    parser.addOption(
+        {name("follow-lan"),
+         name("After \"ip set interface iplan ipaddress\", listen at the new address.")});
+    parser.addOption({name("lan-interface"),
+                      name("Follow the LAN address and move it on network interface <name> "
+                           "(needs the right to change it)."),
+                      name("name")});
     parser.addOption({name("until-stdin-closes"),
                       name("End when standard input closes, once every line that reached the "
                            "router is in the transcript.")});
@@ -105,6 +112,10 @@ bool readSimOptions(const QCommandLineParser& parser, SimConfig* config, QString
     }
     config->stateFile = parser.value(name("state"));
     config->untilStdinCloses = parser.isSet(name("until-stdin-closes"));
+    config->followLanAddress = parser.isSet(name("follow-lan"));
+    config->lanInterface = parser.value(name("lan-interface"));
+    if (!config->lanInterface.isEmpty())
+        config->followLanAddress = true;
     config->transcriptFile = parser.value(name("transcript"));
     bool ok = false;
     config->restartSeconds = parser.value(name("restart-seconds")).toDouble(&ok);

@@ -51,6 +51,17 @@ bool SimSession::replyUnderWay() const {
     return (queue.unsent > 0 || m_socket->bytesToWrite() > 0) && queue.inFlight > 0;
 }
 
+QHostAddress SimSession::localAddress() const {
+    return m_socket->localAddress();
+}
+
+void SimSession::abortSession() {
+    m_closing = true;
+    m_queue.clear();
+    m_timer.stop();
+    m_socket->abort();
+}
+
 void SimSession::onDisconnected() {
     m_closing = true;
     m_timer.stop();
@@ -122,6 +133,7 @@ void SimSession::handleCommand(const QString& line) {
         ++m_commands;
     CommandContext context{m_router.state(), m_router.faults(), m_consoleMode};
     Reply reply = runCommand(context, line);
+    m_router.followLanAddress();
     QList<OutputPiece> pieces = replyPieces(reply);
     const SimFaults& faults = m_router.faults();
     if (faults.closeMidReply && m_commands == 1)

@@ -117,11 +117,14 @@ void TestSimDialogue::transcriptTellsLineEndings() {
     QVERIFY(client.readUntil("admin>").contains("admin>"));
     client.sendRaw("\n\r\n");
     QVERIFY(client.readUntil("admin>").contains("admin>"));
-    QTRY_COMPARE(sim.transcript().size(), 4);
-    QList<QByteArray> endings;
-    for (const TranscriptEntry& entry : sim.transcriptEntries())
-        endings.append(entry.ending);
-    QCOMPARE(endings, (QList<QByteArray>{"\r", "\n", "\r\n", "\r\n"}));
+    // The router answers a line at its CR, so the LF after it may still be on its way.
+    const auto endings = [&sim] {
+        QList<QByteArray> all;
+        for (const TranscriptEntry& entry : sim.transcriptEntries())
+            all.append(entry.ending);
+        return all;
+    };
+    QTRY_COMPARE(endings(), (QList<QByteArray>{"\r", "\n", "\r\n", "\r\n"}));
 }
 
 void TestSimDialogue::clientLineEndings_data() {

@@ -16,9 +16,20 @@ void ScriptedPresenter::showSystemMessage(const QString& caption, const QString&
     m_systemTexts.append(caption + QStringLiteral(": ") + text);
 }
 
+void ScriptedPresenter::showProgramMessage(const QString& caption, const QString& text,
+                                           bool failure) {
+    m_systemTexts.append(caption + QStringLiteral(": ") + text);
+    m_programFailures.append(failure);
+}
+
 bool ScriptedPresenter::askSystemYesNo(const QString& caption, const QString& text) {
     m_systemTexts.append(caption + QStringLiteral(": ") + text);
     return m_yeses.isEmpty() ? true : m_yeses.takeFirst();
+}
+
+void ScriptedPresenter::showInformation(const QString& caption, const QString& title,
+                                        const QString& text) {
+    m_informations.append({caption, title, text});
 }
 
 void ScriptedPresenter::clear() {
@@ -29,4 +40,6 @@ void ScriptedPresenter::clear() {
     m_whatsThis.clear();
     m_prompts.clear();
     m_systemTexts.clear();
+    m_informations.clear();
+    m_programFailures.clear();
 }

@@ -15,7 +15,12 @@ public:
     void showWhatsThisOfMessage(int number) override { m_whatsThis.append(number); }
     bool askRetryCancel(const QString& text) override;
     void showSystemMessage(const QString& caption, const QString& text) override;
+    // Recorded with the system messages, "caption: text"; whether each told of a failure too.
+    void showProgramMessage(const QString& caption, const QString& text, bool failure) override;
     bool askSystemYesNo(const QString& caption, const QString& text) override;
+    // Recorded as caption, title and text.
+    void showInformation(const QString& caption, const QString& title,
+                         const QString& text) override;
 
     // The next answers, in order: button values for showAppMessage.
     void queueAnswer(int buttonValue) { m_answers.append(buttonValue); }
@@ -30,6 +35,8 @@ public:
     const QList<int>& whatsThisNumbers() const { return m_whatsThis; }
     const QStringList& promptTexts() const { return m_prompts; }
     const QStringList& systemTexts() const { return m_systemTexts; }
+    const QList<QStringList>& informations() const { return m_informations; }
+    const QList<bool>& programMessageFailures() const { return m_programFailures; }
     void clear();
 
 private:
@@ -40,5 +47,7 @@ private:
     QList<int> m_whatsThis;
     QStringList m_prompts;
     QStringList m_systemTexts;
+    QList<bool> m_programFailures;
     std::function<void(int)> m_whenShown;
+    QList<QStringList> m_informations;
 };

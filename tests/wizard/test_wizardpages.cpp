@@ -1,5 +1,6 @@
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
+#include "router/routeraddress.h"
 #include "router/routersession.h"
 #include "tests/support/screenshot.h"
 #include "tests/wizard/wizardfixture.h"
@@ -174,7 +175,8 @@ void TestWizardPages::networkPageConnectsThroughTheAdapterThatLeadsThere() {
     WizardFixture fixture;
     QVERIFY(fixture.startRouter());
     fixture.enableOnly({WP::InstallationDiagram, WP::NetworkConnectionSetup, WP::DiagnosticsTest});
-    const QString router = fixture.base.sim.address();
+    // An adapter knows the router by its host; RouterIP carries the simulator's port too.
+    const QString router = parseRouterAddress(fixture.base.sim.address()).host;
     fixture.network().addAdapter(
         adapterWith(QStringLiteral("Other card"), NetworkLinkState::Connected, false,
                     QStringLiteral("10.0.0.5"), QStringLiteral("10.0.0.1")));
@@ -208,7 +210,9 @@ void TestWizardPages::networkPageWithoutARouterTellsAndGoesBack() {
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
     const QString router =
-        wizard->context().setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterIP"));
+        parseRouterAddress(wizard->context().setupIni.readString(QStringLiteral("MAIN"),
+                                                                 QStringLiteral("RouterIP")))
+            .host;
     fixture.network().addAdapter(adapterWith(QStringLiteral("Onboard Ethernet"),
                                              NetworkLinkState::Connected, true,
                                              QStringLiteral("127.0.0.5"), router));
@@ -239,6 +243,8 @@ void TestWizardPages::networkPageChoosesTheDefaultAdapter() {
     QCOMPARE(wizard->currentPageName(), WP::NetworkConnectionSetup);
     QCOMPARE(page->cbListCards->count(), 2);
     QCOMPARE(page->cbListCards->currentIndex(), 1);
+    // The chosen adapter's own values replace the "N/A" of the one passed over.
+    QCOMPARE(page->labCardStatus->text(), QStringLiteral("Enabled"));
     QVERIFY(page->panelDetecting->isHidden());
     QVERIFY(!wizard->btnNext->isEnabled());
     QVERIFY(wizard->btnPrevious->isEnabled());

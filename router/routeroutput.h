@@ -13,12 +13,17 @@
 class RouterOutputBuffer {
 public:
     void appendChunk(const QByteArray& chunk);
-    void clear() { m_lines.clear(); }
+    void clear() {
+        m_lines.clear();
+        ++m_clears;
+    }
     // A new connection starts a new byte stream: no Telnet sequence is carried over.
     void startStream() { m_telnet.reset(); }
 
     const QStringList& lines() const { return m_lines; }
     qsizetype size() const { return m_lines.size(); }
+    // Counts the clears, so that a scan that keeps its place knows its lines are gone.
+    quint64 clears() const { return m_clears; }
     // Index of the first line that holds `marker` (case-sensitive), or -1.
     qsizetype indexOfLineContaining(const QString& marker) const;
     // The first line that holds `marker`, or an empty string.
@@ -27,4 +32,5 @@ public:
 private:
     QStringList m_lines;
     TelnetFilter m_telnet;
+    quint64 m_clears = 0;
 };

@@ -190,8 +190,10 @@ void RoutewiseRun::createWindows() {
     m_main->setRouterLogonResult(m_routerLogonResult);
     m_main->setApplicationHints(m_hints.get());
     m_splash = std::make_unique<TfrmConnectingToRouter>();
-    m_wizard = std::make_unique<TfrmWizzard>(m_context, *m_session, m_routerLogonResult,
-                                             m_networkCardTable, m_hints.get());
+    // The utility never shows the wizard: it starts without building it and its video.
+    if (m_context.WizardMode)
+        m_wizard = std::make_unique<TfrmWizzard>(m_context, *m_session, m_routerLogonResult,
+                                                 m_networkCardTable, m_hints.get());
     // A retry through the firewall that connects moves the wizard on to its diagnosis.
     m_session->setFirewallPrompt(makeFirewallPrompt(m_context), [this] {
         if (m_context.WizardMode)

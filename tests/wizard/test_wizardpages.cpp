@@ -490,7 +490,9 @@ void TestWizardPages::quittingDeclinedAfterMessage14ShowsThePage() {
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
     const QString router =
-        wizard->context().setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterIP"));
+        parseRouterAddress(wizard->context().setupIni.readString(QStringLiteral("MAIN"),
+                                                                 QStringLiteral("RouterIP")))
+            .host;
     fixture.network().addAdapter(adapterWith(QStringLiteral("Onboard Ethernet"),
                                              NetworkLinkState::Connected, true,
                                              QStringLiteral("127.0.0.5"), router));

@@ -243,7 +243,7 @@ void TestWizardPages::networkPageChoosesTheDefaultAdapter() {
     QCOMPARE(wizard->currentPageName(), WP::NetworkConnectionSetup);
     QCOMPARE(page->cbListCards->count(), 2);
     QCOMPARE(page->cbListCards->currentIndex(), 1);
-    // The chosen adapter's own values replace the "N/A" of the one passed over.
+    // The list's change shows the chosen adapter: the connected one.
     QCOMPARE(page->labCardStatus->text(), QStringLiteral("Enabled"));
     QVERIFY(page->panelDetecting->isHidden());
     QVERIFY(!wizard->btnNext->isEnabled());

@@ -29,6 +29,8 @@ struct Operation {
     bool logsOnFirst;
     // The most milliseconds its passes may ask of the pacer, whatever the router does.
     qint64 boundMs;
+    // The most sleeps (passes) it may ask for.
+    int maxSleeps;
     Reading (*run)(MatrixRig& rig, const SimFaults& faults);
 };
 

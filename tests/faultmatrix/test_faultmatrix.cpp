@@ -44,6 +44,7 @@ struct Cell {
     qsizetype column = 0;
     Reading reading;
     qint64 requestedMs = 0;
+    int sleeps = 0;
     int processes = 0;
     bool simStarted = false;
     Outcome outcome = Outcome::Wrong;
@@ -62,6 +63,7 @@ void runCell(Cell& cell) {
     rig.pacer.clear();
     cell.reading = operation.run(rig, faults);
     cell.requestedMs = rig.pacer.totalRequested();
+    cell.sleeps = static_cast<int>(rig.pacer.sleeps().size());
     cell.processes = rig.pacer.processCount();
     rig.session.close();
     rig.sim.stop();
@@ -116,6 +118,10 @@ void judge(Cell& cell, const Reading& baseline) {
         cell.why = QStringLiteral("asked for %1 ms, bound %2")
                        .arg(cell.requestedMs)
                        .arg(operation.boundMs);
+        return;
+    }
+    if (cell.sleeps > operation.maxSleeps) {
+        cell.why = QStringLiteral("%1 sleeps, bound %2").arg(cell.sleeps).arg(operation.maxSleeps);
         return;
     }
     cell.why = wrongField(reading, baseline);

@@ -40,7 +40,9 @@ FeedbackReport reportOf(const QStringList& pieces) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList pieces = fuzzPieces(data, size);
     const FeedbackReport report = reportOf(pieces);
-    feedbackDataFileLines(report);
+    for (const QString& line : feedbackDataFileLines(report))
+        fuzzAssert(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')),
+                   "a data-file line holds a line break");
     feedbackHtmlLines(report);
     const QString subject = feedbackSubject(report.RouterName, report.formCaption);
     headerKeepsOneLine(headerText(subject));

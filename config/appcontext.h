@@ -51,5 +51,7 @@ struct AppContext {
     MessagePresenter* presenter = nullptr;
     // Keeps StoredAdminPassword ("LocalString"); see config/storedadminpassword.h.
     SecretStore* secretStore = nullptr;
+    // The user has been told once that the keyring refused the password.
+    bool keyringRefusalShown = false;
     NetworkBackend* networkBackend = nullptr;
 };

@@ -95,7 +95,8 @@ bool TfrmContactInfo::eventFilter(QObject* watched, QEvent* event) {
 ContactDetails TfrmContactInfo::AskContactInfo(const ContactDetails& previous) {
     editName->setText(previous.ContactName);
     editEMail->setText(previous.ContactEmail);
-    cbMayContact->setChecked(previous.MayContact);
+    // Consent is given anew each time it is asked; only the typed texts come back.
+    cbMayContact->setChecked(false);
     memoFinalComment->setPlainText(previous.FinalComment);
     editName->setFocus();
     exec();

@@ -26,8 +26,9 @@ class TfrmContactInfo final : public QDialog {
 public:
     explicit TfrmContactInfo(MessagePresenter& presenter, QWidget* parent = nullptr);
 
-    // Shows the dialog modally, filled with `previous` (empty on the first ask, what the
-    // user typed when a send failed and they try again) and returns what they confirmed.
+    // Shows the dialog modally, filled with the texts of `previous` (empty on the first ask,
+    // what the user typed when a send failed and they try again), consent unticked, and
+    // returns what they confirmed.
     ContactDetails AskContactInfo(const ContactDetails& previous);
 
     // Escape and the window manager cannot close it: OK is the only way out.

@@ -3,24 +3,48 @@
 #include <QString>
 
 class NetworkBackend;
+class Pacer;
 
-// Result of a set-up operation that worked; every other value is a failure code.
+// Result codes of the set-up operations, those of the system's own adapter configuration calls.
 inline constexpr int kNetworkSetupSuccess = 0;
-// What a set-up operation answers while this PC's network cannot be changed from here.
-inline constexpr int kNetworkSetupUnsupported = 1;
+// A call into the system failed.
+inline constexpr int kNetworkSetupFailed = -1;
+// This PC's network cannot be changed from here (NetworkManager does not run).
+inline constexpr int kNetworkSetupUnsupported = 64;
+inline constexpr int kNetworkSetupInvalidMask = 66;
+inline constexpr int kNetworkSetupInvalidAddress = 70;
+inline constexpr int kNetworkSetupInvalidGateway = 71;
+// The system's authorisation refused the change.
+inline constexpr int kNetworkSetupAccessDenied = 91;
 
-// Switches on the wired adapter with this description. kNetworkSetupSuccess when it is on.
+// Switches on the wired adapter with exactly this description and brings up its connection.
+// kNetworkSetupSuccess also when no adapter has that description.
 int EnableNetworkCard(NetworkBackend& backend, const QString& description);
 
-// Brings up the adapter's connection by its name; true when the request was made.
+// Brings up the connection with exactly this name on its adapter; true when that was asked
+// for and accepted. The adapter set-up does not use it: switching on goes by the description.
 bool EnableConnectionByShell(NetworkBackend& backend, const QString& connectionName);
 
-// Gives the adapters whose description contains `captionFilter` a fixed address, or automatic
-// addressing when `address` is empty or "DHCP" in any case. An empty mask is "255.255.255.0".
+// Gives the adapters whose description contains `captionFilter` (in any letter case) a fixed
+// address, or automatic addressing when `address` is empty or "DHCP" in any case; the gateway
+// is not used then, and the change is given a second (through `pacer` when there is one). An
+// empty mask is "255.255.255.0". The last adapter's result; success when none matched.
 int SetNetworkCardAddress(NetworkBackend& backend, const QString& address, const QString& gateway,
-                          const QString& mask, const QString& captionFilter);
+                          const QString& mask, const QString& captionFilter,
+                          Pacer* pacer = nullptr);
 
 // Sets the DNS servers of the adapters whose description contains `captionFilter`; with no
-// server the adapter takes its DNS servers automatically.
+// server the adapter takes its DNS servers automatically. Each adapter's change is given two
+// seconds (through `pacer` when there is one). The last adapter's result.
 int SetNetworkCardDns(NetworkBackend& backend, const QString& captionFilter, const QString& server1,
-                      const QString& server2);
+                      const QString& server2, Pacer* pacer = nullptr);
+
+// Automatic DNS servers on the connection with this name; nobody waits for it or reads it.
+void SetConnectionDnsAutomatic(NetworkBackend& backend, const QString& connectionName);
+
+// Whether `result` says the PC's network cannot be changed from here at all.
+bool IsNetworkSetupRefusal(int result);
+
+// A plain sentence that says why the set-up could not change this PC's network, for a refusal
+// result; `systemWords` are the system's own words for it.
+QString NetworkSetupRefusalText(int result, const QString& systemWords);

@@ -15,6 +15,19 @@ class NoAdapters final : public NetworkBackend {
 public:
     QList<NetworkAdapterListing> listWiredAdapters() override { return {}; }
     std::optional<NetworkAdapterFacts> readAdapter(const QString&) override { return {}; }
+    NetworkChangeOutcome switchOn(const QString&) override { return kNoChange; }
+    NetworkChangeOutcome setAutomaticAddress(const QString&) override { return kNoChange; }
+    NetworkChangeOutcome setFixedAddress(const QString&, const FixedIpv4Address&) override {
+        return kNoChange;
+    }
+    NetworkChangeOutcome setDnsServers(const QString&, const QStringList&) override {
+        return kNoChange;
+    }
+    NetworkChangeOutcome setAutomaticDnsOfConnection(const QString&) override { return kNoChange; }
+    QString lastChangeFailure() const override { return {}; }
+
+private:
+    static constexpr NetworkChangeOutcome kNoChange = NetworkChangeOutcome::Unsupported;
 };
 
 } // namespace

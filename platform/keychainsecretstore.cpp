@@ -1,6 +1,12 @@
 #include "platform/keychainsecretstore.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #if ROUTEWISE_HAVE_KEYCHAIN
@@ -9,27 +15,76 @@
 
 namespace {
 
+// Where a late answer goes: to the caller's receiver while it lives; nowhere once it has
+// gone; to the job itself when the caller gave none.
+struct AnswerTarget {
+    explicit AnswerTarget(QObject* receiver)
+        : wanted(receiver != nullptr)
+        , receiver(receiver) {}
+    bool gone() const { return wanted && receiver.isNull(); }
+    QObject* contextFor(QObject* job) const { return wanted ? receiver.data() : job; }
+
+    bool wanted;
+    QPointer<QObject> receiver;
+};
+
 class NoSecretStore final : public SecretStore {
 public:
     QString readSecret(const QString&) override { return {}; }
-    bool writeSecret(const QString&, const QString&) override { return false; }
+    void startReadSecret(const QString&, QObject* receiver, ReadDone done) override {
+        if (done && receiver != nullptr)
+            QTimer::singleShot(0, receiver, [done] { done({}); });
+    }
+    void writeSecret(const QString&, const QString&, QObject* receiver, WriteDone done) override {
+        if (done && receiver != nullptr)
+            QTimer::singleShot(0, receiver, [done] { done(SecretWriteResult::NoKeyring); });
+    }
 };
 
 #if ROUTEWISE_HAVE_KEYCHAIN
-// Runs `job` and waits for it or for the time-out; true when it finished without an error.
-bool runJob(QKeychain::Job& job, int timeoutMs) {
-    job.setAutoDelete(false);
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    job.start();
-    if (!finished)
-        loop.exec();
-    return finished && job.error() == QKeychain::NoError;
+SecretWriteResult writeResultOf(const QKeychain::Job& job) {
+    switch (job.error()) {
+    case QKeychain::NoError:
+        return SecretWriteResult::Stored;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+        return SecretWriteResult::NoKeyring;
+    default:
+        return SecretWriteResult::Refused;
+    }
+}
+
+// Asks the Secret Service for its default keyring without any prompt. Null when this desktop
+// has none, so a write would make the keyring offer to create one.
+QDBusPendingCall askForDefaultKeyring() {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("ReadAlias"));
+    call << QStringLiteral("default");
+    return QDBusConnection::sessionBus().asyncCall(call);
+}
+
+// False when a Secret Service answered that it has no default keyring. A keyring that is not a
+// Secret Service is left to QtKeychain to judge.
+bool defaultKeyringMayExist(const QDBusPendingCall& call) {
+    QDBusPendingReply<QDBusObjectPath> reply = call;
+    if (reply.isError())
+        return true;
+    return reply.value().path() != QLatin1String("/");
+}
+void startWriteJob(const QString& service, const QString& name, const QString& value,
+                   QObject* receiver, SecretStore::WriteDone done) {
+    auto* job = new QKeychain::WritePasswordJob(service);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(name);
+    job->setTextData(value);
+    const AnswerTarget target(receiver);
+    if (done) {
+        QObject::connect(job, &QKeychain::Job::finished, target.contextFor(job),
+                         [job, done] { done(writeResultOf(*job)); });
+    }
+    job->start();
 }
 #endif
 
@@ -39,30 +94,72 @@ KeychainSecretStore::KeychainSecretStore(QString service, int timeoutMs)
     : m_service(std::move(service))
     , m_timeoutMs(timeoutMs) {}
 
-#if ROUTEWISE_HAVE_KEYCHAIN
 QString KeychainSecretStore::readSecret(const QString& name) {
-    QKeychain::ReadPasswordJob job(m_service);
-    job.setInsecureFallback(false);
-    job.setKey(name);
-    if (!runJob(job, m_timeoutMs))
-        return {};
-    return job.textData();
+    // The loop is the receiver: once this call has given up and returned, the loop is gone and
+    // a late answer reaches nothing here.
+    QEventLoop loop;
+    QString value;
+    bool answered = false;
+    startReadSecret(name, &loop, [&](const QString& read) {
+        value = read;
+        answered = true;
+        loop.quit();
+    });
+    QTimer::singleShot(m_timeoutMs, &loop, &QEventLoop::quit);
+    if (!answered)
+        loop.exec();
+    return value;
 }
 
-bool KeychainSecretStore::writeSecret(const QString& name, const QString& value) {
-    QKeychain::WritePasswordJob job(m_service);
-    job.setInsecureFallback(false);
-    job.setKey(name);
-    job.setTextData(value);
-    return runJob(job, m_timeoutMs);
+#if ROUTEWISE_HAVE_KEYCHAIN
+void KeychainSecretStore::startReadSecret(const QString& name, QObject* receiver, ReadDone done) {
+    auto* job = new QKeychain::ReadPasswordJob(m_service);
+    job->setAutoDelete(true); // it goes once it has answered, however late
+    job->setInsecureFallback(false);
+    job->setKey(name);
+    const AnswerTarget target(receiver);
+    if (done) {
+        QObject::connect(job, &QKeychain::Job::finished, target.contextFor(job), [job, done] {
+            done(job->error() == QKeychain::NoError ? job->textData() : QString());
+        });
+    }
+    job->start();
 }
+
+void KeychainSecretStore::writeSecret(const QString& name, const QString& value, QObject* receiver,
+                                      WriteDone done) {
+    const AnswerTarget target(receiver);
+    // Every keyring of this desktop is reached through the session bus.
+    if (!QDBusConnection::sessionBus().isConnected()) {
+        if (done && receiver != nullptr)
+            QTimer::singleShot(0, receiver, [done] { done(SecretWriteResult::NoKeyring); });
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(askForDefaultKeyring());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [service = m_service, watcher, name, value, target, done] {
+                         watcher->deleteLater();
+                         if (!defaultKeyringMayExist(*watcher)) {
+                             if (done && !target.gone())
+                                 done(SecretWriteResult::NoKeyring);
+                             return;
+                         }
+                         startWriteJob(service, name, value,
+                                       target.gone() ? nullptr : target.receiver,
+                                       target.gone() ? WriteDone{} : done);
+                     });
+}
+
 #else
-QString KeychainSecretStore::readSecret(const QString&) {
-    return {};
+void KeychainSecretStore::startReadSecret(const QString&, QObject* receiver, ReadDone done) {
+    if (done && receiver != nullptr)
+        QTimer::singleShot(0, receiver, [done] { done({}); });
 }
 
-bool KeychainSecretStore::writeSecret(const QString&, const QString&) {
-    return false;
+void KeychainSecretStore::writeSecret(const QString&, const QString&, QObject* receiver,
+                                      WriteDone done) {
+    if (done && receiver != nullptr)
+        QTimer::singleShot(0, receiver, [done] { done(SecretWriteResult::NoKeyring); });
 }
 #endif
 

@@ -15,6 +15,26 @@ public:
     std::optional<NetworkAdapterFacts> readAdapter(const QString& description) override {
         return chosen().readAdapter(description);
     }
+    NetworkChangeOutcome switchOn(const QString& description) override {
+        return chosen().switchOn(description);
+    }
+    NetworkChangeOutcome setAutomaticAddress(const QString& description) override {
+        return chosen().setAutomaticAddress(description);
+    }
+    NetworkChangeOutcome setFixedAddress(const QString& description,
+                                         const FixedIpv4Address& address) override {
+        return chosen().setFixedAddress(description, address);
+    }
+    NetworkChangeOutcome setDnsServers(const QString& description,
+                                       const QStringList& servers) override {
+        return chosen().setDnsServers(description, servers);
+    }
+    NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName) override {
+        return chosen().setAutomaticDnsOfConnection(connectionName);
+    }
+    QString lastChangeFailure() const override {
+        return m_chosen ? m_chosen->lastChangeFailure() : QString();
+    }
 
 private:
     NetworkBackend& chosen() {
@@ -31,6 +51,30 @@ private:
 };
 
 } // namespace
+
+NetworkChangeOutcome NetworkBackend::switchOn(const QString&) {
+    return NetworkChangeOutcome::Unsupported;
+}
+
+NetworkChangeOutcome NetworkBackend::setAutomaticAddress(const QString&) {
+    return NetworkChangeOutcome::Unsupported;
+}
+
+NetworkChangeOutcome NetworkBackend::setFixedAddress(const QString&, const FixedIpv4Address&) {
+    return NetworkChangeOutcome::Unsupported;
+}
+
+NetworkChangeOutcome NetworkBackend::setDnsServers(const QString&, const QStringList&) {
+    return NetworkChangeOutcome::Unsupported;
+}
+
+NetworkChangeOutcome NetworkBackend::setAutomaticDnsOfConnection(const QString&) {
+    return NetworkChangeOutcome::Unsupported;
+}
+
+QString NetworkBackend::lastChangeFailure() const {
+    return {};
+}
 
 std::unique_ptr<NetworkBackend> makeNetworkBackend() {
     return std::make_unique<ChosenOnFirstUse>();

@@ -37,7 +37,23 @@ struct NetworkAdapterFacts {
     QStringList gateways; // default gateways, best first
 };
 
-// The PC's wired network adapters. Reading only: nothing here changes the PC.
+// What came of asking for a change of an adapter's set-up.
+enum class NetworkChangeOutcome {
+    Done,          // asked for and accepted; the live device takes it on
+    NotApplicable, // no such adapter, or it is switched off: nothing to change
+    Unsupported,   // this PC's network cannot be changed from here
+    Refused,       // the system's authorisation said no
+    Failed,        // the system could not make the change
+};
+
+// A fixed IPv4 set-up: the address, its prefix length and, when not empty, the default gateway.
+struct FixedIpv4Address {
+    QString address;
+    int prefixLength = 24;
+    QString gateway;
+};
+
+// The PC's wired network adapters: what they are now, and the changes the adapter set-up makes.
 class NetworkBackend {
 public:
     virtual ~NetworkBackend() = default;
@@ -46,6 +62,21 @@ public:
     virtual QList<NetworkAdapterListing> listWiredAdapters() = 0;
     // The adapter with exactly this description; none when no listed adapter has it.
     virtual std::optional<NetworkAdapterFacts> readAdapter(const QString& description) = 0;
+
+    // The changes. A backend that only reads answers Unsupported to each.
+    // Switches the adapter on and brings up its connection, making one when it has none.
+    virtual NetworkChangeOutcome switchOn(const QString& description);
+    // Addresses from a DHCP server on the adapter's connection.
+    virtual NetworkChangeOutcome setAutomaticAddress(const QString& description);
+    virtual NetworkChangeOutcome setFixedAddress(const QString& description,
+                                                 const FixedIpv4Address& address);
+    // These DNS servers, in order; none means the servers that come with the address.
+    virtual NetworkChangeOutcome setDnsServers(const QString& description,
+                                               const QStringList& servers);
+    // Automatic DNS servers on the connection with this name, on whichever adapter it runs.
+    virtual NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName);
+    // The system's own words for the last change that was not made; empty after a success.
+    virtual QString lastChangeFailure() const;
 };
 
 // NetworkManager over the system bus where it runs; otherwise sysfs, netlink and the resolver

@@ -24,6 +24,7 @@ const QString kSettingsConnection =
 const QString kNoObject = QStringLiteral("/");
 
 constexpr uint kTypeEthernet = 1;
+constexpr uint kTypeVeth = 20;
 
 // NMDeviceState values.
 constexpr uint kStateUnavailable = 20;
@@ -89,6 +90,9 @@ bool isExcludedPath(const QString& udi) {
 }
 
 NetworkLinkState linkStateOf(uint state, bool carrier) {
+    // On, but without a cable: a fixed address comes up even so.
+    if (state >= kStateUnavailable && state <= kStateActivated && !carrier)
+        return NetworkLinkState::CableUnplugged;
     if (state == kStateActivated)
         return NetworkLinkState::Connected;
     if (state >= kStatePrepare && state < kStateActivated)
@@ -103,7 +107,13 @@ NetworkLinkState linkStateOf(uint state, bool carrier) {
 } // namespace
 
 NetworkManagerBackend::NetworkManagerBackend(QDBusConnection bus)
-    : m_bus(std::move(bus)) {}
+    : NetworkManagerBackend(std::move(bus), Options{}) {}
+
+NetworkManagerBackend::NetworkManagerBackend(QDBusConnection bus, Options options)
+    : m_bus(std::move(bus))
+    , m_options(options) {
+    registerNmSettingsTypes();
+}
 
 bool NetworkManagerBackend::isRunning(const QDBusConnection& bus) {
     if (!bus.isConnected() || bus.interface() == nullptr)
@@ -135,9 +145,11 @@ QList<NetworkManagerBackend::Device> NetworkManagerBackend::wiredDevices() const
         return devices;
     for (const QDBusObjectPath& path : reply.value()) {
         Device device{path.path(), properties(path.path(), kDevice), {}};
-        if (device.properties.value(QStringLiteral("DeviceType")).toUInt() != kTypeEthernet)
+        const uint type = device.properties.value(QStringLiteral("DeviceType")).toUInt();
+        if (type != kTypeEthernet && !(m_options.includeVirtual && type == kTypeVeth))
             continue;
-        if (isExcludedPath(device.properties.value(QStringLiteral("Udi")).toString()))
+        if (isExcludedPath(device.properties.value(QStringLiteral("Udi")).toString()) &&
+            !m_options.includeVirtual)
             continue;
         QString model = device.properties.value(QStringLiteral("Product")).toString();
         if (model.isEmpty())
@@ -193,13 +205,21 @@ QList<NetworkAdapterListing> NetworkManagerBackend::listWiredAdapters() {
     return listings;
 }
 
-std::optional<NetworkAdapterFacts> NetworkManagerBackend::readAdapter(const QString& description) {
+std::optional<NetworkManagerBackend::Device>
+NetworkManagerBackend::deviceWith(const QString& description) const {
     const QList<Device> devices = wiredDevices();
     const auto it = std::find_if(devices.begin(), devices.end(),
                                  [&](const Device& d) { return d.description == description; });
     if (it == devices.end())
         return std::nullopt;
-    return readFacts(*it);
+    return *it;
+}
+
+std::optional<NetworkAdapterFacts> NetworkManagerBackend::readAdapter(const QString& description) {
+    const std::optional<Device> device = deviceWith(description);
+    if (!device)
+        return std::nullopt;
+    return readFacts(*device);
 }
 
 NetworkAdapterFacts NetworkManagerBackend::readFacts(const Device& device) const {

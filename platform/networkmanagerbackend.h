@@ -1,19 +1,40 @@
 #pragma once
 
 #include "platform/networkbackend.h"
+#include "platform/networkmanagersettings.h"
+
+#include <functional>
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 
-// NetworkManager over D-Bus: its wired devices, their connections and IPv4 configurations.
+// NetworkManager over D-Bus: its wired devices, their connections and IPv4 configurations, and
+// the changes to them. A change edits the device's connection profile and applies it to the
+// live device at once. A device NetworkManager does not manage counts as switched off.
 class NetworkManagerBackend final : public NetworkBackend {
 public:
+    struct Options {
+        // Virtual Ethernet devices (veth pairs) count as wired adapters: for tests only.
+        bool includeVirtual = false;
+    };
+
     explicit NetworkManagerBackend(QDBusConnection bus = QDBusConnection::systemBus());
+    NetworkManagerBackend(QDBusConnection bus, Options options);
 
     // Whether NetworkManager answers on this bus.
     static bool isRunning(const QDBusConnection& bus = QDBusConnection::systemBus());
 
     QList<NetworkAdapterListing> listWiredAdapters() override;
     std::optional<NetworkAdapterFacts> readAdapter(const QString& description) override;
+
+    NetworkChangeOutcome switchOn(const QString& description) override;
+    NetworkChangeOutcome setAutomaticAddress(const QString& description) override;
+    NetworkChangeOutcome setFixedAddress(const QString& description,
+                                         const FixedIpv4Address& address) override;
+    NetworkChangeOutcome setDnsServers(const QString& description,
+                                       const QStringList& servers) override;
+    NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName) override;
+    QString lastChangeFailure() const override { return m_lastFailure; }
 
 private:
     struct Device {
@@ -22,7 +43,10 @@ private:
         QString description;
     };
 
+    using ProfileEdit = std::function<void(NmConnectionSettings&)>;
+
     QList<Device> wiredDevices() const;
+    std::optional<Device> deviceWith(const QString& description) const;
     QString connectionName(const Device& device) const;
     QVariantMap connectionSettingsOf(const Device& device, const QString& group) const;
     NetworkAdapterFacts readFacts(const Device& device) const;
@@ -31,5 +55,19 @@ private:
 
     QVariantMap properties(const QString& path, const QString& interface) const;
 
+    // Writing (networkmanagerwrites.cpp).
+    NetworkChangeOutcome editProfile(const std::optional<Device>& device, const ProfileEdit& edit);
+    QString profileOf(const Device& device) const;
+    QString activeProfileOf(const Device& device) const;
+    bool addProfile(const Device& device, QString& path);
+    bool activate(const Device& device, const QString& profile);
+    bool applyToDevice(const Device& device, const QString& profile);
+    // Sends the call; on an error keeps its words and says whether it was a refusal.
+    bool call(QDBusMessage message, QDBusMessage* reply = nullptr);
+    NetworkChangeOutcome failure() const;
+
     QDBusConnection m_bus;
+    Options m_options;
+    QString m_lastFailure;
+    bool m_lastRefused = false;
 };

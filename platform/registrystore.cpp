@@ -19,6 +19,23 @@ QString keyFileName(const QString& keyName) {
     return QString::fromLatin1(encoded) + QStringLiteral(".key");
 }
 
+// Key names compare without regard to case, as the registry's do: the file is named after the
+// case-folded name. A key written before names were folded keeps its own file.
+QString keyPath(const QString& baseDir, const QString& keyName) {
+    const QString folded = baseDir + QLatin1Char('/') + keyFileName(keyName.toCaseFolded());
+    if (QFileInfo(folded).isFile())
+        return folded;
+    const QString wanted = keyName.toCaseFolded();
+    const QStringList entries =
+        QDir(baseDir).entryList({QStringLiteral("*.key")}, QDir::Files, QDir::Name);
+    for (const QString& entry : entries) {
+        const QString name = QUrl::fromPercentEncoding(entry.chopped(4).toLatin1());
+        if (name.toCaseFolded() == wanted)
+            return baseDir + QLatin1Char('/') + entry;
+    }
+    return folded;
+}
+
 QJsonObject readValues(const QString& filePath) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
@@ -55,12 +72,12 @@ RegistryKey::RegistryKey(QString filePath, bool open)
     , m_open(open) {}
 
 RegistryKey RegistryKey::open(const QString& keyName, const QString& baseDir) {
-    const QString path = baseDir + QLatin1Char('/') + keyFileName(keyName);
+    const QString path = keyPath(baseDir, keyName);
     return RegistryKey(path, QFileInfo(path).isFile());
 }
 
 RegistryKey RegistryKey::openOrCreate(const QString& keyName, const QString& baseDir) {
-    const QString path = baseDir + QLatin1Char('/') + keyFileName(keyName);
+    const QString path = keyPath(baseDir, keyName);
     if (QFileInfo(path).isFile())
         return RegistryKey(path, true);
     if (!QDir().mkpath(baseDir))

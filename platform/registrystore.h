@@ -3,7 +3,7 @@
 #include <QString>
 
 // The program's settings key: one file per key under a base folder
-// ($XDG_CONFIG_HOME/Quorra/ by default). Value names compare without regard to case.
+// ($XDG_CONFIG_HOME/Quorra/ by default). Key and value names compare without regard to case.
 class RegistryKey {
 public:
     // The default base folder of every key.

@@ -151,3 +151,7 @@ NetworkAdapterFacts SysfsNetworkBackend::readFacts(const Device& device) const {
     }
     return facts;
 }
+
+QString SysfsNetworkBackend::lastChangeFailure() const {
+    return QStringLiteral("NetworkManager is not running on this PC.");
+}

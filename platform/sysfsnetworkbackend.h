@@ -3,7 +3,8 @@
 #include "platform/networkbackend.h"
 
 // The read-only fallback where NetworkManager does not run: sysfs for the devices, rtnetlink
-// for addresses and routes, DHCP client leases and the resolver configuration.
+// for addresses and routes, DHCP client leases and the resolver configuration. It changes
+// nothing: every change answers Unsupported.
 class SysfsNetworkBackend final : public NetworkBackend {
 public:
     struct Options {
@@ -18,6 +19,8 @@ public:
 
     QList<NetworkAdapterListing> listWiredAdapters() override;
     std::optional<NetworkAdapterFacts> readAdapter(const QString& description) override;
+
+    QString lastChangeFailure() const override;
 
 private:
     struct Device {

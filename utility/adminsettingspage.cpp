@@ -38,7 +38,7 @@ QLineEdit* AdminSettingsPage::makePasswordEdit(const char* objectName, int helpN
 }
 
 void AdminSettingsPage::buildControls() {
-    QBoxLayout* column = makePageColumns(this, m_panel, kPictureSlot);
+    QBoxLayout* column = makePageColumns(this);
     column->addWidget(makePageHeading(QStringLiteral("Router Administrator Password"), this));
     editOldPassword = makePasswordEdit("editOldPassword", 27);
     editOldPassword->setReadOnly(true);
@@ -95,11 +95,13 @@ void AdminSettingsPage::btnUpdateAdminPasswordClick() {
 void AdminSettingsPage::storeNewPassword() {
     BusyScope busy(m_panel, {btnUpdateAdminPassword, m_panel.btnClose});
     const QString password = editNewPassword->text();
-    if (!SaveAdminPassword(m_panel.session, *m_panel.context.progress, password))
+    const bool saved = SaveAdminPassword(m_panel.session, *m_panel.context.progress, password);
+    busy.commandDone();
+    if (!saved)
         return;
     if (m_panel.logonFields != nullptr)
         m_panel.logonFields->setRouterPassword(password);
-    WriteStoredAdminPassword(m_panel.context, password);
+    WriteStoredAdminPassword(m_panel.context, password, this);
     m_panel.context.presenter->showAppMessage(29);
     m_panel.flags.ConfigChanged = true;
 }

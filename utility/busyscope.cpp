@@ -18,6 +18,13 @@ BusyScope::BusyScope(UtilityPanel& panel, std::initializer_list<QWidget*> button
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
+void BusyScope::commandDone() {
+    if (!m_hourglass)
+        return;
+    m_hourglass = false;
+    QGuiApplication::restoreOverrideCursor();
+}
+
 BusyScope::~BusyScope() {
     for (const QPointer<QWidget>& button : m_buttons) {
         if (button)

@@ -18,6 +18,10 @@ public:
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
+    // The router command has returned: the hourglass goes before the result message shows.
+    // The buttons stay disabled until the scope ends.
+    void commandDone();
+
 private:
     UtilityPanel& m_panel;
     QList<QPointer<QWidget>> m_buttons;

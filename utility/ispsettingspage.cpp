@@ -32,7 +32,7 @@ IspSettingsPage::IspSettingsPage(UtilityPanel& panel, QWidget* parent)
 }
 
 void IspSettingsPage::buildControls() {
-    QBoxLayout* column = makePageColumns(this, m_panel, kPictureSlot);
+    QBoxLayout* column = makePageColumns(this);
     column->addWidget(makePageHeading(QStringLiteral("Account Username and Password"), this));
     editUserName = makeNamed<QLineEdit>("editUserName", this);
     editUserName->setFixedWidth(kWideUserName);
@@ -123,8 +123,10 @@ void IspSettingsPage::btnSubmitUsernamePasswordClick() {
         !checkPlainValue(m_panel, editPassword, QStringLiteral("password")))
         return;
     BusyScope busy(m_panel, {btnSubmitUsernamePassword, m_panel.btnClose});
-    if (SaveISPInfo(m_panel.session, *m_panel.context.progress, accountName(),
-                    editPassword->text())) {
+    const bool saved = SaveISPInfo(m_panel.session, *m_panel.context.progress, accountName(),
+                                   editPassword->text());
+    busy.commandDone();
+    if (saved) {
         presenter.showAppMessage(25);
         m_panel.flags.ConfigChanged = true;
     } else {

@@ -1,7 +1,5 @@
 #include "utility/pagestyle.h"
 
-#include "utility/utilitypanel.h"
-
 #include <algorithm>
 
 #include <QBoxLayout>
@@ -16,15 +14,14 @@ const QColor kHeadingColour(0x1f, 0x3a, 0x68);
 
 } // namespace
 
-QBoxLayout* makePageColumns(QWidget* page, const UtilityPanel& panel, int pictureSlot) {
+QBoxLayout* makePageColumns(QWidget* page) {
     auto* columns = new QHBoxLayout(page);
     columns->setContentsMargins(10, 18, 18, 14);
     columns->setSpacing(12);
     auto* picture = makeNamed<QLabel>("imagePage", page);
     picture->setFixedWidth(kPictureColumnWidth);
     picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    if (panel.menuPicture)
-        picture->setPixmap(panel.menuPicture(pictureSlot));
+    // The window puts the item's menu picture here once the pictures are loaded.
     columns->addWidget(picture);
     auto* column = new QVBoxLayout;
     column->setSpacing(10);

@@ -7,13 +7,13 @@ class QFormLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
-struct UtilityPanel;
 
 // The look the utility window's pages share: the item's menu picture on the left, a bold
 // heading, rows of labelled fields, and the page's action button at the foot on the right.
 
-// Lays `page` out with the menu picture of `pictureSlot` and returns the column beside it.
-QBoxLayout* makePageColumns(QWidget* page, const UtilityPanel& panel, int pictureSlot);
+// Lays `page` out with a column for its menu picture ("imagePage", filled by the window) and
+// returns the column beside it.
+QBoxLayout* makePageColumns(QWidget* page);
 
 QLabel* makePageHeading(const QString& text, QWidget* parent);
 QLabel* makeNote(const QString& text, QWidget* parent);

@@ -38,8 +38,6 @@ struct UtilityPanel {
     QObject* hover = nullptr;
     // Shows a topic of the utility help file in the help-desk information window.
     std::function<void(int topic)> showHelpDeskTopic;
-    // The menu picture of a slot, for the page of that item.
-    std::function<QPixmap(int slot)> menuPicture;
 
     // Operations under way; the window's close waits while this is above 0.
     int busy = 0;

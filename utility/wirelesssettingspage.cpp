@@ -53,7 +53,7 @@ QWidget* WirelessSettingsPage::makeRadioPair(QRadioButton* enable, QRadioButton*
 }
 
 void WirelessSettingsPage::buildControls() {
-    QBoxLayout* column = makePageColumns(this, m_panel, kPictureSlot);
+    QBoxLayout* column = makePageColumns(this);
     rbEnableWIFI = makeNamed<QRadioButton>("rbEnableWIFI", QStringLiteral("Enable"), this);
     rbDisableWIFI = makeNamed<QRadioButton>("rbDisableWIFI", QStringLiteral("Disable"), this);
     editSSID = makeNamed<QLineEdit>("editSSID", this);
@@ -218,7 +218,9 @@ void WirelessSettingsPage::btnSubmitWIFIClick() {
         return;
     BusyScope busy(m_panel, {btnSubmitWIFI, m_panel.btnClose});
     m_panel.flags.RestartNeeded = true;
-    if (!SaveWirelessInfo(m_panel.session, *m_panel.context.progress, settings()))
+    const bool saved = SaveWirelessInfo(m_panel.session, *m_panel.context.progress, settings());
+    busy.commandDone();
+    if (!saved)
         return;
     m_panel.flags.ConfigChanged = true;
     m_panel.context.presenter->showAppMessage(28);

@@ -7,6 +7,7 @@
 #include "messages/roundedtooltips.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
+#include "pc/browserstartpage.h"
 #include "router/routersession.h"
 #include "wizard/diagnosticstestpage.h"
 #include "wizard/emailsetuppage.h"
@@ -89,7 +90,7 @@ TfrmWizzard::~TfrmWizzard() {
 void TfrmWizzard::FormCreate() {
     qApp->installEventFilter(this);
     state.clearStepFlags();
-    setBrowserStartPage = [](const QString&) { return false; };
+    setBrowserStartPage = SetBrowserStartPage;
     programEnd = [](int code) { QCoreApplication::exit(code); };
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setCursor(Qt::PointingHandCursor);
@@ -191,6 +192,12 @@ void TfrmWizzard::buildNotebook() {
                                          managementSecurityPage};
     for (WizardPage* page : designed)
         wizzardBook->addWidget(page);
+    // As designed, the welcome page is the current one until the run opens another, so that
+    // opening the video page before the show runs its entry actions.
+    {
+        const QSignalBlocker blocker(wizzardBook);
+        wizzardBook->setCurrentWidget(welcomePage);
+    }
     videoPlayback = new VideoPlayback(*this);
     connect(wizzardBook, &QStackedWidget::currentChanged, this,
             &TfrmWizzard::wizzardBookPageChanged);

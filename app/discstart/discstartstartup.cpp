@@ -1,9 +1,8 @@
 #include "app/discstart/discstartstartup.h"
 
-#include "config/datafiletext.h"
+#include "config/regkeyfile.h"
 #include "platform/shell.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -12,20 +11,16 @@ namespace {
 const QString kTrue = QStringLiteral("True");
 
 bool readRegKeyName(const QString& currentDir, QString* name, QString* errorText) {
-    QFile file(currentDir + QStringLiteral("/reg.key"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *errorText =
-            QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString());
+    const RegKeyFile regKey = ReadRegKeyFile(currentDir);
+    if (regKey.status == RegKeyFile::Status::Missing) {
+        *errorText = QStringLiteral("Cannot open file \"%1\".").arg(regKey.path);
         return false;
     }
-    QString line = decodeDataFileText(file.readLine());
-    while (line.endsWith(u'\n') || line.endsWith(u'\r'))
-        line.chop(1);
-    if (line.isEmpty()) {
-        *errorText = QStringLiteral("The file \"%1\" names no settings key.").arg(file.fileName());
+    if (regKey.status == RegKeyFile::Status::Empty) {
+        *errorText = QStringLiteral("The file \"%1\" names no settings key.").arg(regKey.path);
         return false;
     }
-    *name = line;
+    *name = regKey.name;
     return true;
 }
 
@@ -67,6 +62,16 @@ void chooseInstalledFolders(TDiscstartGlobals& globals) {
     globals.InstallDir = base + u'/';
 }
 
+// The catalogue of the install folder, as Routewise finds it. A folder that holds none (a
+// help-desk first run without an install location, an install not finished) falls back to
+// the disc's own, so that the launcher's one message still has its text.
+QString messageFileOf(const QString& installDir, const QString& currentDir) {
+    const QString installed = installDir + QStringLiteral("/temop.xml");
+    if (QFileInfo(installed).isFile())
+        return installed;
+    return currentDir + QStringLiteral("/temop.xml");
+}
+
 } // namespace
 
 QStringList DiscInstallerNames() {
@@ -86,7 +91,6 @@ TDiscstartStartup StartDiscstart(const QString& currentDir, const QString& regis
     globals.setupIni = SetupIni(currentDir + QStringLiteral("/setup.ini"));
     globals.HelpDeskMode =
         globals.setupIni.readFlag(QStringLiteral("INFO"), QStringLiteral("HelpDesk"));
-    globals.MessageFile = currentDir + QStringLiteral("/temop.xml");
 
     if (!globals.registryKey.readString(QStringLiteral("Installed")).isEmpty())
         chooseInstalledFolders(globals);
@@ -97,5 +101,6 @@ TDiscstartStartup StartDiscstart(const QString& currentDir, const QString& regis
 
     globals.ImagesDir = globals.InstallDir + QStringLiteral("images/");
     globals.VideosDir = globals.InstallDir + QStringLiteral("Videos/");
+    globals.MessageFile = messageFileOf(globals.InstallDir, currentDir);
     return {TDiscstartOutcome::ShowMenu, {}};
 }

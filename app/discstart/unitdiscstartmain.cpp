@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -106,6 +107,7 @@ void TfrmDiscstartMain::ReadMenuTexts() {
     setWindowTitle(ini.readString(QStringLiteral("MENU"), QStringLiteral("MenuCaption")));
     labTitel->setText(ini.readString(QStringLiteral("MENU"), QStringLiteral("MenuTile")));
     labCopyWrite->setText(ini.readString(QStringLiteral("MAIN"), QStringLiteral("Copyright")));
+    QGuiApplication::setApplicationDisplayName(DiscstartAppTitle());
 }
 
 void TfrmDiscstartMain::FormShow() {
@@ -120,7 +122,12 @@ void TfrmDiscstartMain::FormActivate() {
     // A page is never rebuilt under a running start: the start rebuilds it when it returns.
     if (m_waiting)
         return;
-    BuildMainPage();
+    // Rebuilt as the user left it: the page with Back showing stays that page, so the entry
+    // under the pointer is the one a click starts.
+    if (m_subPageOwner > 0)
+        BuildSubPage(m_subPageOwner);
+    else
+        BuildMainPage();
 }
 
 void TfrmDiscstartMain::ClearMenuItems() {
@@ -158,6 +165,7 @@ void TfrmDiscstartMain::MenuItemClick(int number) {
         PlanMenuStart(entry, m_globals.InstallDir, m_globals.CDRoot, m_vistaOrLater);
     switch (start.action) {
     case TMenuAction::OpenSubPage:
+        m_subPageOwner = number;
         BuildSubPage(number);
         btnBack->show();
         return;
@@ -213,6 +221,7 @@ void TfrmDiscstartMain::showShellError(const QString& errorText) {
 }
 
 void TfrmDiscstartMain::btnBackClick() {
+    m_subPageOwner = 0;
     BuildMainPage();
     btnBack->hide();
 }

@@ -61,6 +61,8 @@ private:
     bool m_waiting = false;
     bool m_closeAfterWait = false;
     bool m_centred = false;
+    // The entry whose sub-page shows; 0 on the main page.
+    int m_subPageOwner = 0;
 
     QLabel* imageBack = nullptr;
     QWidget* panelTop = nullptr;

@@ -2,7 +2,6 @@
 
 #include "config/appcontext.h"
 #include "config/mainsettings.h"
-#include "config/storedadminpassword.h"
 #include "pc/networkcards.h"
 #include "router/routerlogon.h"
 #include "router/ttestresults.h"
@@ -20,8 +19,8 @@ bool attempt(RouterSession& session, const QString& password, const QString& add
 } // namespace
 
 bool RunAutomaticLogon(AppContext& context, RouterSession& session, RouterLogonFields& fields,
-                       NetworkCardTable& networkCardTable, TTestResults& routerLogonResult) {
-    const QString stored = ReadStoredAdminPassword(context);
+                       const QString& stored, NetworkCardTable& networkCardTable,
+                       TTestResults& routerLogonResult) {
     const QString factory = context.FactoryAdminPassword;
     const QString routerIP = ReadRouterAddress(context.setupIni);
 

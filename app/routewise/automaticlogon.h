@@ -2,6 +2,8 @@
 
 #include "pc/tnetworkcardinfo.h"
 
+#include <QString>
+
 struct AppContext;
 struct TTestResults;
 class RouterLogonFields;
@@ -12,5 +14,7 @@ class RouterSession;
 // with the stored one. Each attempt leaves its outcome in `routerLogonResult`; the first that
 // logs on puts its address and password into `fields` and ends the sequence. An empty stored
 // password means none is stored, and is not tried. False when no attempt logged on.
+// `stored` is StoredAdminPassword, read by the caller (it may wait for the keyring).
 bool RunAutomaticLogon(AppContext& context, RouterSession& session, RouterLogonFields& fields,
-                       NetworkCardTable& networkCardTable, TTestResults& routerLogonResult);
+                       const QString& stored, NetworkCardTable& networkCardTable,
+                       TTestResults& routerLogonResult);

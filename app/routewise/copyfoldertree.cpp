@@ -38,3 +38,17 @@ QString folderIgnoringCase(const QString& folder, const QString& name) {
     }
     return folder + name + QLatin1Char('/');
 }
+
+bool CopyHelpDeskPictures(const QString& installDir, const QString& tempDir, Pacer& pacer) {
+    if (tempDir.isEmpty())
+        return false;
+    const QString target = tempDir + QStringLiteral("Images/");
+    if (!QDir().mkpath(target) ||
+        !QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return false;
+    const QString helpDesk = folderIgnoringCase(installDir, QStringLiteral("HelpDesk"));
+    const QString source = folderIgnoringCase(helpDesk, QStringLiteral("Images"));
+    if (!QDir(source).exists())
+        return false;
+    return CopyFolderTree(source, target, pacer);
+}

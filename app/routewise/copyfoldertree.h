@@ -12,3 +12,8 @@ bool CopyFolderTree(const QString& source, const QString& target, Pacer& pacer);
 // The entry of `folder` whose name equals `name` without regard to case, with a trailing "/";
 // `folder` + `name` + "/" when there is none.
 QString folderIgnoringCase(const QString& folder, const QString& name);
+
+// The start-up's copy of help-desk mode: the tree of `installDir` + "HelpDesk/Images" into
+// `tempDir` + "Images/", a folder only the user can read (folder names compare without regard
+// to case). Pictures already there stay. False when something could not be copied.
+bool CopyHelpDeskPictures(const QString& installDir, const QString& tempDir, Pacer& pacer);

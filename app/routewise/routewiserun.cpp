@@ -8,6 +8,7 @@
 #include "app/routewise/tfrmrouterlogin.h"
 #include "config/factorypassword.h"
 #include "config/mainsettings.h"
+#include "config/regkeyfile.h"
 #include "config/storedadminpassword.h"
 #include "messages/dialogpresenter.h"
 #include "messages/tfrmapplicationhints.h"
@@ -38,6 +39,12 @@ namespace {
 const QString kVersionSuffix = QStringLiteral(" Version : ") + QStringLiteral("3.7a");
 const QString kMain = QStringLiteral("MAIN");
 const QString kUtility = QStringLiteral("UTILITY");
+
+// The application title: what the desktop names the program by, and the title of its windows
+// that carry none of their own (the message windows).
+void setApplicationTitle(const QString& title) {
+    QGuiApplication::setApplicationDisplayName(title);
+}
 
 } // namespace
 
@@ -120,17 +127,17 @@ std::optional<QString> RoutewiseRun::readRegistryKeyName(const QStringList& argu
     m_context.RegKeyName = ParseRoutewiseCommandLine(arguments).RegKeyName;
     if (!m_context.RegKeyName.isEmpty())
         return std::nullopt;
-    const QString path = m_environment.currentDir + QStringLiteral("/reg.key");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const RegKeyFile regKey = ReadRegKeyFile(m_environment.currentDir);
+    const QString path = QDir::toNativeSeparators(regKey.path);
+    if (regKey.status == RegKeyFile::Status::Missing)
         return QStringLiteral("The file \"%1\" was not found. Start Routewise in its install "
                               "folder, or name its settings key with /KEY:name.")
-            .arg(QDir::toNativeSeparators(path));
-    m_context.RegKeyName = QString::fromUtf8(file.readLine()).trimmed();
-    if (m_context.RegKeyName.isEmpty())
+            .arg(path);
+    if (regKey.status == RegKeyFile::Status::Empty)
         return QStringLiteral("The file \"%1\" is empty. Its first line must name the "
                               "program's settings key.")
-            .arg(QDir::toNativeSeparators(path));
+            .arg(path);
+    m_context.RegKeyName = regKey.name;
     return std::nullopt;
 }
 
@@ -164,6 +171,7 @@ void RoutewiseRun::loadApplicationIcon() {
         m_context.setupIni.readString(kMain, QStringLiteral("Icon"), QStringLiteral("False"));
     if (QFileInfo(icon).isFile())
         QApplication::setWindowIcon(QIcon(icon));
+    setApplicationTitle({});
 }
 
 // In the start-up's order; windows that later parts of the program bring are made there.
@@ -192,26 +200,20 @@ void RoutewiseRun::createWindows() {
 }
 
 void RoutewiseRun::copyHelpDeskPictures() {
-    if (m_context.TempDir.isEmpty())
-        return;
-    const QString target = m_context.TempDir + QStringLiteral("Images/");
-    QDir().mkpath(target);
-    const QString helpDesk = folderIgnoringCase(m_context.InstallDir, QStringLiteral("HelpDesk"));
-    CopyFolderTree(folderIgnoringCase(helpDesk, QStringLiteral("Images")), target,
-                   *m_context.pacer);
+    CopyHelpDeskPictures(m_context.InstallDir, m_context.TempDir, *m_context.pacer);
 }
 
 void RoutewiseRun::prepareWizard() {
     m_wizard->imagesTesting32X32 = loadTestStatusPictures(m_context);
     m_wizard->showTestPictures();
-    if (ReadStoredAdminPassword(m_context).isEmpty())
-        WriteStoredAdminPassword(m_context, m_context.FactoryAdminPassword);
+    KeepFactoryAdminPasswordIfNone(m_context, m_wizard.get());
     if (m_context.setupIni.readFlag(QStringLiteral("Minimum_PC_Requirements"),
                                     QStringLiteral("Enabled")))
         CheckPCQualification(m_context);
     m_wizard->openPage(WizardPages::VideoWatch);
     m_context.AppTitle =
         m_context.setupIni.readString(kMain, QStringLiteral("wizzardApplicationTitel"));
+    setApplicationTitle(m_context.AppTitle);
     m_wizard->setWindowTitle(m_context.AppTitle + kVersionSuffix);
     m_wizard->show();
 }
@@ -221,9 +223,12 @@ void RoutewiseRun::logOn() {
         m_logon->exec();
         return;
     }
+    m_splash->setWaitingForKeyring(true);
     m_splash->show();
-    const bool loggedOn =
-        RunAutomaticLogon(m_context, *m_session, *m_logon, m_networkCardTable, m_routerLogonResult);
+    const QString stored = ReadStoredAdminPassword(m_context);
+    m_splash->setWaitingForKeyring(false);
+    const bool loggedOn = RunAutomaticLogon(m_context, *m_session, *m_logon, stored,
+                                            m_networkCardTable, m_routerLogonResult);
     m_splash->close();
     if (!loggedOn)
         m_logon->exec();
@@ -232,6 +237,7 @@ void RoutewiseRun::logOn() {
 std::optional<QString> RoutewiseRun::prepareUtility() {
     const SetupIni& ini = m_context.setupIni;
     m_context.AppTitle = ini.readString(kMain, QStringLiteral("mainApplicationTitel"));
+    setApplicationTitle(m_context.AppTitle);
     m_main->imagesTesting32X32 = loadTestStatusPictures(m_context);
     logOn();
     m_main->labTitle->setText(ini.readString(kUtility, QStringLiteral("Title")));

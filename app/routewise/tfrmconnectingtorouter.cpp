@@ -14,6 +14,11 @@ constexpr int kClientWidth = 377;
 constexpr int kClientHeight = 143;
 constexpr int kPictureSize = 64;
 
+QString connectingText() {
+    return QStringLiteral("Establishing a connection with your router. This might take several "
+                          "seconds.");
+}
+
 } // namespace
 
 TfrmConnectingToRouter::TfrmConnectingToRouter(QWidget* parent)
@@ -30,10 +35,7 @@ TfrmConnectingToRouter::TfrmConnectingToRouter(QWidget* parent)
     image->setGeometry(16, 20, kPictureSize, kPictureSize);
     image->setAlignment(Qt::AlignCenter);
 
-    labInfo = new QLabel(
-        QStringLiteral("Establishing a connection with your router. This might take several "
-                       "seconds."),
-        this);
+    labInfo = new QLabel(connectingText(), this);
     labInfo->setObjectName(QStringLiteral("labInfo"));
     labInfo->setGeometry(96, 20, kClientWidth - 112, kPictureSize);
     labInfo->setWordWrap(true);
@@ -44,6 +46,12 @@ TfrmConnectingToRouter::TfrmConnectingToRouter(QWidget* parent)
     bar = new GradientBar(this);
     bar->setObjectName(QStringLiteral("bar"));
     bar->setGeometry(16, 104, kClientWidth - 32, 18);
+}
+
+void TfrmConnectingToRouter::setWaitingForKeyring(bool waiting) {
+    labInfo->setText(waiting ? QStringLiteral("Waiting for the desktop keyring, which holds the "
+                                              "router's password. It may ask you to unlock it.")
+                             : connectingText());
 }
 
 void TfrmConnectingToRouter::showEvent(QShowEvent* event) {

@@ -13,6 +13,9 @@ class TfrmConnectingToRouter final : public QWidget {
 public:
     explicit TfrmConnectingToRouter(QWidget* parent = nullptr);
 
+    // While the keyring is read it may wait for the user to unlock it; the text says so.
+    void setWaitingForKeyring(bool waiting);
+
     QLabel* image = nullptr;
     QLabel* labInfo = nullptr;
     GradientBar* bar = nullptr;

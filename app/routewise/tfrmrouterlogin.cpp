@@ -199,7 +199,7 @@ void TfrmRouterLogin::btnOKClick() {
     m_loggingOn = false;
     if (m_routerLogonResult.logonOk) {
         accept();
-        WriteStoredAdminPassword(m_context, editAdminPassword->text());
+        WriteStoredAdminPassword(m_context, editAdminPassword->text(), this);
         return;
     }
     cursor.restore();

@@ -24,7 +24,7 @@ private slots:
     void failedWaitingStartShowsTheShellsError();
     void failedElevatedStartShowsTheSystemText_data();
     void failedElevatedStartShowsTheSystemText();
-    void waitingStartFromSubPageReturnsToTheMainPage();
+    void waitingStartFromSubPageReturnsToThatPage();
     void closingWhileWaitingClosesAfterwards();
     void realWaitingStartWaitsForTheProgram();
     void exitClosesTheWindow();
@@ -159,7 +159,7 @@ void TestDiscstartClicks::writeSubPageWithWaitingEntry() {
                           "MenuFile2=install", "Menu3=Other", "SubMenu3=True", "MainMenuID3=1"});
 }
 
-void TestDiscstartClicks::waitingStartFromSubPageReturnsToTheMainPage() {
+void TestDiscstartClicks::waitingStartFromSubPageReturnsToThatPage() {
     writeSubPageWithWaitingEntry();
     TfrmDiscstartMain& window = m_fixture->open();
     window.MenuItemClick(1);
@@ -181,7 +181,7 @@ void TestDiscstartClicks::waitingStartFromSubPageReturnsToTheMainPage() {
     QCOMPARE(m_fixture->shell.calls().size(), 1);
     QVERIFY(!window.isMinimized());
     QVERIFY(m_fixture->button("btnExit")->isEnabled());
-    QCOMPARE(shownNumbers(window), QList<int>{1});
+    QCOMPARE(shownNumbers(window), (QList<int>{2, 3}));
     QVERIFY(m_fixture->button("btnBack")->isVisible());
     QTest::mouseClick(m_fixture->button("btnBack"), Qt::LeftButton);
     QCOMPARE(shownNumbers(window), QList<int>{1});

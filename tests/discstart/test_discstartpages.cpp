@@ -6,6 +6,7 @@
 #include "tests/support/scriptedpresenter.h"
 #include "tests/support/testpaths.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -27,7 +28,7 @@ private slots:
     void entryLabelCarriesItsSettings();
     void mainEntryOpensItsSubPageAndBackReturns();
     void subPagesNest();
-    void activationShowsTheMainPageAndKeepsBack();
+    void activationKeepsTheSubPage();
     void demoKitShowsItsMenu();
 
 private:
@@ -173,15 +174,20 @@ void TestDiscstartPages::subPagesNest() {
     QCOMPARE(shownNumbers(window), QList<int>{1});
 }
 
-void TestDiscstartPages::activationShowsTheMainPageAndKeepsBack() {
+void TestDiscstartPages::activationKeepsTheSubPage() {
     m_fixture->writeMenu({"MenuCount=2", "Menu1=Help", "SubMenu1=False", "MainMenu1=True",
-                          "Menu2=Guide", "SubMenu2=True", "MainMenuID2=1"});
+                          "Menu2=Guide", "SubMenu2=True", "MainMenuID2=1", "MenuFile2=guide"});
     TfrmDiscstartMain& window = m_fixture->open();
     click(entry(window, 1));
     window.FormActivate();
-    QCOMPARE(shownNumbers(window), QList<int>{1});
+    QCOMPARE(shownNumbers(window), QList<int>{2});
     QVERIFY(m_fixture->button("btnBack")->isVisible());
+    // A click starts the entry it shows.
+    click(entry(window, 2));
+    QCOMPARE(m_fixture->shell.calls().size(), 1);
+    QCOMPARE(m_fixture->shell.calls().front().file, m_fixture->globals().CDRoot + "guide");
     click(m_fixture->button("btnBack"));
+    QCOMPARE(shownNumbers(window), QList<int>{1});
     QVERIFY(!m_fixture->button("btnBack")->isVisible());
 }
 
@@ -193,6 +199,7 @@ void TestDiscstartPages::demoKitShowsItsMenu() {
     TfrmDiscstartMain& window = m_fixture->open();
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Quokka Broadband"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Main Menu"));
     QCOMPARE(window.findChild<QLabel*>("labTitel")->text(),
              QStringLiteral("Welcome to Quokka Broadband"));
     QVERIFY(window.findChild<QLabel*>("labCopyWrite")->text().startsWith("(c) 2026"));

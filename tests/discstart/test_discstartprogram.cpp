@@ -1,3 +1,4 @@
+#include "platform/registrystore.h"
 #include "tests/support/testpaths.h"
 
 #include <QDir>
@@ -48,10 +49,9 @@ void TestDiscstartProgram::notInstalledStartsTheInstallerAndEnds() {
     QVERIFY(ran.open(QIODevice::ReadOnly));
     QCOMPARE(QDir(QString::fromLocal8Bit(ran.readAll().trimmed())), QDir(disc.path()));
 
-    QFile key(config.filePath("Quorra/Quokka.key"));
-    QVERIFY(key.open(QIODevice::ReadOnly));
-    const QJsonObject values = QJsonDocument::fromJson(key.readAll()).object();
-    QCOMPARE(values.value("CDDrive").toString(), QStorageInfo(disc.path()).rootPath());
+    const RegistryKey key = RegistryKey::open(QStringLiteral("Quokka"), config.filePath("Quorra"));
+    QVERIFY(key.isOpen());
+    QCOMPARE(key.readString(QStringLiteral("CDDrive")), QStorageInfo(disc.path()).rootPath());
 }
 
 QTEST_GUILESS_MAIN(TestDiscstartProgram)

@@ -26,12 +26,14 @@ private slots:
 
     void missingOrEmptyRegKeyEndsTheStart_data();
     void missingOrEmptyRegKeyEndsTheStart();
+    void keyNameIsTheFirstLine_data();
     void keyNameIsTheFirstLine();
     void notInstalledStartsTheDiscInstaller_data();
     void notInstalledStartsTheDiscInstaller();
     void installerThatCannotStartIsReported();
     void installedTakesTheInstallFolder_data();
     void installedTakesTheInstallFolder();
+    void catalogueComesFromTheInstallFolder();
     void helpDeskFirstRunCountsAsInstalled_data();
     void helpDeskFirstRunCountsAsInstalled();
 
@@ -101,11 +103,25 @@ void TestDiscstartStartup::missingOrEmptyRegKeyEndsTheStart() {
     QVERIFY(QDir(m_registry->path()).isEmpty());
 }
 
+void TestDiscstartStartup::keyNameIsTheFirstLine_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("crlf") << QByteArray("Quokka Home\r\nSomething else\r\n") << "Quokka Home";
+    QTest::newRow("trailing blank") << QByteArray("Quokka Home \n") << "Quokka Home";
+    QTest::newRow("windows-1252") << QByteArray("Qu\xF6kka\n") << QStringLiteral("Quökka");
+    QTest::newRow("utf-8") << QByteArray("Qu\xC3\xB6kka\n") << QStringLiteral("Quökka");
+}
+
+// Routewise reads the key the launcher writes, whatever case its reg.key spells it in.
 void TestDiscstartStartup::keyNameIsTheFirstLine() {
-    writeFile(disc("reg.key"), "Quokka Home\r\nSomething else\r\n");
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, name);
+    writeFile(disc("reg.key"), contents);
     start();
-    QCOMPARE(m_globals.RegKeyName, QStringLiteral("Quokka Home"));
-    QVERIFY(RegistryKey::open(QStringLiteral("Quokka Home"), m_registry->path()).isOpen());
+    QCOMPARE(m_globals.RegKeyName, name);
+    QCOMPARE(
+        RegistryKey::open(name.toUpper(), m_registry->path()).readString(QStringLiteral("CDDrive")),
+        QStorageInfo(disc()).rootPath());
 }
 
 void TestDiscstartStartup::notInstalledStartsTheDiscInstaller_data() {
@@ -169,10 +185,20 @@ void TestDiscstartStartup::installedTakesTheInstallFolder() {
     QCOMPARE(m_globals.InstallDir, installDir);
     QCOMPARE(m_globals.ImagesDir, installDir + "images/");
     QCOMPARE(m_globals.VideosDir, installDir + "Videos/");
+    // No catalogue in that install folder: the disc's.
     QCOMPARE(m_globals.MessageFile, disc() + "/temop.xml");
     QCOMPARE(m_globals.setupIni.filePath(), disc("setup.ini"));
     QVERIFY(m_shell.calls().isEmpty());
     QCOMPARE(key().readString(QStringLiteral("CDDrive")), QStringLiteral("/media/disc"));
+}
+
+void TestDiscstartStartup::catalogueComesFromTheInstallFolder() {
+    QTemporaryDir install;
+    writeFile(install.filePath("temop.xml"), "<messages/>\n");
+    writeFile(disc("temop.xml"), "<messages/>\n");
+    writeKey({{"Installed", "yes"}, {"InstallLocation", install.path()}});
+    QCOMPARE(start().outcome, TDiscstartOutcome::ShowMenu);
+    QCOMPARE(m_globals.MessageFile, install.path() + "//temop.xml");
 }
 
 void TestDiscstartStartup::helpDeskFirstRunCountsAsInstalled_data() {

@@ -182,13 +182,14 @@ void TestUserCommunicationSend::failedSendKeepsTheQuestionnaire() {
     QCOMPARE(button(&form, "btnNext")->text(), QStringLiteral("Send"));
     QVERIFY(button(&form, "btnNext")->isEnabled());
 
-    // Trying again asks for the contact details again, with what was typed before.
+    // Trying again asks for the contact details again, with what was typed before; consent
+    // opens unticked.
     ContactDetails seen;
     answerContactDialog(adaContact(), &seen);
     QTest::mouseClick(button(&form, "btnNext"), Qt::LeftButton);
     QCOMPARE(seen.ContactName, adaContact().ContactName);
     QCOMPARE(seen.ContactEmail, adaContact().ContactEmail);
-    QCOMPARE(seen.MayContact, true);
+    QCOMPARE(seen.MayContact, false);
     QCOMPARE(seen.FinalComment, adaContact().FinalComment);
     QCOMPARE(fixture.presenter.systemTexts().size(), 2);
     QCOMPARE(fixture.scratchFiles(), QStringList());

@@ -1,6 +1,7 @@
+#include "app/routewise/copyfoldertree.h"
 #include "config/appcontext.h"
-#include "messages/helpdeskimages.h"
 #include "messages/helptopic.h"
+#include "tests/support/recordingpacer.h"
 #include "tests/support/testpaths.h"
 
 #include <QDir>
@@ -79,15 +80,28 @@ void TestDemoHelp::everyTopic() {
              qPrintable(picture.captured(1)));
 }
 
+// The start-up's copy of help-desk mode: every picture beside the page, one that is there
+// already left as it is.
 void TestDemoHelp::imagesAreCopiedBesideThePage() {
-    QVERIFY(CopyHelpDeskImages(sourcePath(QStringLiteral("kit/demo/")), m_context.TempDir));
+    RecordingPacer pacer(100);
     const QStringList pictures =
         QDir(sourcePath(QStringLiteral("kit/demo/HelpDesk/Images"))).entryList(QDir::Files);
     QVERIFY(!pictures.isEmpty());
+    const QString kept = m_context.TempDir + QStringLiteral("Images/") + pictures.first();
+    QVERIFY(QDir().mkpath(m_context.TempDir + QStringLiteral("Images")));
+    QFile mine(kept);
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("mine");
+    mine.close();
+    QVERIFY(
+        CopyHelpDeskPictures(sourcePath(QStringLiteral("kit/demo/")), m_context.TempDir, pacer));
     for (const QString& name : pictures)
         QVERIFY(QFile::exists(m_context.TempDir + QStringLiteral("Images/") + name));
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("mine"));
     QCOMPARE(QFile::permissions(m_context.TempDir + QStringLiteral("Images")) & 0x0077, 0);
-    QVERIFY(!CopyHelpDeskImages(m_dir.filePath(QStringLiteral("nowhere/")), m_context.TempDir));
+    QVERIFY(!CopyHelpDeskPictures(m_dir.filePath(QStringLiteral("nowhere/")), m_context.TempDir,
+                                  pacer));
 }
 
 QTEST_GUILESS_MAIN(TestDemoHelp)

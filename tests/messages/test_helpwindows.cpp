@@ -1,10 +1,11 @@
+#include "app/routewise/copyfoldertree.h"
 #include "config/appcontext.h"
 #include "messages/helpcontext.h"
-#include "messages/helpdeskimages.h"
 #include "messages/helphover.h"
 #include "messages/helptopic.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
+#include "tests/support/recordingpacer.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
 
@@ -57,7 +58,9 @@ void TestHelpWindows::initTestCase() {
     QVERIFY(QDir::setCurrent(sourcePath(QStringLiteral("kit/demo"))));
     m_context.TempDir = m_dir.path() + QLatin1Char('/');
     m_context.HelpDeskMode = true;
-    QVERIFY(CopyHelpDeskImages(sourcePath(QStringLiteral("kit/demo/")), m_context.TempDir));
+    RecordingPacer pacer(100);
+    QVERIFY(
+        CopyHelpDeskPictures(sourcePath(QStringLiteral("kit/demo/")), m_context.TempDir, pacer));
     m_main.setWindowFlags(Qt::FramelessWindowHint);
     m_main.setGeometry(100, 100, 730, 480);
 }

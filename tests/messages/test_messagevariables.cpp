@@ -10,8 +10,6 @@ class TestMessageVariables : public QObject {
 private slots:
     void indexOfText_data();
     void indexOfText();
-    void replaceAllText_data();
-    void replaceAllText();
     void expand_data();
     void expand();
     void everyVariable_data();
@@ -47,41 +45,6 @@ void TestMessageVariables::indexOfText() {
     QFETCH(int, expected);
     const QStringList list = {"tmError", "tmInfo", "tmWarning"};
     QCOMPARE(IndexOfText(text, list), expected);
-}
-
-void TestMessageVariables::replaceAllText_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("find");
-    QTest::addColumn<QString>("replacement");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("every occurrence") << "a-b-c"
-                                      << "-"
-                                      << "+"
-                                      << "a+b+c";
-    QTest::newRow("none") << "abc"
-                          << "x"
-                          << "y"
-                          << "abc";
-    QTest::newRow("replacement holds find") << "xx"
-                                            << "x"
-                                            << "xx"
-                                            << "xxxx";
-    QTest::newRow("case-sensitive") << "aA"
-                                    << "a"
-                                    << "b"
-                                    << "bA";
-    QTest::newRow("empty find") << "abc"
-                                << ""
-                                << "z"
-                                << "abc";
-}
-
-void TestMessageVariables::replaceAllText() {
-    QFETCH(QString, text);
-    QFETCH(QString, find);
-    QFETCH(QString, replacement);
-    QFETCH(QString, expected);
-    QCOMPARE(ReplaceAllText(text, find, replacement), expected);
 }
 
 void TestMessageVariables::expand_data() {

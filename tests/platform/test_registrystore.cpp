@@ -12,6 +12,9 @@ private slots:
     void roundTrip();
     void absentKeyReadsEmptyAndTakesNoWrites();
     void valueNamesIgnoreCase();
+    void keyNamesIgnoreCase_data();
+    void keyNamesIgnoreCase();
+    void keysNamedBeforeFoldingStayReadable();
     void keyNameNeverLeavesTheBaseFolder();
     void damagedFileReadsEmpty();
 };
@@ -48,6 +51,42 @@ void TestRegistryStore::valueNamesIgnoreCase() {
     QVERIFY(key.writeString(QStringLiteral("InstallLocation"), QStringLiteral("/opt/a")));
     QVERIFY(key.writeString(QStringLiteral("installlocation"), QStringLiteral("/opt/b")));
     QCOMPARE(key.readString(QStringLiteral("INSTALLLOCATION")), QStringLiteral("/opt/b"));
+}
+
+void TestRegistryStore::keyNamesIgnoreCase_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("ascii") << "Routewise"
+                           << "ROUTEWISE";
+    QTest::newRow("non-ascii") << QStringLiteral("Quökka Home") << QStringLiteral("QUÖKKA HOME");
+}
+
+void TestRegistryStore::keyNamesIgnoreCase() {
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    QTemporaryDir base;
+    RegistryKey key = RegistryKey::openOrCreate(written, base.path());
+    QVERIFY(key.writeString(QStringLiteral("CDDrive"), QStringLiteral("/media/disc")));
+    QCOMPARE(RegistryKey::open(read, base.path()).readString(QStringLiteral("CDDrive")),
+             QStringLiteral("/media/disc"));
+    // Opening for writing under the other spelling makes no second key.
+    QVERIFY(RegistryKey::openOrCreate(read, base.path()).isOpen());
+    QCOMPARE(QDir(base.path()).entryList(QDir::Files).size(), 1);
+}
+
+void TestRegistryStore::keysNamedBeforeFoldingStayReadable() {
+    QTemporaryDir base;
+    QFile old(base.filePath(QStringLiteral("Qu%C3%96kka.key"))); // "Quökka", as written before
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(R"({"InstallLocation": "/opt/quokka"})");
+    old.close();
+    QCOMPARE(RegistryKey::open(QStringLiteral("quökka"), base.path())
+                 .readString(QStringLiteral("InstallLocation")),
+             QStringLiteral("/opt/quokka"));
+    RegistryKey key = RegistryKey::openOrCreate(QStringLiteral("QUÖKKA"), base.path());
+    QVERIFY(key.writeString(QStringLiteral("CDDrive"), QStringLiteral("/media/d")));
+    QCOMPARE(QDir(base.path()).entryList(QDir::Files),
+             QStringList{old.fileName().section('/', -1)});
 }
 
 void TestRegistryStore::keyNameNeverLeavesTheBaseFolder() {

@@ -19,6 +19,8 @@ private slots:
     void lowerCaseSwitchEndsAtOnceWithoutAWindow();
     void missingOrEmptyRegKeyStopsWithTheFileNamed_data();
     void missingOrEmptyRegKeyStopsWithTheFileNamed();
+    void regKeyNamesTheKeyTheLauncherWrote_data();
+    void regKeyNamesTheKeyTheLauncherWrote();
     void laterKeyWinsAndAnAbsentKeyIsNotCreated();
     void installFolder_data();
     void installFolder();
@@ -67,6 +69,30 @@ void TestStartup::missingOrEmptyRegKeyStopsWithTheFileNamed() {
     QCOMPARE(run->mainWindow(), nullptr);
 }
 
+// The launcher reads reg.key through the same reader: blanks, line ends, the encoding and
+// the letter case of the name never make the two programs open different keys.
+void TestStartup::regKeyNamesTheKeyTheLauncherWrote_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("launcherKey");
+    QTest::newRow("trailing blank") << QByteArray("Quokka \r\n") << "Quokka";
+    QTest::newRow("other case") << QByteArray("QUOKKA\n") << "quokka";
+    QTest::newRow("utf-8 with mark")
+        << QByteArray("\xEF\xBB\xBFQu\xC3\xB6kka\n") << QStringLiteral("Quökka");
+    QTest::newRow("windows-1252") << QByteArray("Qu\xF6kka\r\n") << QStringLiteral("QUÖKKA");
+}
+
+void TestStartup::regKeyNamesTheKeyTheLauncherWrote() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, launcherKey);
+    RunFixture fixture;
+    RegistryKey::openOrCreate(launcherKey, fixture.kit.registryPath())
+        .writeString(QStringLiteral("CDDrive"), QStringLiteral("/media/quokka"));
+    fixture.kit.write(QStringLiteral("reg.key"), contents);
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/NOMODE")}), std::optional<int>(0));
+    QCOMPARE(run->context().CDDrive, QStringLiteral("/media/quokka"));
+}
+
 void TestStartup::laterKeyWinsAndAnAbsentKeyIsNotCreated() {
     RunFixture fixture;
     fixture.kit.remove(QStringLiteral("reg.key"));
@@ -112,15 +138,20 @@ void TestStartup::wizardStartStoresTheFactoryPasswordOnce() {
         QVERIFY(!run->mainWindow()->isVisible());
         QCOMPARE(run->wizard()->windowTitle(),
                  QStringLiteral("Quokka Broadband Installation Version : 3.7a"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(),
+                 QStringLiteral("Quokka Broadband Installation"));
         QVERIFY(!run->wizard()->imagesTesting32X32.value(0).isNull());
         QCOMPARE(run->wizard()->imagesTesting32X32.size(), 5);
         saveScreenshot(run->wizard(), QStringLiteral("routewise_wizard_start"));
+        // The keyring answers from the event loop: the wizard showed without waiting for it.
+        QCOMPARE(fixture.secrets.writes().size(), 0);
+        QTRY_COMPARE(fixture.storedPassword(), QStringLiteral("kelpy"));
     }
-    QCOMPARE(fixture.storedPassword(), QStringLiteral("kelpy"));
     QCOMPARE(fixture.secrets.writes().size(), 1);
     {
         auto again = fixture.makeRun();
         QCOMPARE(again->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+        QTest::qWait(50);
     }
     QCOMPARE(fixture.secrets.writes().size(), 1);
 }
@@ -131,6 +162,7 @@ void TestStartup::wizardStartKeepsAStoredPassword() {
     fixture.kit.setIni(QStringLiteral("FactoryPassword"), QStringLiteral("other"));
     auto run = fixture.makeRun();
     QCOMPARE(run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+    QTest::qWait(50);
     QCOMPARE(fixture.storedPassword(), QStringLiteral("changed"));
     QCOMPARE(fixture.secrets.writes().size(), 1);
     QCOMPARE(run->context().FactoryAdminPassword, QStringLiteral("other"));
@@ -152,6 +184,8 @@ void TestStartup::utilityWindowAfterHelpDeskLogon() {
     TfrmMain* main = run->mainWindow();
     QVERIFY(main->isVisible());
     QCOMPARE(main->windowTitle(), QStringLiteral("Quokka Broadband Router Utility Version : 3.7a"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(),
+             QStringLiteral("Quokka Broadband Router Utility"));
     QCOMPARE(main->labTitle->text(), QStringLiteral("Router Utility"));
     QCOMPARE(main->labISP->caption(), QStringLiteral("Internet account"));
     QCOMPARE(main->labWireless->toolTip(),

@@ -31,3 +31,44 @@ std::optional<NetworkAdapterFacts> ScriptedNetworkBackend::readAdapter(const QSt
     }
     return std::nullopt;
 }
+
+void ScriptedNetworkBackend::setChangeOutcome(NetworkChangeOutcome outcome,
+                                              const QString& failure) {
+    m_outcome = outcome;
+    m_outcomeFailure = failure;
+}
+
+NetworkChangeOutcome ScriptedNetworkBackend::record(const QString& change) {
+    m_changes.append(change);
+    m_failure = m_outcome == NetworkChangeOutcome::Done ? QString() : m_outcomeFailure;
+    if (m_onChange)
+        m_onChange(change);
+    return m_outcome;
+}
+
+NetworkChangeOutcome ScriptedNetworkBackend::switchOn(const QString& description) {
+    return record(QStringLiteral("switchOn ") + description);
+}
+
+NetworkChangeOutcome ScriptedNetworkBackend::setAutomaticAddress(const QString& description) {
+    return record(QStringLiteral("automaticAddress ") + description);
+}
+
+NetworkChangeOutcome ScriptedNetworkBackend::setFixedAddress(const QString& description,
+                                                             const FixedIpv4Address& address) {
+    return record(QStringLiteral("fixedAddress %1 %2/%3 %4")
+                      .arg(description, address.address)
+                      .arg(address.prefixLength)
+                      .arg(address.gateway));
+}
+
+NetworkChangeOutcome ScriptedNetworkBackend::setDnsServers(const QString& description,
+                                                           const QStringList& servers) {
+    return record(QStringLiteral("dns ") + description + QLatin1Char(' ') +
+                  servers.join(QLatin1Char(',')));
+}
+
+NetworkChangeOutcome
+ScriptedNetworkBackend::setAutomaticDnsOfConnection(const QString& connectionName) {
+    return record(QStringLiteral("automaticDnsOf ") + connectionName);
+}

@@ -2,11 +2,14 @@
 
 #include "platform/networkbackend.h"
 
+#include <functional>
+
 #include <QList>
 #include <QStringList>
 
 // The PC's network set-up as a test describes it: adapters in order, each with the facts a
-// read returns. An adapter without facts is listed but unknown to reads.
+// read returns. An adapter without facts is listed but unknown to reads. Changes are recorded
+// and answer a scripted outcome; their effect on the adapters is the test's to make.
 class ScriptedNetworkBackend final : public NetworkBackend {
 public:
     struct Adapter {
@@ -23,11 +26,36 @@ public:
     QList<NetworkAdapterListing> listWiredAdapters() override;
     std::optional<NetworkAdapterFacts> readAdapter(const QString& description) override;
 
+    NetworkChangeOutcome switchOn(const QString& description) override;
+    NetworkChangeOutcome setAutomaticAddress(const QString& description) override;
+    NetworkChangeOutcome setFixedAddress(const QString& description,
+                                         const FixedIpv4Address& address) override;
+    NetworkChangeOutcome setDnsServers(const QString& description,
+                                       const QStringList& servers) override;
+    NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName) override;
+    QString lastChangeFailure() const override { return m_failure; }
+
     int listCount() const { return m_listCount; }
     const QStringList& reads() const { return m_reads; }
 
+    // What every change answers from now on; a failure carries `failure` as the system's words.
+    void setChangeOutcome(NetworkChangeOutcome outcome, const QString& failure = {});
+    // Runs after each recorded change, with its record, e.g. to let an adapter come on.
+    void setOnChange(std::function<void(const QString&)> hook) { m_onChange = std::move(hook); }
+    // The changes asked for, one text each: "switchOn <description>", "automaticAddress <d>",
+    // "fixedAddress <d> <address>/<prefix> <gateway>", "dns <d> <servers, comma-separated>",
+    // "automaticDnsOf <connection name>".
+    const QStringList& changes() const { return m_changes; }
+
 private:
+    NetworkChangeOutcome record(const QString& change);
+
     QList<Adapter> m_adapters;
     int m_listCount = 0;
     QStringList m_reads;
+    QStringList m_changes;
+    NetworkChangeOutcome m_outcome = NetworkChangeOutcome::Done;
+    QString m_outcomeFailure;
+    QString m_failure;
+    std::function<void(const QString&)> m_onChange;
 };

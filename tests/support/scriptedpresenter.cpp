@@ -2,6 +2,8 @@
 
 int ScriptedPresenter::showAppMessage(int number) {
     m_shown.append(number);
+    if (m_whenShown)
+        m_whenShown(number);
     return m_answers.isEmpty() ? 0 : m_answers.takeFirst();
 }
 
@@ -19,6 +21,11 @@ bool ScriptedPresenter::askSystemYesNo(const QString& caption, const QString& te
     return m_yeses.isEmpty() ? true : m_yeses.takeFirst();
 }
 
+void ScriptedPresenter::showInformation(const QString& caption, const QString& title,
+                                        const QString& text) {
+    m_informations.append({caption, title, text});
+}
+
 void ScriptedPresenter::clear() {
     m_answers.clear();
     m_retries.clear();
@@ -27,4 +34,5 @@ void ScriptedPresenter::clear() {
     m_whatsThis.clear();
     m_prompts.clear();
     m_systemTexts.clear();
+    m_informations.clear();
 }

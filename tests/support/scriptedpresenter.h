@@ -2,6 +2,8 @@
 
 #include "platform/messagepresenter.h"
 
+#include <functional>
+
 #include <QList>
 #include <QStringList>
 
@@ -14,6 +16,9 @@ public:
     bool askRetryCancel(const QString& text) override;
     void showSystemMessage(const QString& caption, const QString& text) override;
     bool askSystemYesNo(const QString& caption, const QString& text) override;
+    // Recorded as caption, title and text.
+    void showInformation(const QString& caption, const QString& title,
+                         const QString& text) override;
 
     // The next answers, in order: button values for showAppMessage.
     void queueAnswer(int buttonValue) { m_answers.append(buttonValue); }
@@ -21,10 +26,14 @@ public:
     void queueRetry(bool retry) { m_retries.append(retry); }
     void queueYes(bool yes) { m_yeses.append(yes); }
 
+    // Called with each catalogue message's number as it shows, to look at the windows then.
+    void setWhenShown(std::function<void(int)> whenShown) { m_whenShown = std::move(whenShown); }
+
     const QList<int>& shownNumbers() const { return m_shown; }
     const QList<int>& whatsThisNumbers() const { return m_whatsThis; }
     const QStringList& promptTexts() const { return m_prompts; }
     const QStringList& systemTexts() const { return m_systemTexts; }
+    const QList<QStringList>& informations() const { return m_informations; }
     void clear();
 
 private:
@@ -35,4 +44,6 @@ private:
     QList<int> m_whatsThis;
     QStringList m_prompts;
     QStringList m_systemTexts;
+    std::function<void(int)> m_whenShown;
+    QList<QStringList> m_informations;
 };

@@ -17,6 +17,8 @@ private slots:
     void pppLinkDownStopsAtLineFourWithMessage57();
     void refusedLogonStopsAtLineOne();
     void wirelessOffFailsLineTwoAndGoesOn();
+    void failingCheckStopsWithItsMessage_data();
+    void failingCheckStopsWithItsMessage();
     void secondTestHostAnswers();
     void phoneLines_data();
     void phoneLines();
@@ -151,6 +153,42 @@ void TestDiagnosticsRun::wirelessOffFailsLineTwoAndGoesOn() {
     QVERIFY(m_messages.isEmpty());
 }
 
+void TestDiagnosticsRun::failingCheckStopsWithItsMessage_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("message");
+    QTest::newRow("ADSL line down") << "adslDown" << 3 << 5;
+    QTest::newRow("router's pings fail") << "pingsFail" << 5 << 15;
+    // The router reaches the host; the PC may not ping a broadcast address, and nothing leaves.
+    QTest::newRow("PC's pings fail") << "pcPingsFail" << 6 << 16;
+}
+
+void TestDiagnosticsRun::failingCheckStopsWithItsMessage() {
+    QFETCH(QString, fault);
+    QFETCH(int, line);
+    QFETCH(int, message);
+    DiagnosticsSettings settings = loopbackSettings();
+    SimFaults faults;
+    faults.adslDown = fault == QLatin1String("adslDown");
+    faults.pingsFail = fault == QLatin1String("pingsFail");
+    m_router.sim.setFaults(faults);
+    if (fault == QLatin1String("pcPingsFail")) {
+        settings.firstTestHost = settings.secondTestHost = QStringLiteral("255.255.255.255");
+        m_router.sim.updateState(
+            statePatch(QStringLiteral("pingHosts"), QJsonArray{settings.firstTestHost}));
+    }
+    const DiagnosticsOutcome outcome = runWith(settings);
+    QCOMPARE(outcome.stoppedAtLine, line);
+    QCOMPARE(outcome.message, message);
+    QCOMPARE(m_messages, QList<int>{message});
+    for (int i = 0; i < line - 1; ++i)
+        QCOMPARE(outcome.lines[i].state, DiagnosticState::Passed);
+    QCOMPARE(outcome.lines[line - 1].state, DiagnosticState::Failed);
+    QCOMPARE(outcome.lines[line - 1].label, QStringLiteral("Failed Test"));
+    for (int i = line; i < 7; ++i)
+        QCOMPARE(outcome.lines[i].state, DiagnosticState::NotTested);
+}
+
 void TestDiagnosticsRun::secondTestHostAnswers() {
     DiagnosticsSettings settings = loopbackSettings();
     // Known to nobody: the router cannot resolve it, nor can the PC.
@@ -168,39 +206,48 @@ void TestDiagnosticsRun::phoneLines_data() {
     QTest::addColumn<bool>("line1");
     QTest::addColumn<bool>("line2");
     QTest::addColumn<bool>("registers");
+    QTest::addColumn<QString>("registrar2");
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("label");
     const QString port1 =
         QStringLiteral("VoIP Number Port 1 : 0201111 VoIP Status Port 1 : registered");
     const QString port2 =
         QStringLiteral("VoIP Number Port 2 : 0202222 VoIP Status Port 2 : registered");
-    QTest::newRow("both registered") << true << true << true << int(DiagnosticState::Passed)
+    const QString sip = QStringLiteral("sip.quokka.net");
+    QTest::newRow("both registered") << true << true << true << sip << int(DiagnosticState::Passed)
                                      << port1 + QLatin1Char('\r') + port2;
     QTest::newRow("port 1 unregistered stops before port 2")
-        << true << true << false << int(DiagnosticState::Failed)
+        << true << true << false << sip << int(DiagnosticState::Failed)
         << QStringLiteral("VoIP Status Port 1 : unregistered");
+    // Port 2 without a registrar does not register; port 1's pass stands.
+    QTest::newRow("port 1 registered, port 2 not")
+        << true << true << true << QString() << int(DiagnosticState::Passed)
+        << port1 + QStringLiteral("\rVoIP Status Port 2 : unregistered");
     QTest::newRow("port 2 alone, unregistered")
-        << false << true << false << int(DiagnosticState::Failed)
+        << false << true << false << sip << int(DiagnosticState::Failed)
         << QStringLiteral("VoIP Status Port 2 : unregistered");
     QTest::newRow("port 2 alone, registered")
-        << false << true << true << int(DiagnosticState::Passed) << port2;
+        << false << true << true << sip << int(DiagnosticState::Passed) << port2;
     QTest::newRow("neither line switched on")
-        << false << false << true << int(DiagnosticState::Testing) << QStringLiteral("Testing");
+        << false << false << true << sip << int(DiagnosticState::Testing)
+        << QStringLiteral("Testing");
 }
 
 void TestDiagnosticsRun::phoneLines() {
     QFETCH(bool, line1);
     QFETCH(bool, line2);
     QFETCH(bool, registers);
+    QFETCH(QString, registrar2);
     QFETCH(int, state);
     QFETCH(QString, label);
-    const auto endpoint = [](const QString& number) {
+    const auto endpoint = [](const QString& number, const QString& registrar) {
         return QJsonObject{{QStringLiteral("loginName"), number},
-                           {QStringLiteral("registrar"), QStringLiteral("sip.quokka.net")}};
+                           {QStringLiteral("registrar"), registrar}};
     };
-    m_router.sim.updateState(statePatch(
-        QStringLiteral("voip/endpoints"),
-        QJsonArray{endpoint(QStringLiteral("0201111")), endpoint(QStringLiteral("0202222"))}));
+    m_router.sim.updateState(
+        statePatch(QStringLiteral("voip/endpoints"),
+                   QJsonArray{endpoint(QStringLiteral("0201111"), QStringLiteral("sip.quokka.net")),
+                              endpoint(QStringLiteral("0202222"), registrar2)}));
     if (!registers) {
         SimFaults faults;
         faults.voipUnregistered = true;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,12 @@ private slots:
     void adminSubmitMessages_data();
     void adminSubmitMessages();
     void adminPasswordChangeBecomesTheLogonPassword();
+    void aKeyringRefusalIsToldOnce();
+    void storesShowTheirResultWithoutTheHourglass();
+    void ispStoreNotConfirmedShowsMessage7();
+    void adminPasswordNotConfirmedShowsNothing();
+    void wirelessStoreNotConfirmedShowsNothing();
+    void channelListStoresItsPositionPlusOne();
     void wirelessPageShowsTheRouter();
     void wirelessControlsEnableRules_data();
     void wirelessControlsEnableRules();
@@ -230,6 +237,130 @@ void TestSettingsPages::adminPasswordChangeBecomesTheLogonPassword() {
     QCOMPARE(page->editOldPassword->text(), QStringLiteral("Wombat-42"));
     QVERIFY(page->editNewPassword->text().isEmpty());
     QVERIFY(page->ediConfirmPassword->text().isEmpty());
+}
+
+// The router takes the change whatever the keyring does; a refusing keyring is told once.
+void TestSettingsPages::aKeyringRefusalIsToldOnce() {
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    m_panel->run.secrets.setRefusing(true);
+    form->menuitemClic(form->labAdmin);
+    AdminSettingsPage* page = form->adminPage;
+    for (const QString& password : {QStringLiteral("Wombat-42"), QStringLiteral("Wombat-43")}) {
+        page->editNewPassword->setText(password);
+        page->ediConfirmPassword->setText(password);
+        QTest::mouseClick(page->btnUpdateAdminPassword, Qt::LeftButton);
+        QTRY_COMPARE(m_panel->run.presenter.systemTexts().size(), 1);
+    }
+    QTest::qWait(50); // the second refusal has come in by now
+    QCOMPARE(m_panel->run.presenter.systemTexts().size(), 1);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), (QList<int>{29, 29}));
+    QVERIFY(m_panel->run.presenter.systemTexts().constFirst().contains(QStringLiteral("keyring")));
+    QCOMPARE(m_panel->sim.stateValue(QStringLiteral("adminPassword")).toString(),
+             QStringLiteral("Wombat-43"));
+}
+
+namespace {
+
+// A router that takes the command and never answers: no store is confirmed.
+SimFaults silentRouter() {
+    SimFaults faults;
+    faults.silent = true;
+    return faults;
+}
+
+} // namespace
+
+// The hourglass belongs to the time the router command runs, not to the message after it.
+void TestSettingsPages::storesShowTheirResultWithoutTheHourglass() {
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    QList<int> hourglassAt;
+    m_panel->run.presenter.setWhenShown([&](int number) {
+        if (QGuiApplication::overrideCursor() != nullptr)
+            hourglassAt.append(number);
+    });
+    form->menuitemClic(form->labISP);
+    form->ispPage->editUserName->setText(QStringLiteral("jane"));
+    form->ispPage->editPassword->setText(QStringLiteral("newpass"));
+    QTest::mouseClick(form->ispPage->btnSubmitUsernamePassword, Qt::LeftButton);
+    form->btnCloseClick();
+    form->menuitemClic(form->labAdmin);
+    form->adminPage->editNewPassword->setText(QStringLiteral("Wombat-42"));
+    form->adminPage->ediConfirmPassword->setText(QStringLiteral("Wombat-42"));
+    QTest::mouseClick(form->adminPage->btnUpdateAdminPassword, Qt::LeftButton);
+    form->btnCloseClick();
+    form->menuitemClic(form->labWireless);
+    form->wirelessPage->editSecurityKey->setText(QStringLiteral("burrow-2026"));
+    QTest::mouseClick(form->wirelessPage->btnSubmitWIFI, Qt::LeftButton);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), (QList<int>{25, 29, 28}));
+    QCOMPARE(hourglassAt, QList<int>{});
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void TestSettingsPages::ispStoreNotConfirmedShowsMessage7() {
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labISP);
+    IspSettingsPage* page = form->ispPage;
+    page->editUserName->setText(QStringLiteral("jane"));
+    page->editPassword->setText(QStringLiteral("newpass"));
+    SimFaults faults;
+    faults.closeAfterCommands = 1; // the router goes after taking the user name
+    m_panel->sim.setFaults(faults);
+    QTest::mouseClick(page->btnSubmitUsernamePassword, Qt::LeftButton);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{7});
+    QVERIFY(!form->flags().ConfigChanged);
+    QVERIFY(page->btnSubmitUsernamePassword->isEnabled());
+    QVERIFY(form->btnClose->isEnabled());
+}
+
+void TestSettingsPages::adminPasswordNotConfirmedShowsNothing() {
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labAdmin);
+    AdminSettingsPage* page = form->adminPage;
+    page->editNewPassword->setText(QStringLiteral("Wombat-42"));
+    page->ediConfirmPassword->setText(QStringLiteral("Wombat-42"));
+    m_panel->sim.setFaults(silentRouter());
+    QTest::mouseClick(page->btnUpdateAdminPassword, Qt::LeftButton);
+    QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
+    QVERIFY(m_panel->run.presenter.systemTexts().isEmpty());
+    QVERIFY(!form->flags().ConfigChanged);
+    QVERIFY(page->btnUpdateAdminPassword->isEnabled());
+    QVERIFY(form->btnClose->isEnabled());
+    QCOMPARE(m_panel->routewise->logonDialog()->routerPassword(), QStringLiteral("kelpy"));
+    QVERIFY(m_panel->run.secrets.writes().size() <= 1); // the logon's, none for the change
+}
+
+void TestSettingsPages::wirelessStoreNotConfirmedShowsNothing() {
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labWireless);
+    WirelessSettingsPage* page = form->wirelessPage;
+    page->editSecurityKey->setText(QStringLiteral("burrow-2026"));
+    m_panel->sim.setFaults(silentRouter());
+    QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
+    QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
+    QVERIFY(form->flags().RestartNeeded);
+    QVERIFY(!form->flags().ConfigChanged);
+    QVERIFY(page->btnSubmitWIFI->isEnabled());
+    QVERIFY(form->btnClose->isEnabled());
+}
+
+void TestSettingsPages::channelListStoresItsPositionPlusOne() {
+    TfrmMain* form = start(simPatch(QStringLiteral("wireless/defaultChannel"), 1));
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labWireless);
+    WirelessSettingsPage* page = form->wirelessPage;
+    page->editSecurityKey->setText(QStringLiteral("burrow-2026"));
+    page->cbChannels->setCurrentIndex(10);
+    emit page->cbChannels->activated(10);
+    QCOMPARE(form->records().WirelessSettings.defaultChannel, QStringLiteral("11"));
+    QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{28});
+    QCOMPARE(m_panel->sim.stateValue(QStringLiteral("wireless/defaultChannel")).toString(),
+             QStringLiteral("11"));
 }
 
 void TestSettingsPages::wirelessPageShowsTheRouter() {

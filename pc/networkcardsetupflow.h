@@ -1,0 +1,65 @@
+#pragma once
+
+#include "pc/tnetworkcardinfo.h"
+
+#include <optional>
+
+#include <QString>
+
+class MessagePresenter;
+class NetworkBackend;
+class Pacer;
+class Progress;
+
+// The network page's controls, as the adapter set-up shows and reads them.
+class NetworkCardPage {
+public:
+    enum class ValueLabel { ConnectionName, CardStatus, CardIPAddress, DHCPStatus, DHCPServer };
+    enum class Colour { Unchanged, Green, Red };
+
+    virtual ~NetworkCardPage() = default;
+
+    // The text of the chosen entry of the adapter list; none when nothing is chosen.
+    virtual std::optional<QString> chosenCard() const = 0;
+    virtual void setSetupButtonEnabled(bool enabled) = 0;
+    virtual void showValue(ValueLabel label, const QString& text, Colour colour) = 0;
+    virtual bool isNextEnabled() const = 0;
+    virtual void enableNext() = 0;
+    // Covers the page with a panel that shows `text`.
+    virtual void showCoveringText(const QString& text) = 0;
+    // The hourglass cursor while the set-up waits.
+    virtual void setBusy(bool busy) = 0;
+    virtual void setNetworkStepDone() = 0;
+    // The user declined the set-up: the program ends.
+    virtual void endProgram() = 0;
+};
+
+// What the set-up works with besides the page.
+struct NetworkCardSetup {
+    NetworkBackend& backend;
+    Pacer& pacer;
+    Progress& progress;
+    MessagePresenter& presenter;
+    const NetworkCardTable& table;
+    // The adapter chosen in the list, re-read whenever it may have changed.
+    TNetworkCardInfo& selectedNetworkCard;
+    QString routerIP;
+    bool helpDeskMode = false;
+    // The caption of the plain message that says why this PC's network cannot be changed.
+    QString appTitle;
+};
+
+// Messages of the set-up.
+inline constexpr int kMessageSetupFailed = 12;
+inline constexpr int kMessageSetupDeclined = 31;
+inline constexpr int kMessageAskToReconfigure = 41;
+inline constexpr int kMessageCableUnplugged = 42;
+inline constexpr int kMessageGatewayNotRouter = 51;
+
+// The adapter list's change: reads the chosen adapter and shows its values.
+void ShowChosenNetworkCard(NetworkCardPage& page, NetworkCardSetup& setup);
+
+// The set-up button: switches the chosen adapter on, to automatic addresses and DNS, and waits
+// for the router's lease. Success completes the network step; a failure shows message 12 and
+// the adapter's present values.
+void SetUpChosenNetworkCard(NetworkCardPage& page, NetworkCardSetup& setup);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "pc/mozillaprofiles.h"
+
+#include <functional>
+
+#include <QString>
+
+class PrefsJs;
+
+enum class ProfileWriteResult {
+    Written,
+    ClientRunning, // the client has the profile open: nothing written
+    NotSetUp,      // no profile, and none could be made (the client is not installed)
+    BadValue,      // a value cannot be written into prefs.js: nothing written
+    Failed,        // the profile's files could not be read or written
+};
+
+// The backup of the previous prefs.js, beside it.
+inline constexpr char kPrefsBackupName[] = "prefs.js.bak";
+
+// Changes prefs.js of one profile through `edit`, only while no client has the profile open:
+// the old file is kept as the backup, and the new one is written beside it and renamed over
+// it, so a failure leaves the old file whole. `edit` returns false to write nothing.
+ProfileWriteResult editProfilePrefs(const QString& profileDir,
+                                    const std::function<bool(PrefsJs&)>& edit);
+
+// The same on the profile the client opens, made first when the client has none.
+ProfileWriteResult editClientPrefs(MozillaClient client, const MozillaPlaces& places,
+                                   const std::function<bool(PrefsJs&)>& edit);

@@ -1,0 +1,142 @@
+#include "tests/support/screenshot.h"
+#include "tests/wizard/test_networkpagesetup_fixture.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kCard = QStringLiteral("Realtek RTL8111 Gigabit Ethernet (enp3s0)");
+const QString kRouter = QStringLiteral("192.168.1.254");
+constexpr int kYes = 2;
+
+NetworkAdapterFacts fixedAddress() {
+    NetworkAdapterFacts facts;
+    facts.description = kCard;
+    facts.linkState = NetworkLinkState::Connected;
+    facts.macAddress = QStringLiteral("52:54:00:12:34:56");
+    facts.configured = true;
+    facts.ipv4Addresses = {QStringLiteral("10.1.1.5")};
+    facts.gateways = {QStringLiteral("10.1.1.1")};
+    return facts;
+}
+
+NetworkAdapterFacts routerLease() {
+    NetworkAdapterFacts facts = fixedAddress();
+    facts.ipv4Addresses = {QStringLiteral("192.168.1.64")};
+    facts.dhcp = true;
+    facts.dhcpServer = kRouter;
+    facts.gateways = {kRouter};
+    facts.dnsServers = {kRouter};
+    return facts;
+}
+
+} // namespace
+
+// The network page's adapter list and set-up button on the wizard window, with the PC's network
+// scripted.
+class TestNetworkPageSetup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pageShowsTheChosenAdapterInColour();
+    void setupToTheRoutersLeaseCompletesTheStep();
+    void failedSetupShowsPresentValuesAndTwelve();
+
+private:
+    std::unique_ptr<RunFixture> m_run;
+    std::unique_ptr<RoutewiseRun> m_routewise;
+};
+
+void TestNetworkPageSetup::init() {
+    m_run = std::make_unique<RunFixture>();
+    prepareNetworkPageKit(m_run->kit, kRouter, QStringLiteral("192.168.1."));
+    m_run->network.addAdapter({{kCard, QStringLiteral("Wired connection 1")}, fixedAddress()});
+    m_routewise = m_run->makeRun();
+    QCOMPARE(m_routewise->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+    openNetworkPage(*m_routewise->wizard());
+    QCOMPARE(m_routewise->wizard()->currentPageName(), WizardPages::NetworkConnectionSetup);
+    m_run->presenter.clear();
+    m_run->pacer.clear();
+}
+
+void TestNetworkPageSetup::cleanup() {
+    m_routewise.reset();
+    m_run.reset();
+}
+
+void TestNetworkPageSetup::pageShowsTheChosenAdapterInColour() {
+    NetworkConnectionSetupPage& page = networkPage(*m_routewise);
+    QCOMPARE(page.cbListCards->currentText(), kCard);
+    QVERIFY(page.btnSetupNetworkCard->isEnabled());
+    QCOMPARE(page.labConnectionName->text(), QStringLiteral("Wired connection 1"));
+    QCOMPARE(page.labCardStatus->text(), QStringLiteral("Enabled"));
+    QCOMPARE(colourName(page.labCardStatus), QStringLiteral("#008000"));
+    QCOMPARE(page.labCardIPAddress->text(), QStringLiteral("10.1.1.5"));
+    QCOMPARE(page.labDHCPStatus->text(), QStringLiteral("Disabled"));
+    QCOMPARE(colourName(page.labDHCPStatus), QStringLiteral("#ff0000"));
+    QCOMPARE(page.labDHCPServer->text(), QStringLiteral("N/A"));
+    QVERIFY(!m_routewise->wizard()->btnNext->isEnabled());
+    QCOMPARE(m_routewise->wizard()->SelectedNetworkCard.Description, kCard);
+    saveScreenshot(m_routewise->wizard(), QStringLiteral("wizard_network_page_fixed_address"));
+}
+
+void TestNetworkPageSetup::setupToTheRoutersLeaseCompletesTheStep() {
+    NetworkConnectionSetupPage& page = networkPage(*m_routewise);
+    TfrmWizzard& wizard = *m_routewise->wizard();
+    m_run->presenter.queueAnswer(kYes);
+    QList<bool> heldDuringWaits;
+    m_run->pacer.setBeforeProcessing([&] {
+        heldDuringWaits.append(!page.cbListCards->isEnabled() && !wizard.btnPrevious->isEnabled() &&
+                               !wizard.btnCancel->isEnabled() &&
+                               !page.btnSetupNetworkCard->isEnabled());
+        if (m_run->network.changes().size() == 3)
+            m_run->network.adapters()[0].facts = routerLease();
+    });
+    page.btnSetupNetworkCard->click();
+    QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{41});
+    QCOMPARE(m_run->network.changes().value(2), QStringLiteral("automaticAddress ") + kCard);
+    QCOMPARE(m_run->pacer.sleeps(), (QList<int>{2000, 1000, 1000}));
+    QCOMPARE(heldDuringWaits, QList<bool>{true});
+    QCOMPARE(m_run->progress.texts(), QStringList{"Waiting for DHCP server..."});
+    QVERIFY(page.panelDetecting->isVisible());
+    QCOMPARE(page.panelDetecting->text(),
+             "Congratulations, your network connection was configured successfully.");
+    QVERIFY(wizard.btnNext->isEnabled());
+    QVERIFY(wizard.btnPrevious->isEnabled());
+    QVERIFY(wizard.btnCancel->isEnabled());
+    QVERIFY(page.cbListCards->isEnabled());
+    QVERIFY(page.btnSetupNetworkCard->isEnabled());
+    QVERIFY(wizard.state.NetworkStepDone);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    saveScreenshot(&wizard, QStringLiteral("wizard_network_page_configured"));
+}
+
+void TestNetworkPageSetup::failedSetupShowsPresentValuesAndTwelve() {
+    NetworkConnectionSetupPage& page = networkPage(*m_routewise);
+    m_run->presenter.queueAnswer(kYes);
+    // The set-up switches to automatic addressing; the lease that comes is not the router's.
+    m_run->network.setOnChange([&](const QString& change) {
+        if (!change.startsWith(QLatin1String("automaticAddress")))
+            return;
+        NetworkAdapterFacts foreign = routerLease();
+        foreign.dhcpServer = QStringLiteral("192.168.1.1");
+        m_run->network.adapters()[0].facts = foreign;
+    });
+    page.btnSetupNetworkCard->click();
+    QCOMPARE(m_run->presenter.shownNumbers(), (QList<int>{41, 12}));
+    QCOMPARE(m_run->pacer.countOf(1000), 1 + 11);
+    QCOMPARE(page.labDHCPStatus->text(), QStringLiteral("Enabled"));
+    QCOMPARE(colourName(page.labDHCPStatus), QStringLiteral("#008000"));
+    QCOMPARE(page.labDHCPServer->text(), QStringLiteral("192.168.1.1"));
+    QCOMPARE(page.labCardIPAddress->text(), QStringLiteral("192.168.1.64"));
+    QVERIFY(!m_routewise->wizard()->btnNext->isEnabled());
+    QVERIFY(!m_routewise->wizard()->state.NetworkStepDone);
+    QVERIFY(page.btnSetupNetworkCard->isEnabled());
+    QVERIFY(!page.panelDetecting->isVisible());
+    saveScreenshot(m_routewise->wizard(), QStringLiteral("wizard_network_page_foreign_lease"));
+}
+
+QTEST_MAIN(TestNetworkPageSetup)
+#include "test_networkpagesetup.moc"

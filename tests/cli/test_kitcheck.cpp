@@ -1,0 +1,210 @@
+#include "app/routewise-cli/kitcheck.h"
+#include "app/routewise-cli/kitcheckoutput.h"
+#include "messages/kitneeds.h"
+#include "tests/support/testpaths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// What a kit author changes in a copy of the demo kit.
+struct KitEdit {
+    QString file;    // below the kit folder
+    QString pattern; // empty: remove the file
+    QString replacement;
+};
+
+// The files the programs read, without the artwork sources; plain writes keep the copy cheap.
+void copyKit(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        if (source.contains(QLatin1String("/artwork")))
+            continue;
+        if (it.fileInfo().isDir()) {
+            QDir().mkpath(target);
+            continue;
+        }
+        QFile in(source);
+        QFile out(target);
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(in.readAll());
+    }
+}
+
+bool applyEdit(const QString& kitDir, const KitEdit& edit) {
+    const QString path = kitDir + QLatin1Char('/') + edit.file;
+    if (edit.pattern.isEmpty())
+        return QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QRegularExpression pattern(edit.pattern, QRegularExpression::DotMatchesEverythingOption);
+    if (!pattern.match(text).hasMatch())
+        return false;
+    text.replace(pattern, edit.replacement);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+}
+
+// The report's finding lines, without the summary that names the folder.
+QStringList findingLines(const KitCheckReport& report) {
+    QStringList lines = kitReportText(report).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeLast();
+    return lines;
+}
+
+QString demoKit() {
+    return sourcePath(QStringLiteral("kit/demo"));
+}
+
+} // namespace
+
+// The checker on the demo kit and on copies of it that a kit author broke in one place each.
+class TestKitCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void demoKitHasEverythingTheProgramsShow();
+    void brokenCopy_data();
+    void brokenCopy();
+    void commandExitStatusAndJson();
+};
+
+void TestKitCheck::demoKitHasEverythingTheProgramsShow() {
+    const KitCheckReport report = checkKit(demoKit());
+    QVERIFY2(report.clean(), qPrintable(kitReportText(report)));
+    // The demo ships without videos; that alone is worth telling, not a fault.
+    QCOMPARE(findingLines(report),
+             QStringList{"warning: Videos: the kit has no Videos folder: the 4 videos setup.ini "
+                         "names play only from a disc that has one"});
+}
+
+void TestKitCheck::brokenCopy_data() {
+    QTest::addColumn<QList<KitEdit>>("edits");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("clean");
+
+    const QString quitMessage = QStringLiteral("<appmessage24>.*</appmessage24>");
+    QTest::newRow("message removed")
+        << QList<KitEdit>{{"temop.xml", quitMessage, ""}}
+        << QStringList{"missing: temop.xml: message 24: missing; the wizard shows it"} << false;
+    QTest::newRow("message with other buttons")
+        << QList<KitEdit>{{"temop.xml",
+                           "(<appmessage41>\\s*<MessageType>\\w+</MessageType>\\s*"
+                           "<MessageBottons>)[^<]*",
+                           "\\1[mbtnOK][mbtnCancel]"}}
+        << QStringList{"missing: temop.xml: message 41: has the buttons OK+Cancel; the network "
+                       "card set-up expects Yes+No"}
+        << false;
+    QTest::newRow("catalogue cut short")
+        << QList<KitEdit>{{"temop.xml", "</appmessage30>.*", ""}}
+        << QStringList{"missing: temop.xml: the file is not well-formed XML"} << false;
+    QTest::newRow("picture missing")
+        << QList<KitEdit>{{"images/welcome.png", "", ""}}
+        << QStringList{"missing: images/welcome.png: [WELCOME_PAGE] Image: the picture named here "
+                       "is missing"}
+        << false;
+    QTest::newRow("numbered picture names another file")
+        << QList<KitEdit>{{"setup.ini", "MenuImage2=launcher_utility.png", "MenuImage2=util.png"}}
+        << QStringList{"missing: images/util.png: [MENU] MenuImage2: the picture named here is "
+                       "missing"}
+        << false;
+    QTest::newRow("count in words")
+        << QList<KitEdit>{{"setup.ini", "TotalQuestions=3", "TotalQuestions=three"}}
+        << QStringList{"missing: setup.ini: [FEEDBACK_WIZ] TotalQuestions: \"three\" is not a "
+                       "count; the programs take their default and may show none of its entries"}
+        << false;
+    QTest::newRow("count without bounds")
+        << QList<KitEdit>{{"setup.ini", "MenuCount=6", "MenuCount=2147483647"}}
+        << QStringList{"warning: setup.ini: [MENU] MenuCount: 2147483647 is above the largest "
+                       "sensible count, 100"}
+        << true;
+    QTest::newRow("flag not True or False, with a terminal escape")
+        << QList<KitEdit>{{"setup.ini", "ShowHomePage=True", "ShowHomePage=yes\x1b]0;x"}}
+        << QStringList{"warning: setup.ini: [MAIN] ShowHomePage: \"yes\\x1b]0;x\" is neither "
+                       "\"True\" nor \"False\"; only exactly \"True\" switches it on"}
+        << true;
+    QTest::newRow("help topic missing")
+        << QList<KitEdit>{{"HelpDesk/utilHelp.xml", "<helpmessage13>.*</helpmessage13>", ""}}
+        << QStringList{"missing: HelpDesk/utilHelp.xml: topic 13: missing; a utility panel "
+                       "window opens it"}
+        << false;
+    QTest::newRow("menu entry pointing nowhere")
+        << QList<KitEdit>{{"setup.ini", "MenuFile4=Docs/quick-start.html",
+                           "MenuFile4=Docs/gone.html"}}
+        << QStringList{"missing: Docs/gone.html: [MENU] MenuFile4: menu entry 4 starts a file "
+                       "that does not exist"}
+        << false;
+    QTest::newRow("videos folder lacking one video")
+        << QList<KitEdit>{{"setup.ini", "Video=package.mp4", "Video=box.mp4"}}
+        << QStringList{"missing: Videos/box.mp4: [PACKAGE_CONTENT_PAGE] Video: the video named "
+                       "here is missing"}
+        << false;
+}
+
+void TestKitCheck::brokenCopy() {
+    QFETCH(QList<KitEdit>, edits);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, clean);
+
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/pk21-kit-XXXXXX"));
+    QVERIFY(dir.isValid());
+    const QString kit = dir.path() + QStringLiteral("/kit");
+    copyKit(demoKit(), kit);
+    for (const KitEdit& edit : edits)
+        QVERIFY2(applyEdit(kit, edit), qPrintable(edit.file + QLatin1Char(' ') + edit.pattern));
+    QStringList baseline = findingLines(checkKit(demoKit()));
+    if (QTest::currentDataTag() == QLatin1String("videos folder lacking one video")) {
+        // With a Videos folder each named video is looked for.
+        QDir(kit).mkdir(QStringLiteral("Videos"));
+        for (const char* name : {"step1.mp4", "step2.mp4", "step3.mp4"})
+            QFile(kit + QStringLiteral("/Videos/") + QLatin1String(name))
+                .open(QIODevice::WriteOnly);
+        baseline.clear();
+    }
+
+    const KitCheckReport report = checkKit(kit);
+    QStringList lines = findingLines(report);
+    for (const QString& line : std::as_const(baseline))
+        lines.removeOne(line);
+    QCOMPARE(lines, expected);
+    QCOMPARE(report.clean(), clean);
+}
+
+void TestKitCheck::commandExitStatusAndJson() {
+    QProcess run;
+    run.start(programPath(QStringLiteral("routewise-cli")),
+              {QStringLiteral("kit"), QStringLiteral("check"), demoKit()});
+    QVERIFY(run.waitForFinished());
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY(run.readAllStandardOutput().endsWith(" 0 missing, 1 warning\n"));
+
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/pk21-kit-XXXXXX"));
+    QVERIFY(dir.isValid());
+    run.start(
+        programPath(QStringLiteral("routewise-cli")),
+        {QStringLiteral("--json"), QStringLiteral("kit"), QStringLiteral("check"), dir.path()});
+    QVERIFY(run.waitForFinished());
+    QCOMPARE(run.exitCode(), 1);
+    const QJsonObject report = QJsonDocument::fromJson(run.readAllStandardOutput()).object();
+    QCOMPARE(report.value("clean").toBool(true), false);
+    const QJsonArray findings = report.value("findings").toArray();
+    QCOMPARE(findings.first().toObject().value("file").toString(), QStringLiteral("setup.ini"));
+    QCOMPARE(report.value("missing").toInt(), findings.size());
+}
+
+QTEST_GUILESS_MAIN(TestKitCheck)
+#include "test_kitcheck.moc"

@@ -1,5 +1,7 @@
 #include "messages/kitneeds.h"
 
+#include <QStringList>
+
 namespace {
 
 constexpr int kCountCap = 100;
@@ -207,6 +209,29 @@ const QList<KitKeyNeed>& kitFlagKeys() {
         {"MENU", "Wait", "MenuCount"},
     };
     return keys;
+}
+
+const QList<KitKeyNeed>& kitListKeys() {
+    static const QList<KitKeyNeed> keys = {
+        {"PACKAGE_CONTENT_PAGE", "C", "ContentCount"},
+        {"HARDWARE_INSTALLATION_PAGE", "C", "ContentCount"},
+        {"HARDWARE_INSTALLATION_PAGE", "D", "ContentCount"},
+        {"ROUTER_CONFIGURATION_PAGE", "UsernameList", "UsernameListCount"},
+        {"FEEDBACK_WIZ", "Question", "TotalQuestions"},
+        {"Minimum_PC_Requirements", "OSVersion", "OSVersionCount"},
+        {"MENU", "Menu", "MenuCount"},
+    };
+    return keys;
+}
+
+const QStringList& kitReportPictures() {
+    static const QStringList pictures = {
+        QStringLiteral("HeaderPhase.gif"),
+        QStringLiteral("passedPQ.png"),
+        QStringLiteral("faildPQ.png"),
+        QStringLiteral("Warning.png"),
+    };
+    return pictures;
 }
 
 const KitMessageNeed* findKitMessageNeed(int number) {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What the programs read from an operator kit: the catalogue messages they show with the buttons
 // they act on, the help topics their windows open, the setup.ini keys that name pictures and
@@ -49,6 +50,11 @@ const QList<KitCountNeed>& kitCountKeys();
 const QList<KitKeyNeed>& kitNumberKeys();
 // Switches that are on only for exactly "True".
 const QList<KitKeyNeed>& kitFlagKeys();
+// Numbered texts a count promises: entry n of 1..count is shown, empty when absent.
+const QList<KitKeyNeed>& kitListKeys();
+// Pictures the PC qualification report names itself, below the images folder, when
+// [Minimum_PC_Requirements] Enabled is "True".
+const QStringList& kitReportPictures();
 
 // The entry for catalogue message `number`, or nullptr when no program shows it.
 const KitMessageNeed* findKitMessageNeed(int number);

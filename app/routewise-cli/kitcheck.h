@@ -23,6 +23,10 @@ struct KitCheckReport {
 // Reads the kit in `kitDir` the way the programs do and lists what they would miss.
 KitCheckReport checkKit(const QString& kitDir);
 
+// False, with the finding added, when `name` below the kit folder is missing, not a regular
+// file or larger than any real kit file: the check then does not read it.
+bool usableKitFile(const QString& kitDir, const QString& name, KitCheckReport& report);
+
 // The parts of the check, each adding to `report`; the kit folder ends with "/".
 class SetupIni;
 void checkIniValues(const SetupIni& ini, KitCheckReport& report);

@@ -65,12 +65,27 @@ void checkMenuFiles(const SetupIni& ini, const QString& kitDir, KitCheckReport& 
     }
 }
 
+void checkReportPictures(const SetupIni& ini, const QString& kitDir, KitCheckReport& report) {
+    const QString section = QStringLiteral("Minimum_PC_Requirements");
+    if (!ini.readFlag(section, QStringLiteral("Enabled")))
+        return;
+    for (const QString& picture : kitReportPictures()) {
+        const QString file = QStringLiteral("images/") + picture;
+        if (!QFileInfo(kitDir + file).isFile())
+            report.findings.append({KitFinding::Level::Missing, file,
+                                    iniPlace(section, QStringLiteral("Enabled")),
+                                    QStringLiteral("the PC qualification report shows this "
+                                                   "picture, and the kit lacks it")});
+    }
+}
+
 } // namespace
 
 void checkIniFiles(const SetupIni& ini, const QString& kitDir, KitCheckReport& report) {
     for (const KitKeyNeed& need : kitPictureKeys())
         checkNamedFiles(ini, need, kitDir, QStringLiteral("images/"), QStringLiteral("picture"),
                         report);
+    checkReportPictures(ini, kitDir, report);
     checkVideos(ini, kitDir, report);
     checkMenuFiles(ini, kitDir, report);
 }

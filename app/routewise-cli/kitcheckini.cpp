@@ -53,6 +53,15 @@ void checkFlag(const SetupIni& ini, const QString& section, const QString& key,
                       .arg(value));
 }
 
+void checkListEntry(const SetupIni& ini, const QString& section, const QString& key,
+                    const QString& countKey, KitCheckReport& report) {
+    if (!iniValue(ini, section, key).isNull())
+        return;
+    addIniFinding(
+        report, KitFinding::Level::Missing, iniPlace(section, key),
+        QStringLiteral("absent, but %1 counts it; the programs show an empty entry").arg(countKey));
+}
+
 } // namespace
 
 void checkIniValues(const SetupIni& ini, KitCheckReport& report) {
@@ -65,5 +74,10 @@ void checkIniValues(const SetupIni& ini, KitCheckReport& report) {
     for (const KitKeyNeed& need : kitFlagKeys()) {
         for (const QString& key : numberedKeys(ini, need))
             checkFlag(ini, QLatin1String(need.section), key, report);
+    }
+    for (const KitKeyNeed& need : kitListKeys()) {
+        for (const QString& key : numberedKeys(ini, need))
+            checkListEntry(ini, QLatin1String(need.section), key, QLatin1String(need.countKey),
+                           report);
     }
 }

@@ -27,15 +27,12 @@ QString buttonNames(TUserMessageButtons buttons) {
 // False, with the finding added, when the file cannot be used at all.
 bool loadKitXml(const QString& kitDir, const QString& name, QDomDocument& document,
                 KitCheckReport& report) {
-    const DataXmlLoad load = loadDataXmlFile(kitDir + name, &document);
-    if (load == DataXmlLoad::Loaded)
+    if (!usableKitFile(kitDir, name, report))
+        return false;
+    if (loadDataXmlFile(kitDir + name, &document) == DataXmlLoad::Loaded)
         return true;
-    report.findings.append({KitFinding::Level::Missing,
-                            name,
-                            {},
-                            load == DataXmlLoad::FileMissing
-                                ? QStringLiteral("the file is missing")
-                                : QStringLiteral("the file is not well-formed XML")});
+    report.findings.append(
+        {KitFinding::Level::Missing, name, {}, QStringLiteral("the file is not well-formed XML")});
     return false;
 }
 

@@ -3,8 +3,6 @@
 #include "config/setupini.h"
 #include "messages/kitneeds.h"
 
-#include <algorithm>
-
 namespace {
 
 // A value cannot hold a line break, so this default tells an absent key from an empty one.
@@ -27,7 +25,10 @@ QStringList numberedKeys(const SetupIni& ini, const KitKeyNeed& need) {
         return {key};
     const QString section = QLatin1String(need.section);
     const int cap = kitCountCap(section, QLatin1String(need.countKey));
-    const int count = std::clamp(ini.readInteger(section, QLatin1String(need.countKey), 0), 0, cap);
+    const int count = ini.readInteger(section, QLatin1String(need.countKey), 0);
+    // A count above its cap is reported on its own; its entries would only bury that line.
+    if (count > cap)
+        return {};
     QStringList keys;
     for (int n = 1; n <= count; ++n)
         keys.append(key + QString::number(n));

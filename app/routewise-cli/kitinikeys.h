@@ -12,6 +12,6 @@ QString iniValue(const SetupIni& ini, const QString& section, const QString& key
 // "[SECTION] Key", as a kit author finds it in the file.
 QString iniPlace(const QString& section, const QString& key);
 
-// The key itself, or for a numbered key its names 1..count (count capped, so a huge count
-// cannot keep the check busy).
+// The key itself, or for a numbered key its names 1..count; none for a count above its cap, so
+// a huge count cannot keep the check busy.
 QStringList numberedKeys(const SetupIni& ini, const KitKeyNeed& need);

@@ -43,10 +43,13 @@ void copyKit(const QString& from, const QString& to) {
     }
 }
 
+// An empty pattern removes the file; "->TARGET" puts a symbolic link to TARGET in its place.
 bool applyEdit(const QString& kitDir, const KitEdit& edit) {
     const QString path = kitDir + QLatin1Char('/') + edit.file;
     if (edit.pattern.isEmpty())
         return QFile::remove(path);
+    if (edit.pattern.startsWith(QLatin1String("->")))
+        return QFile::link(edit.pattern.mid(2), path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -112,6 +115,9 @@ void TestKitCheck::brokenCopy_data() {
     QTest::newRow("catalogue cut short")
         << QList<KitEdit>{{"temop.xml", "</appmessage30>.*", ""}}
         << QStringList{"missing: temop.xml: the file is not well-formed XML"} << false;
+    QTest::newRow("catalogue that is no file")
+        << QList<KitEdit>{{"temop.xml", "", ""}, {"temop.xml", "->/dev/zero", ""}}
+        << QStringList{"missing: temop.xml: not a regular file"} << false;
     QTest::newRow("picture missing")
         << QList<KitEdit>{{"images/welcome.png", "", ""}}
         << QStringList{"missing: images/welcome.png: [WELCOME_PAGE] Image: the picture named here "
@@ -126,6 +132,16 @@ void TestKitCheck::brokenCopy_data() {
         << QList<KitEdit>{{"setup.ini", "TotalQuestions=3", "TotalQuestions=three"}}
         << QStringList{"missing: setup.ini: [FEEDBACK_WIZ] TotalQuestions: \"three\" is not a "
                        "count; the programs take their default and may show none of its entries"}
+        << false;
+    QTest::newRow("count promising an entry the section lacks")
+        << QList<KitEdit>{{"setup.ini", "UsernameList2=[^\n]*\n", ""}}
+        << QStringList{"missing: setup.ini: [ROUTER_CONFIGURATION_PAGE] UsernameList2: absent, but "
+                       "UsernameListCount counts it; the programs show an empty entry"}
+        << false;
+    QTest::newRow("picture the PC report names itself")
+        << QList<KitEdit>{{"images/passedPQ.png", "", ""}}
+        << QStringList{"missing: images/passedPQ.png: [Minimum_PC_Requirements] Enabled: the PC "
+                       "qualification report shows this picture, and the kit lacks it"}
         << false;
     QTest::newRow("count without bounds")
         << QList<KitEdit>{{"setup.ini", "MenuCount=6", "MenuCount=2147483647"}}

@@ -45,14 +45,8 @@ KitCheckReport checkKit(const QString& kitDir) {
             {KitFinding::Level::Missing, {}, {}, QStringLiteral("no such folder")});
         return report;
     }
-    const QString iniPath = dir + QStringLiteral("setup.ini");
-    if (!QFileInfo(iniPath).isFile()) {
-        report.findings.append({KitFinding::Level::Missing,
-                                QStringLiteral("setup.ini"),
-                                {},
-                                QStringLiteral("the file is missing; every program reads it")});
-    } else {
-        const SetupIni ini(iniPath);
+    if (usableKitFile(dir, QStringLiteral("setup.ini"), report)) {
+        const SetupIni ini(dir + QStringLiteral("setup.ini"));
         checkIniValues(ini, report);
         checkIniFiles(ini, dir, report);
     }

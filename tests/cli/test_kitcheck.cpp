@@ -115,6 +115,11 @@ void TestKitCheck::brokenCopy_data() {
     QTest::newRow("catalogue cut short")
         << QList<KitEdit>{{"temop.xml", "</appmessage30>.*", ""}}
         << QStringList{"missing: temop.xml: the file is not well-formed XML"} << false;
+    QTest::newRow("setup.ini far too large")
+        << QList<KitEdit>{{"setup.ini", "\\A.*\\z", QString(5 * 1024 * 1024, QLatin1Char(';'))}}
+        << QStringList{"missing: setup.ini: 5242880 bytes, far more than a kit file holds; not "
+                       "read"}
+        << false;
     QTest::newRow("catalogue that is no file")
         << QList<KitEdit>{{"temop.xml", "", ""}, {"temop.xml", "->/dev/zero", ""}}
         << QStringList{"missing: temop.xml: not a regular file"} << false;

@@ -9,7 +9,11 @@ find_package(Qt6Keychain QUIET)
 set_package_properties(Qt6Keychain PROPERTIES TYPE RECOMMENDED
     PURPOSE "Keeps the stored administrator password in the desktop keyring")
 
-# Later pages: video playback and the line-verification page.
-find_package(Qt6 QUIET OPTIONAL_COMPONENTS Multimedia MultimediaWidgets WebEngineWidgets)
+# The wizard's videos: Qt Multimedia on its default GStreamer backend (Theora and VP8 come with
+# GStreamer's base and good plugins at run time).
+find_package(Qt6 6.4 REQUIRED COMPONENTS Multimedia MultimediaWidgets)
 add_feature_info(Multimedia TARGET Qt6::Multimedia "wizard videos")
+
+# Later pages: the line-verification page.
+find_package(Qt6 QUIET OPTIONAL_COMPONENTS WebEngineWidgets)
 add_feature_info(WebEngine TARGET Qt6::WebEngineWidgets "embedded line-verification page")

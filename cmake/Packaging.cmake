@@ -46,10 +46,11 @@ install(FILES "${generated}/org.routewise.Routewise.metainfo.xml"
 install(FILES "${packaging}/completion/routewise-cli"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
-# The demo kit, without the pictures' sources; its "routewise" starts the installed program.
+# The demo kit, without the sources of its pictures and videos; its "routewise" starts the installed program.
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/kit/demo/" DESTINATION ${CMAKE_INSTALL_DATADIR}/routewise/demo
     USE_SOURCE_PERMISSIONS
     PATTERN artwork EXCLUDE
+    PATTERN make-clips.sh EXCLUDE
     PATTERN routewise EXCLUDE)
 configure_file("${packaging}/kit/routewise.in" "${generated}/kit/routewise" @ONLY)
 install(PROGRAMS "${generated}/kit/routewise" DESTINATION ${CMAKE_INSTALL_DATADIR}/routewise/demo)
@@ -115,10 +116,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The demo kit's installer is a Python script; Qt's own package only recommends the plugins
 # that put a window on the screen.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "python3, qt6-qpa-plugins")
-# The wizard's videos and, when the build did not link it, the embedded web view: the programs
-# run without them. A library the build linked is a dependency that shlibdeps computes.
-set(recommends
-    "libqt6multimedia6, libqt6multimediawidgets6, gstreamer1.0-plugins-good, gstreamer1.0-libav")
+# The programs run without these: the GStreamer plugins that decode the wizard's videos
+# (Theora and Ogg in base, VP8 in good), and the embedded web view when the build did not link
+# it. A library the build linked is a dependency that shlibdeps computes.
+set(recommends "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 if(NOT TARGET Qt6::WebEngineWidgets)
     string(APPEND recommends ", libqt6webenginewidgets6")
 endif()

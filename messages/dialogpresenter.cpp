@@ -41,6 +41,17 @@ int DialogPresenter::showMessage(const TUserMessages& message) {
     return ShowAppMessage(message, m_parent);
 }
 
+void DialogPresenter::showInformation(const QString& caption, const QString& title,
+                                      const QString& text) {
+    TUserMessages note;
+    note.messageType = TUserMessageType::tmInfo;
+    note.buttons = MessageButtonSet::OK;
+    note.heading = caption;
+    note.description = title;
+    note.body = text;
+    showMessage(note);
+}
+
 bool DialogPresenter::readMessage(int number, TUserMessages& record) {
     const AppMessageRead outcome = ReadAppMessage(number, m_context.MessageFile, m_context, record);
     if (outcome == AppMessageRead::Read)

@@ -20,6 +20,8 @@ public:
     bool askRetryCancel(const QString& text) override;
     void showSystemMessage(const QString& caption, const QString& text) override;
     bool askSystemYesNo(const QString& caption, const QString& text) override;
+    void showInformation(const QString& caption, const QString& title,
+                         const QString& text) override;
 
     // A record made by the caller rather than read from the catalogue.
     int showMessage(const TUserMessages& message);

@@ -23,4 +23,11 @@ public:
 
     // A plain system Yes / No question. True for Yes.
     virtual bool askSystemYesNo(const QString& caption, const QString& text) = 0;
+
+    // An information message the program builds itself (the video's end note): `caption` in the
+    // caption bar, `title` as its bold line, `text` below, and an OK button.
+    virtual void showInformation(const QString& caption, const QString& title,
+                                 const QString& text) {
+        showSystemMessage(caption, title + QStringLiteral("\n\n") + text);
+    }
 };

@@ -52,6 +52,30 @@ private:
 
 } // namespace
 
+NetworkChangeOutcome NetworkBackend::switchOn(const QString&) {
+    return NetworkChangeOutcome::Unsupported;
+}
+
+NetworkChangeOutcome NetworkBackend::setAutomaticAddress(const QString&) {
+    return NetworkChangeOutcome::Unsupported;
+}
+
+NetworkChangeOutcome NetworkBackend::setFixedAddress(const QString&, const FixedIpv4Address&) {
+    return NetworkChangeOutcome::Unsupported;
+}
+
+NetworkChangeOutcome NetworkBackend::setDnsServers(const QString&, const QStringList&) {
+    return NetworkChangeOutcome::Unsupported;
+}
+
+NetworkChangeOutcome NetworkBackend::setAutomaticDnsOfConnection(const QString&) {
+    return NetworkChangeOutcome::Unsupported;
+}
+
+QString NetworkBackend::lastChangeFailure() const {
+    return {};
+}
+
 std::unique_ptr<NetworkBackend> makeNetworkBackend() {
     return std::make_unique<ChosenOnFirstUse>();
 }

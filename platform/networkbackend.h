@@ -63,19 +63,20 @@ public:
     // The adapter with exactly this description; none when no listed adapter has it.
     virtual std::optional<NetworkAdapterFacts> readAdapter(const QString& description) = 0;
 
+    // The changes. A backend that only reads answers Unsupported to each.
     // Switches the adapter on and brings up its connection, making one when it has none.
-    virtual NetworkChangeOutcome switchOn(const QString& description) = 0;
+    virtual NetworkChangeOutcome switchOn(const QString& description);
     // Addresses from a DHCP server on the adapter's connection.
-    virtual NetworkChangeOutcome setAutomaticAddress(const QString& description) = 0;
+    virtual NetworkChangeOutcome setAutomaticAddress(const QString& description);
     virtual NetworkChangeOutcome setFixedAddress(const QString& description,
-                                                 const FixedIpv4Address& address) = 0;
+                                                 const FixedIpv4Address& address);
     // These DNS servers, in order; none means the servers that come with the address.
     virtual NetworkChangeOutcome setDnsServers(const QString& description,
-                                               const QStringList& servers) = 0;
+                                               const QStringList& servers);
     // Automatic DNS servers on the connection with this name, on whichever adapter it runs.
-    virtual NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName) = 0;
+    virtual NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName);
     // The system's own words for the last change that was not made; empty after a success.
-    virtual QString lastChangeFailure() const = 0;
+    virtual QString lastChangeFailure() const;
 };
 
 // NetworkManager over the system bus where it runs; otherwise sysfs, netlink and the resolver

@@ -152,26 +152,6 @@ NetworkAdapterFacts SysfsNetworkBackend::readFacts(const Device& device) const {
     return facts;
 }
 
-NetworkChangeOutcome SysfsNetworkBackend::switchOn(const QString&) {
-    return NetworkChangeOutcome::Unsupported;
-}
-
-NetworkChangeOutcome SysfsNetworkBackend::setAutomaticAddress(const QString&) {
-    return NetworkChangeOutcome::Unsupported;
-}
-
-NetworkChangeOutcome SysfsNetworkBackend::setFixedAddress(const QString&, const FixedIpv4Address&) {
-    return NetworkChangeOutcome::Unsupported;
-}
-
-NetworkChangeOutcome SysfsNetworkBackend::setDnsServers(const QString&, const QStringList&) {
-    return NetworkChangeOutcome::Unsupported;
-}
-
-NetworkChangeOutcome SysfsNetworkBackend::setAutomaticDnsOfConnection(const QString&) {
-    return NetworkChangeOutcome::Unsupported;
-}
-
 QString SysfsNetworkBackend::lastChangeFailure() const {
     return QStringLiteral("NetworkManager is not running on this PC.");
 }

@@ -20,13 +20,6 @@ public:
     QList<NetworkAdapterListing> listWiredAdapters() override;
     std::optional<NetworkAdapterFacts> readAdapter(const QString& description) override;
 
-    NetworkChangeOutcome switchOn(const QString& description) override;
-    NetworkChangeOutcome setAutomaticAddress(const QString& description) override;
-    NetworkChangeOutcome setFixedAddress(const QString& description,
-                                         const FixedIpv4Address& address) override;
-    NetworkChangeOutcome setDnsServers(const QString& description,
-                                       const QStringList& servers) override;
-    NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName) override;
     QString lastChangeFailure() const override;
 
 private:

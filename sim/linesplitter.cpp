@@ -44,21 +44,32 @@ void LineSplitter::append(char byte) {
         m_line.append(byte);
 }
 
-QList<QByteArray> LineSplitter::feed(const QByteArray& bytes) {
-    QList<QByteArray> lines;
+QList<LineSplitter::Line> LineSplitter::feedLines(const QByteArray& bytes) {
+    QList<Line> lines;
     for (const char byte : bytes) {
         if (filterTelnet(byte) || byte == '\0')
             continue;
         const bool lfAfterCr = byte == '\n' && m_lastWasCr;
         m_lastWasCr = byte == '\r';
-        if (lfAfterCr)
+        if (lfAfterCr) {
+            lines.append({{}, {}, true});
             continue;
+        }
         if (byte == '\r' || byte == '\n') {
-            lines.append(m_line);
+            lines.append({m_line, QByteArray(1, byte), false});
             m_line.clear();
             continue;
         }
         append(byte);
     }
     return lines;
+}
+
+QList<QByteArray> LineSplitter::feed(const QByteArray& bytes) {
+    QList<QByteArray> texts;
+    for (const Line& line : feedLines(bytes)) {
+        if (!line.lfAfterCr)
+            texts.append(line.text);
+    }
+    return texts;
 }

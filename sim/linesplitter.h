@@ -11,6 +11,17 @@ class LineSplitter {
 public:
     static constexpr qsizetype kMaxLine = 64 * 1024;
 
+    // One finished line and how it ended. A CR ends its line at once (a client may send CR
+    // alone and wait); an LF right after it comes as an entry of its own that only says the
+    // line before ended in CR LF after all.
+    struct Line {
+        QByteArray text;
+        QByteArray ending; // "\r" or "\n"
+        bool lfAfterCr = false;
+    };
+
+    QList<Line> feedLines(const QByteArray& bytes);
+    // The texts of the finished lines alone.
     QList<QByteArray> feed(const QByteArray& bytes);
     // Bytes of an unfinished line.
     qsizetype pending() const { return m_line.size(); }

@@ -18,6 +18,10 @@ struct SimConfig {
     double restartSeconds = 1.0;
     // Added to the faults that the state file names.
     SimFaults faults;
+    // After "ip set interface iplan ipaddress" the router listens at its new LAN address; with
+    // an interface named, that interface's address moves too (sim/lanfollow.h).
+    bool followLanAddress = false;
+    QString lanInterface;
     // The program ends when its standard input closes (a harness's way to stop it cleanly).
     bool untilStdinCloses = false;
 };

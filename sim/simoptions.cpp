@@ -12,6 +12,7 @@ struct NumberOption {
     const char* name;
     const char* help;
     int SimFaults::*field;
+    const char* valueName = "n"; // as the help text names the value
 };
 
 const Switch kSwitches[] = {
@@ -40,7 +41,7 @@ const Switch kSwitches[] = {
 };
 
 const NumberOption kNumbers[] = {
-    {"latency", "Wait <ms> before every reply line.", &SimFaults::latencyMs},
+    {"latency", "Wait <ms> before every reply line.", &SimFaults::latencyMs, "ms"},
     {"chunk-bytes", "Write replies in pieces of <n> bytes.", &SimFaults::chunkBytes},
     {"close-after-commands", "Close the connection after <n> commands.",
      &SimFaults::closeAfterCommands},
@@ -69,11 +70,18 @@ void addSimOptions(QCommandLineParser& parser) {
     parser.addOption({name("restart-seconds"),
                       name("Stay away for <s> seconds after \"system restart\"."), name("s"),
                       name("1")});
+    parser.addOption(
+        {name("follow-lan"),
+         name("After \"ip set interface iplan ipaddress\", listen at the new address.")});
+    parser.addOption({name("lan-interface"),
+                      name("Follow the LAN address and move it on network interface <name> "
+                           "(needs the right to change it)."),
+                      name("name")});
     parser.addOption({name("until-stdin-closes"),
                       name("End when standard input closes, once every line that reached the "
                            "router is in the transcript.")});
     for (const NumberOption& option : kNumbers)
-        parser.addOption({name(option.name), name(option.help), name("n")});
+        parser.addOption({name(option.name), name(option.help), name(option.valueName)});
     parser.addOption({name("line-ending"), name("End reply lines with crlf, lf or cr."),
                       name("crlf|lf|cr"), name("crlf")});
     for (const Switch& option : kSwitches)
@@ -104,6 +112,10 @@ bool readSimOptions(const QCommandLineParser& parser, SimConfig* config, QString
     }
     config->stateFile = parser.value(name("state"));
     config->untilStdinCloses = parser.isSet(name("until-stdin-closes"));
+    config->followLanAddress = parser.isSet(name("follow-lan"));
+    config->lanInterface = parser.value(name("lan-interface"));
+    if (!config->lanInterface.isEmpty())
+        config->followLanAddress = true;
     config->transcriptFile = parser.value(name("transcript"));
     bool ok = false;
     config->restartSeconds = parser.value(name("restart-seconds")).toDouble(&ok);

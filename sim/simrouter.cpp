@@ -1,5 +1,6 @@
 #include "sim/simrouter.h"
 
+#include "sim/lanfollow.h"
 #include "sim/routerstatejson.h"
 #include "sim/simsession.h"
 #include "sim/statefile.h"
@@ -43,6 +44,7 @@ bool SimRouter::loadStateFile(QString* error) {
         return false;
     m_state = stateFromJson(json);
     m_saved = m_state;
+    m_followedLan = m_state.interfaces.value(QStringLiteral("iplan")).ipAddress;
     return true;
 }
 
@@ -107,6 +109,8 @@ QJsonObject SimRouter::stateJson() const {
 
 void SimRouter::setStateJson(const QJsonObject& json) {
     m_state = stateFromJson(json);
+    // Only the router's own command moves it to a new LAN address.
+    m_followedLan = m_state.interfaces.value(QStringLiteral("iplan")).ipAddress;
 }
 
 QJsonObject SimRouter::savedStateJson() const {
@@ -137,7 +141,35 @@ void SimRouter::restartAfterReply(SimSession* asking) {
     m_restartTimer.start(ms);
 }
 
+void SimRouter::followLanAddress() {
+    const IpInterface lan = m_state.interfaces.value(QStringLiteral("iplan"));
+    if (!m_config.followLanAddress || lan.ipAddress == m_followedLan)
+        return;
+    const QHostAddress next(lan.ipAddress);
+    if (next.isNull())
+        return;
+    m_followedLan = lan.ipAddress;
+    QString error;
+    if (!m_config.lanInterface.isEmpty()) {
+        // Sessions on the old address lose their way with it.
+        const QList<SimSession*> sessions = m_sessions;
+        for (SimSession* session : sessions) {
+            if (session->localAddress() == m_address)
+                session->abortSession();
+        }
+        if (!moveInterfaceAddress(m_config.lanInterface, lan.ipAddress, lan.netmask, &error))
+            qWarning("rv650sim: cannot move the LAN address: %s", qPrintable(error));
+    }
+    m_address = next;
+    if (!m_server.isListening())
+        return;
+    m_server.close();
+    if (!listen(&error))
+        qWarning("rv650sim: cannot listen at the new LAN address: %s", qPrintable(error));
+}
+
 void SimRouter::comeBack() {
+    followLanAddress();
     QString error;
     if (!listen(&error))
         qWarning("rv650sim: cannot listen again after the restart: %s", qPrintable(error));

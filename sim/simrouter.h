@@ -47,6 +47,8 @@ public:
     // "system restart": every session ends, the router stays away, then comes back with the
     // saved state. The session that asked is left to finish its reply.
     void restartAfterReply(SimSession* asking);
+    // After each command: a router that follows its LAN address moves to a new one.
+    void followLanAddress();
 
 signals:
     void listeningChanged(bool listening);
@@ -69,4 +71,5 @@ private:
     SimFaults m_faults;
     QList<SimSession*> m_sessions;
     int m_nextSessionId = 1;
+    QString m_followedLan;
 };

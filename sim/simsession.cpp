@@ -51,6 +51,17 @@ bool SimSession::replyUnderWay() const {
     return (queue.unsent > 0 || m_socket->bytesToWrite() > 0) && queue.inFlight > 0;
 }
 
+QHostAddress SimSession::localAddress() const {
+    return m_socket->localAddress();
+}
+
+void SimSession::abortSession() {
+    m_closing = true;
+    m_queue.clear();
+    m_timer.stop();
+    m_socket->abort();
+}
+
 void SimSession::onDisconnected() {
     m_closing = true;
     m_timer.stop();
@@ -59,16 +70,20 @@ void SimSession::onDisconnected() {
 }
 
 void SimSession::onReadyRead() {
-    const QList<QByteArray> lines = m_splitter.feed(m_socket->readAll());
-    for (const QByteArray& bytes : lines) {
+    const QList<LineSplitter::Line> lines = m_splitter.feedLines(m_socket->readAll());
+    for (const LineSplitter::Line& line : lines) {
         if (m_closing)
             return;
-        handleLine(QString::fromUtf8(bytes));
+        if (line.lfAfterCr) {
+            m_router.transcript().endInCrLf(m_id);
+            continue;
+        }
+        handleLine(QString::fromUtf8(line.text), line.ending);
     }
 }
 
-void SimSession::handleLine(const QString& line) {
-    m_router.transcript().add(m_id, line);
+void SimSession::handleLine(const QString& line, const QByteArray& ending) {
+    m_router.transcript().add(m_id, line, ending);
     if (m_router.faults().silent)
         return;
     switch (m_stage) {
@@ -118,6 +133,7 @@ void SimSession::handleCommand(const QString& line) {
         ++m_commands;
     CommandContext context{m_router.state(), m_router.faults(), m_consoleMode};
     Reply reply = runCommand(context, line);
+    m_router.followLanAddress();
     QList<OutputPiece> pieces = replyPieces(reply);
     const SimFaults& faults = m_router.faults();
     if (faults.closeMidReply && m_commands == 1)

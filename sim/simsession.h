@@ -4,6 +4,7 @@
 #include "sim/reply.h"
 #include "sim/replywriter.h"
 
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -27,6 +28,10 @@ public:
     // bytes back until earlier ones are acknowledged: either way they go out without the
     // client doing anything. Bytes held back by a full receive window wait on the client.
     bool replyUnderWay() const;
+    // The router's address this session came in on.
+    QHostAddress localAddress() const;
+    // Drops the connection at once, as when the router's address goes away under it.
+    void abortSession();
 
 signals:
     void finished(SimSession* session);
@@ -36,7 +41,7 @@ private:
 
     void onReadyRead();
     void onDisconnected();
-    void handleLine(const QString& line);
+    void handleLine(const QString& line, const QByteArray& ending);
     void handleUserName(const QString& line);
     void handlePassword(const QString& line);
     void handleCommand(const QString& line);

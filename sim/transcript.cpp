@@ -12,9 +12,9 @@ bool Transcript::openFile(const QString& path) {
     return true;
 }
 
-void Transcript::add(int session, const QString& line) {
+void Transcript::add(int session, const QString& line, const QByteArray& ending) {
     QMutexLocker lock(&m_mutex);
-    const TranscriptEntry entry{QDateTime::currentDateTime(), session, line};
+    const TranscriptEntry entry{QDateTime::currentDateTime(), session, line, ending};
     m_entries.append(entry);
     if (!m_file.isOpen())
         return;
@@ -22,6 +22,17 @@ void Transcript::add(int session, const QString& line) {
                          QString::number(session) + QLatin1Char('\t') + line + QLatin1Char('\n');
     m_file.write(text.toUtf8());
     m_file.flush();
+}
+
+void Transcript::endInCrLf(int session) {
+    QMutexLocker lock(&m_mutex);
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+        if (it->session != session)
+            continue;
+        if (it->ending == "\r")
+            it->ending = "\r\n";
+        return;
+    }
 }
 
 QStringList Transcript::lines() const {

@@ -11,14 +11,17 @@ struct TranscriptEntry {
     QDateTime time;
     int session = 0; // numbered from 1 in the order of connection
     QString line;
+    QByteArray ending; // "\r\n", "\r" or "\n": how the client ended the line
 };
 
-// Every line the router received, in order, readable from any thread. With a file, each line
-// is also appended there as it comes: time, session number, tab, the line.
+// Every line the router received, in order, with how it ended, readable from any thread. With a
+// file, each line is also appended there as it comes: time, session number, tab, the line.
 class Transcript {
 public:
     bool openFile(const QString& path);
-    void add(int session, const QString& line);
+    void add(int session, const QString& line, const QByteArray& ending = "\r\n");
+    // The last line of `session`, ended by CR, was followed by LF.
+    void endInCrLf(int session);
     QStringList lines() const;
     QList<TranscriptEntry> entries() const;
     void clear();

@@ -47,5 +47,6 @@ void HardwareInstallationPage::enterPage() {
     m_wizard.state.HardwarePageBuilt = true;
     qDeleteAll(hardwareItems);
     hardwareItems = CreateHardwareItems(m_wizard, m_content, m_stack);
+    m_stack->activate();
     m_wizard.wizzardBook->update();
 }

@@ -70,6 +70,7 @@ QList<QWidget*> CreateHardwareItems(TfrmWizzard& wizard, QWidget* content, QVBox
     for (int n = count; n >= 1; --n) {
         QWidget* item = createItem(wizard, content, n);
         stack->insertWidget(0, item);
+        item->show();
         items.prepend(item);
     }
     return items;

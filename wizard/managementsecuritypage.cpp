@@ -16,10 +16,14 @@ namespace {
 
 constexpr int kSecurityHelp = 43;
 constexpr int kGroupLeft = 8;
-constexpr int kGroupWidth = 340;
-constexpr int kFieldLeft = 150;
-constexpr int kFieldWidth = 180;
+constexpr int kGroupWidth = 400;
+constexpr int kFieldLeft = 190;
+constexpr int kFieldWidth = 196;
 constexpr int kChecksHeight = 48;
+// Six bold lines of the comment; the designed 72 pixels hold them only in the narrowest fonts.
+constexpr int kCommentHeight = 80;
+constexpr int kPasswordTop = 88;
+constexpr int kWirelessTop = 202;
 
 QLineEdit* addField(QGroupBox* group, const QString& caption, const char* name, int top,
                     bool masked) {
@@ -39,7 +43,7 @@ ManagementSecurityPage::ManagementSecurityPage(TfrmWizzard& wizard)
     : WizardPage(wizard, WizardPages::ManagementSecurity) {
     labSecurityComment = new QLabel(this);
     labSecurityComment->setObjectName(QStringLiteral("labSecurityComment"));
-    labSecurityComment->setGeometry(8, 4, 523, 72);
+    labSecurityComment->setGeometry(8, 4, 523, kCommentHeight);
     labSecurityComment->setWordWrap(true);
     labSecurityComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont bold = labSecurityComment->font();
@@ -49,11 +53,12 @@ ManagementSecurityPage::ManagementSecurityPage(TfrmWizzard& wizard)
     buildWirelessGroup();
     imageSecurity = new QLabel(this);
     imageSecurity->setObjectName(QStringLiteral("imageSecurity"));
-    imageSecurity->setGeometry(kGroupLeft + kGroupWidth + 8, 80, kWidth - kGroupWidth - 24, 226);
+    imageSecurity->setGeometry(kGroupLeft + kGroupWidth + 8, kPasswordTop + 8,
+                               kWidth - kGroupWidth - 24, 210);
     imageSecurity->setAlignment(Qt::AlignCenter);
     btnUpdateAdminPassword = new QPushButton(QStringLiteral("Apply"), this);
     btnUpdateAdminPassword->setObjectName(QStringLiteral("btnUpdateAdminPassword"));
-    btnUpdateAdminPassword->setGeometry(kGroupLeft + kGroupWidth - 75, 316, 75, 25);
+    btnUpdateAdminPassword->setGeometry(kGroupLeft + kGroupWidth - 75, 318, 75, 25);
     m_wizard.watchHelp(btnUpdateAdminPassword, 41);
     connect(btnUpdateAdminPassword, &QPushButton::clicked, this,
             &ManagementSecurityPage::btnUpdateAdminPasswordClick);
@@ -64,14 +69,14 @@ ManagementSecurityPage::ManagementSecurityPage(TfrmWizzard& wizard)
 void ManagementSecurityPage::buildPasswordGroup() {
     gbAdminPassword = new QGroupBox(QStringLiteral("Administration Password"), this);
     gbAdminPassword->setObjectName(QStringLiteral("gbAdminPassword"));
-    gbAdminPassword->setGeometry(kGroupLeft, 80, kGroupWidth, 112);
+    gbAdminPassword->setGeometry(kGroupLeft, kPasswordTop, kGroupWidth, 110);
     editOldPassword = addField(gbAdminPassword, QStringLiteral("Enter old password:"),
                                "editOldPassword", 22, true);
     editOldPassword->setReadOnly(true);
     m_wizard.watchHelp(editOldPassword, 38);
     labOldPasswordNote = new QLabel(gbAdminPassword);
     labOldPasswordNote->setObjectName(QStringLiteral("labOldPasswordNote"));
-    labOldPasswordNote->setGeometry(kFieldLeft, 42, kFieldWidth, 14);
+    labOldPasswordNote->setGeometry(kFieldLeft, 42, kFieldWidth, 16);
     labOldPasswordNote->setEnabled(false);
     editNewPassword = addField(gbAdminPassword, QStringLiteral("Enter new password:"),
                                "editNewPassword", 58, true);
@@ -84,7 +89,7 @@ void ManagementSecurityPage::buildPasswordGroup() {
 void ManagementSecurityPage::buildWirelessGroup() {
     gbWirelessSecurity = new QGroupBox(QStringLiteral("Wireless Security"), this);
     gbWirelessSecurity->setObjectName(QStringLiteral("gbWirelessSecurity"));
-    gbWirelessSecurity->setGeometry(kGroupLeft, 198, kGroupWidth, 108);
+    gbWirelessSecurity->setGeometry(kGroupLeft, kWirelessTop, kGroupWidth, 108);
     editSSID = addField(gbWirelessSecurity, QStringLiteral("SSID (Wireless network name) :"),
                         "editSSID", 22, false);
     editSSID->setToolTip(QStringLiteral("Name for your wireless network"));
@@ -96,7 +101,8 @@ void ManagementSecurityPage::buildWirelessGroup() {
     m_wizard.watchHelp(editSecurityKey, 61);
     auto* format = new QLabel(QStringLiteral(" Format: No less than 8 alphanumeric characters"),
                               gbWirelessSecurity);
-    format->setGeometry(kFieldLeft - 4, 76, kGroupWidth - kFieldLeft, 21);
+    format->setGeometry(10, 78, kGroupWidth - 20, 21);
+    format->setObjectName(QStringLiteral("labKeyFormat"));
     format->setEnabled(false);
 }
 
@@ -138,7 +144,7 @@ void ManagementSecurityPage::enterPage() {
     editSecurityKey->setText(wireless.preSharedKey);
     editOldPassword->setText(
         app.setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterAdminPassword")));
-    labOldPasswordNote->setText(QStringLiteral("The router's factory default password"));
+    labOldPasswordNote->setText(QStringLiteral("The factory default password"));
     labSecurityComment->setText(
         app.CompanyName + QStringLiteral(" recommends users to change the ") + app.RouterName +
         QStringLiteral("'s administrative password and wireless WPA security key for security "

@@ -192,6 +192,12 @@ void TfrmWizzard::buildNotebook() {
                                          managementSecurityPage};
     for (WizardPage* page : designed)
         wizzardBook->addWidget(page);
+    // As designed, the welcome page is the current one until the run opens another, so that
+    // opening the video page before the show runs its entry actions.
+    {
+        const QSignalBlocker blocker(wizzardBook);
+        wizzardBook->setCurrentWidget(welcomePage);
+    }
     videoPlayback = new VideoPlayback(*this);
     connect(wizzardBook, &QStackedWidget::currentChanged, this,
             &TfrmWizzard::wizzardBookPageChanged);

@@ -1,18 +1,36 @@
 #pragma once
 
+#include "wizard/cmpmediaplayermemoryfile.h"
+#include "wizard/cmpmediaplayermemoryfiledevice.h"
+
+#include <QMediaPlayer>
 #include <QObject>
 #include <QString>
 
+class QTimer;
 class TfrmWizzard;
+class VideoPlaybackSurface;
 
 // The player of the video page: plays a video of the package or hardware page there and returns
 // to that page when it ends. The wizard's Next, Previous and Cancel hand their clicks on the
 // video page over to it.
+//
+// Every video is first read whole into its memory copy, and the player reads that copy through a
+// MemoryFileDevice, so the disc is read once, while the page says "LOADING VIDEO".
 class VideoPlayback final : public QObject {
     Q_OBJECT
 
 public:
+    // The display rectangle on the panel, which centres a 320 x 240 picture in it.
+    static constexpr int kDisplayLeft = 109;
+    static constexpr int kDisplayTop = 61;
+    static constexpr int kDisplayWidth = 320;
+    static constexpr int kDisplayHeight = 240;
+    // The pause between the last picture and the return to the page.
+    static constexpr int kEndPause = 2000;
+
     explicit VideoPlayback(TfrmWizzard& wizard);
+    ~VideoPlayback() override;
 
     void PlayVideo(const QString& file, const QString& title);
     // The play button of hardware item `n`.
@@ -27,6 +45,28 @@ public:
     // Cancel on the video page, before the quit question.
     void cancelClicked();
 
+    // The timer's tick: the progress bar follows the player; at the end, back to the page.
+    void VideoTimerTimer();
+
+    QMediaPlayer* MoviePlayer = nullptr;
+    QTimer* VideoTimer = nullptr;
+    // The registered extensions of the memory files, then the memory copy of the current video.
+    MediaPlayerMemoryExtensions memoryExtensions;
+    TMediaPlayerMemoryFile MediaPlayerMemoryFile1{memoryExtensions};
+    VideoPlaybackSurface* displaySurface = nullptr;
+
 private:
+    void closePlayer();
+    void stopPlayer();
+    void showNavigation(bool shown);
+    void playerFailed(QMediaPlayer::Error error, const QString& reason);
+    void returnWithError(const QString& file, const QString& reason);
+
     TfrmWizzard& m_wizard;
+    // Declared after the memory file, so that it lets go of the file before the file goes.
+    MemoryFileDevice m_device{memoryExtensions};
+    // The file now in the player, until it stops or fails; its failure is reported once.
+    QString m_playing;
+    // Counts the videos loaded, so a late stop does not reach a newer video.
+    int m_videoCount = 0;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,7 +48,7 @@ void copyKit(const QString& from, const QString& to) {
 bool applyEdit(const QString& kitDir, const KitEdit& edit) {
     const QString path = kitDir + QLatin1Char('/') + edit.file;
     if (edit.pattern.isEmpty())
-        return QFile::remove(path);
+        return QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
     if (edit.pattern.startsWith(QLatin1String("->")))
         return QFile::link(edit.pattern.mid(2), path);
     QFile file(path);
@@ -89,10 +90,7 @@ private slots:
 void TestKitCheck::demoKitHasEverythingTheProgramsShow() {
     const KitCheckReport report = checkKit(demoKit());
     QVERIFY2(report.clean(), qPrintable(kitReportText(report)));
-    // The demo ships without videos; that alone is worth telling, not a fault.
-    QCOMPARE(findingLines(report),
-             QStringList{"warning: Videos: the kit has no Videos folder: the 4 videos setup.ini "
-                         "names play only from a disc that has one"});
+    QCOMPARE(findingLines(report), QStringList{});
 }
 
 void TestKitCheck::brokenCopy_data() {
@@ -169,11 +167,17 @@ void TestKitCheck::brokenCopy_data() {
         << QStringList{"missing: Docs/gone.html: [MENU] MenuFile4: menu entry 4 starts a file "
                        "that does not exist"}
         << false;
-    QTest::newRow("videos folder lacking one video")
-        << QList<KitEdit>{{"setup.ini", "Video=package.mp4", "Video=box.mp4"}}
-        << QStringList{"missing: Videos/box.mp4: [PACKAGE_CONTENT_PAGE] Video: the video named "
-                       "here is missing"}
+    QTest::newRow("video missing")
+        << QList<KitEdit>{{"Videos/step2.ogv", "", ""}}
+        << QStringList{"missing: Videos/step2.ogv: [HARDWARE_INSTALLATION_PAGE] Video2: the video "
+                       "named here is missing"}
         << false;
+    // A kit for a disc may leave its videos to the disc: worth telling, not a fault.
+    QTest::newRow("no Videos folder")
+        << QList<KitEdit>{{"Videos", "", ""}}
+        << QStringList{"warning: Videos: the kit has no Videos folder: the 4 videos setup.ini "
+                       "names play only from a disc that has one"}
+        << true;
 }
 
 void TestKitCheck::brokenCopy() {
@@ -187,21 +191,8 @@ void TestKitCheck::brokenCopy() {
     copyKit(demoKit(), kit);
     for (const KitEdit& edit : edits)
         QVERIFY2(applyEdit(kit, edit), qPrintable(edit.file + QLatin1Char(' ') + edit.pattern));
-    QStringList baseline = findingLines(checkKit(demoKit()));
-    if (QTest::currentDataTag() == QLatin1String("videos folder lacking one video")) {
-        // With a Videos folder each named video is looked for.
-        QDir(kit).mkdir(QStringLiteral("Videos"));
-        for (const char* name : {"step1.mp4", "step2.mp4", "step3.mp4"})
-            QFile(kit + QStringLiteral("/Videos/") + QLatin1String(name))
-                .open(QIODevice::WriteOnly);
-        baseline.clear();
-    }
-
     const KitCheckReport report = checkKit(kit);
-    QStringList lines = findingLines(report);
-    for (const QString& line : std::as_const(baseline))
-        lines.removeOne(line);
-    QCOMPARE(lines, expected);
+    QCOMPARE(findingLines(report), expected);
     QCOMPARE(report.clean(), clean);
 }
 
@@ -211,7 +202,7 @@ void TestKitCheck::commandExitStatusAndJson() {
               {QStringLiteral("kit"), QStringLiteral("check"), demoKit()});
     QVERIFY(run.waitForFinished());
     QCOMPARE(run.exitCode(), 0);
-    QVERIFY(run.readAllStandardOutput().endsWith(" 0 missing, 1 warning\n"));
+    QVERIFY(run.readAllStandardOutput().endsWith(" 0 missing, 0 warnings\n"));
 
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/pk21-kit-XXXXXX"));
     QVERIFY(dir.isValid());

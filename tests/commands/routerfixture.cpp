@@ -66,3 +66,10 @@ QJsonObject statePatch(std::initializer_list<std::pair<QString, QJsonValue>> val
         merged = mergeJson(merged, statePatch(path, value));
     return merged;
 }
+
+QList<QByteArray> RouterFixture::lineEndings() const {
+    QList<QByteArray> endings;
+    for (const TranscriptEntry& entry : sim.transcriptEntries())
+        endings.append(entry.ending);
+    return endings;
+}

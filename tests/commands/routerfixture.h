@@ -29,6 +29,8 @@ public:
 
     // The lines the router received since the last reset.
     QStringList transcript() const { return sim.transcript(); }
+    // How each of those lines ended, e.g. "\r\n".
+    QList<QByteArray> lineEndings() const;
     // A router that takes every line and answers none from now on.
     void silenceRouter();
     // After a refused value: the router received nothing (once it has taken in what reached

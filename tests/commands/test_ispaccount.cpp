@@ -66,6 +66,7 @@ void TestIspAccount::saveSendsTheAccountAndConfirmsIt() {
     const int shows = m_router.pacer.countOf(1500);
     QVERIFY(shows >= 1 && shows <= 10);
     QCOMPARE(transcript, accountCommands(name, password) + QStringList(shows, kShowWanlink));
+    QCOMPARE(m_router.lineEndings(), QList<QByteArray>(transcript.size(), "\r\n"));
     QList<int> sleeps{2000};
     sleeps << QList<int>(shows, 1500) << 1000;
     QCOMPARE(m_router.pacer.sleeps(), sleeps);
@@ -145,6 +146,7 @@ void TestIspAccount::loadReadsInterfacesAndAccount() {
                  (QStringList{QStringLiteral("ip show interface iplan"), QString(),
                               QStringLiteral("ip show interface ipwan"), QString(), kShowWanlink,
                               QString()}));
+    QCOMPARE(m_router.lineEndings(), QList<QByteArray>(6, "\r\n"));
     const int passes = m_router.pacer.countOf(200);
     QVERIFY(passes > 60 && passes <= 90);
     QCOMPARE(m_router.pacer.sleeps().size(), passes);

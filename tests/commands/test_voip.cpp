@@ -107,6 +107,8 @@ void TestVoip::loadReadsTheEndpointsItem() {
                  QStringList({QStringLiteral("console enable"),
                               QStringLiteral("im show ImVoipEndpoint ") + item}) +
                      leaveConsole());
+    QCOMPARE(m_router.lineEndings(),
+             QList<QByteArray>(m_router.transcript().size(), QByteArrayLiteral("\r\n")));
     // All 30 passes run: at least ten seconds.
     QCOMPARE(m_router.pacer.sleeps(), QList<int>{1000} << QList<int>(30, 300) << 200 << 300);
 }

@@ -222,10 +222,15 @@ void TestTfrmMessage::longTitleGivesTheWidth() {
     QCOMPARE(form.width(), title->width() + 54 + 20);
 }
 
+// A catalogue text with markup in it shows as typed: the tags take their room on the line.
 void TestTfrmMessage::bodyIsPlainText() {
+    const QString text = QStringLiteral("<b>not bold</b> & <i>not italic</i>");
     TfrmMessage form;
-    form.setMessage(message(1, QStringLiteral("<b>not bold</b>")));
-    QCOMPARE(form.findChild<QLabel*>("labInfo")->textFormat(), Qt::PlainText);
+    form.setMessage(message(1, text));
+    form.show();
+    const QLabel* body = form.findChild<QLabel*>("labInfo");
+    QCOMPARE(body->text(), text);
+    QVERIFY(body->sizeHint().width() >= body->fontMetrics().horizontalAdvance(text));
 }
 
 void TestTfrmMessage::neverNarrowerThanItsButtons() {

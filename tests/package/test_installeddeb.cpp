@@ -147,8 +147,10 @@ void TestInstalledDeb::desktopEntriesStartInstalledProgramsWithInstalledIcons() 
         const QString program = entry.value(QStringLiteral("Exec")).toString().section(' ', 0, 0);
         const QString icon = entry.value(QStringLiteral("Icon")).toString();
         QVERIFY2(m_programs.contains(program), qPrintable(name));
-        QCOMPARE(entry.value(QStringLiteral("Path")).toString(),
-                 ROUTEWISE_INSTALL_PREFIX "/share/routewise/demo");
+        // The kit's programs start in the demo kit; linkwell reads no kit.
+        if (program != QLatin1String("linkwell"))
+            QCOMPARE(entry.value(QStringLiteral("Path")).toString(),
+                     QStringLiteral(ROUTEWISE_INSTALL_PREFIX "/share/routewise/demo"));
         for (const QString& picture :
              {QStringLiteral("scalable/apps/%1.svg"), QStringLiteral("48x48/apps/%1.png")})
             QVERIFY2(QFile::exists(installed(QStringLiteral("/share/icons/hicolor/")) +

@@ -1,5 +1,7 @@
 #include "pc/networkcards.h"
 #include "pc/networkcardsetupflow.h"
+#include "pc/networksetup.h"
+#include "platform/sysfsnetworkbackend.h"
 #include "tests/pc/fakenetworkcardpage.h"
 #include "tests/support/recordingpacer.h"
 #include "tests/support/recordingprogress.h"
@@ -8,6 +10,9 @@
 
 #include <memory>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using ValueLabel = NetworkCardPage::ValueLabel;
@@ -66,6 +71,7 @@ private slots:
     void unmanagedNetworkEndsWithTwelveAndASentence_data();
     void unmanagedNetworkEndsWithTwelveAndASentence();
     void helpDeskModeChangesNothing();
+    void readOnlyFallbackRefusesEveryChange();
 
 private:
     void choose(const NetworkAdapterFacts& facts);
@@ -339,6 +345,32 @@ void TestNetworkCardSetupFlow::helpDeskModeChangesNothing() {
     click();
     QVERIFY(m_f->presenter.shownNumbers().isEmpty());
     QVERIFY(m_f->backend.changes().isEmpty());
+}
+
+// Without NetworkManager: an adapter in a sysfs of the test's own, and no change is made.
+void TestNetworkCardSetupFlow::readOnlyFallbackRefusesEveryChange() {
+    QTemporaryDir sysfs;
+    QVERIFY(QDir(sysfs.path()).mkpath(QStringLiteral("eth9")));
+    QFile type(sysfs.filePath(QStringLiteral("eth9/type")));
+    QVERIFY(type.open(QIODevice::WriteOnly));
+    type.write("1\n");
+    type.close();
+    SysfsNetworkBackend::Options options;
+    options.sysfsNetDir = sysfs.path();
+    SysfsNetworkBackend backend(options);
+    const QString card = QStringLiteral("Ethernet adapter (eth9)");
+    QCOMPARE(ListNetworkCards(backend).value(0), card);
+    RecordingPacer pacer(1000);
+    QCOMPARE(EnableNetworkCard(backend, card), kNetworkSetupUnsupported);
+    QVERIFY(!EnableConnectionByShell(backend, QStringLiteral("eth9")));
+    QCOMPARE(SetNetworkCardAddress(backend, QStringLiteral("DHCP"), {}, {}, card, &pacer),
+             kNetworkSetupUnsupported);
+    QCOMPARE(SetNetworkCardAddress(backend, QStringLiteral("10.0.0.5"), {}, {}, card),
+             kNetworkSetupUnsupported);
+    QCOMPARE(SetNetworkCardDns(backend, card, QStringLiteral("10.0.0.1"), {}, &pacer),
+             kNetworkSetupUnsupported);
+    QCOMPARE(pacer.sleeps(), (QList<int>{1000, 2000}));
+    QVERIFY(!backend.lastChangeFailure().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestNetworkCardSetupFlow)

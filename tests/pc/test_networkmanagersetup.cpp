@@ -28,6 +28,7 @@ private slots:
     void invalidValuesChangeNothing_data();
     void invalidValuesChangeNothing();
     void filterMatchingNoAdapterChangesNothing();
+    void changeKeepsThePasswordOfTheProfile();
 
 private:
     TNetworkCardInfo read();
@@ -271,6 +272,25 @@ void TestNetworkManagerSetup::filterMatchingNoAdapterChangesNothing() {
     QCOMPARE(SetNetworkCardAddress(*m_backend, "DHCP", {}, {}, "VETH ETHERNET", &pacer),
              kNetworkSetupSuccess);
     QCOMPARE(profileValue(QStringLiteral("ipv4.method")), QStringLiteral("auto"));
+}
+
+// A change rewrites the whole profile: an 802.1X password kept in it stays.
+void TestNetworkManagerSetup::changeKeepsThePasswordOfTheProfile() {
+    QVERIFY(m_rig->nmcli({"connection", "down", "pc-eth"}));
+    QVERIFY2(m_rig->nmcli({"connection", "modify", "pc-eth", "802-1x.eap", "md5", "802-1x.identity",
+                           "office", "802-1x.password", "s3cret-word"}),
+             qPrintable(m_rig->lastError()));
+    QCOMPARE(SetNetworkCardDns(*m_backend, m_card, "192.168.77.53", {}), kNetworkSetupSuccess);
+    QCOMPARE(profileValue(QStringLiteral("ipv4.dns")), QStringLiteral("192.168.77.53"));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_rig->busAddress());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("nmcli"),
+                  {"-s", "-g", "802-1x.password", "connection", "show", "pc-eth"});
+    process.waitForFinished(10000);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+             QStringLiteral("s3cret-word"));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkManagerSetup)

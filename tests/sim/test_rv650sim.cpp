@@ -106,6 +106,15 @@ void TestRv650sim::helpListsEverySwitch() {
                                   "ping-count"};
     for (const QString& name : switches)
         QVERIFY2(help.contains(QStringLiteral("--") + name), qPrintable(name));
+    // Each value is named as its help text names it.
+    const QRegularExpression option(QStringLiteral("--[a-z-]+ <([a-z:|]+)>[^\n]*"));
+    for (auto match = option.globalMatch(help); match.hasNext();) {
+        const QRegularExpressionMatch line = match.next();
+        const QString value = line.captured(1);
+        const QString text = line.captured(0).section(u'>', 1);
+        QVERIFY2(!text.contains(u'<') || text.contains(u'<' + value + u'>'),
+                 qPrintable(line.captured(0)));
+    }
 }
 
 void TestRv650sim::badCommandLine_data() {

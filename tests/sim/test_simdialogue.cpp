@@ -19,6 +19,7 @@ private slots:
     void unknownCommandGetsErrorAndPrompt();
     void logoutEndsSession();
     void transcriptHoldsEveryLine();
+    void transcriptTellsLineEndings();
     void clientLineEndings_data();
     void clientLineEndings();
     void megabyteLineCostsOneReply();
@@ -100,6 +101,30 @@ void TestSimDialogue::transcriptHoldsEveryLine() {
                                             QStringLiteral("system info"), QString()}));
     sim.clearTranscript();
     QVERIFY(sim.transcript().isEmpty());
+}
+
+// A CR ends its line at once; an LF that follows, even in a later read, makes it CR LF.
+void TestSimDialogue::transcriptTellsLineEndings() {
+    SimThread sim;
+    QVERIFY(sim.start());
+    SimClient client;
+    QVERIFY(client.connectTo(sim.port()));
+    client.sendRaw("admin\r");
+    QVERIFY(client.readUntil("Password:").contains("Password:"));
+    client.sendRaw("kelpy\n");
+    QVERIFY(client.readUntil("admin>").contains("admin>"));
+    client.sendRaw("system info\r");
+    QVERIFY(client.readUntil("admin>").contains("admin>"));
+    client.sendRaw("\n\r\n");
+    QVERIFY(client.readUntil("admin>").contains("admin>"));
+    // The router answers a line at its CR, so the LF after it may still be on its way.
+    const auto endings = [&sim] {
+        QList<QByteArray> all;
+        for (const TranscriptEntry& entry : sim.transcriptEntries())
+            all.append(entry.ending);
+        return all;
+    };
+    QTRY_COMPARE(endings(), (QList<QByteArray>{"\r", "\n", "\r\n", "\r\n"}));
 }
 
 void TestSimDialogue::clientLineEndings_data() {

@@ -21,6 +21,8 @@ private slots:
     void init();
     void sixAttemptsThenTheDialog();
     void storedPasswordFirst();
+    void nothingStoredMakesOneAttemptPerPlace();
+    void factoryPasswordLogsOnAtRouterIP();
     void gatewayOfTheSecondAdapterWithTheStoredPassword();
 
 private:
@@ -85,6 +87,45 @@ void TestAutomaticLogon::storedPasswordFirst() {
     QVERIFY(!run->logonDialog()->isVisible());
     QVERIFY(run->mainWindow()->isVisible());
     QVERIFY(run->context().AutoDiagnoseMode);
+}
+
+// With no stored password only the factory password is tried: once at RouterIP and once at
+// each adapter's gateway.
+void TestAutomaticLogon::nothingStoredMakesOneAttemptPerPlace() {
+    SimFaults faults;
+    faults.refusePassword = true;
+    m_sim.setFaults(faults);
+    RunFixture fixture;
+    catchUpBeforeEveryPass(fixture.pacer, m_sim);
+    fixture.kit.setIni(QStringLiteral("RouterIP"), m_sim.address());
+    fixture.network.addAdapter(
+        ScriptedNetworkBackend::connectedAdapter(QStringLiteral("First (eth0)"), m_sim.address()));
+    fixture.network.addAdapter(
+        ScriptedNetworkBackend::connectedAdapter(QStringLiteral("Second (eth1)"), m_sim.address()));
+    auto run = fixture.makeRun();
+    QStringList atDialog;
+    whenModalShows([&](QWidget*) {
+        atDialog = m_sim.transcript();
+        QTest::mouseClick(run->logonDialog()->BitBtn1, Qt::LeftButton);
+    });
+    QCOMPARE(run->start({QStringLiteral("/UTILD")}), std::nullopt);
+    QCOMPARE(atDialog, (QStringList{"admin", "kelpy", "admin", "kelpy", "admin", "kelpy"}));
+}
+
+void TestAutomaticLogon::factoryPasswordLogsOnAtRouterIP() {
+    RunFixture fixture;
+    catchUpBeforeEveryPass(fixture.pacer, m_sim);
+    fixture.kit.setIni(QStringLiteral("RouterIP"), m_sim.address());
+    fixture.storePassword(QStringLiteral("an-old-one"));
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/UTILD")}), std::nullopt);
+    QVERIFY(run->RouterLogonResult().logonOk);
+    QCOMPARE(run->logonDialog()->routerAddress(), m_sim.address());
+    QCOMPARE(m_sim.transcript(),
+             (QStringList{"admin", "an-old-one", "admin", "kelpy", "system info"}));
+    QCOMPARE(fixture.network.listCount(), 0);
+    QVERIFY(run->mainWindow()->isVisible());
+    QVERIFY(!run->splash()->isVisible());
 }
 
 void TestAutomaticLogon::gatewayOfTheSecondAdapterWithTheStoredPassword() {

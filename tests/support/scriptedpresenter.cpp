@@ -32,6 +32,11 @@ bool ScriptedPresenter::askSystemYesNo(const QString& caption, const QString& te
     return m_yeses.isEmpty() ? true : m_yeses.takeFirst();
 }
 
+void ScriptedPresenter::showInformation(const QString& caption, const QString& title,
+                                        const QString& text) {
+    m_informations.append({caption, title, text});
+}
+
 void ScriptedPresenter::clear() {
     m_answers.clear();
     m_retries.clear();
@@ -40,4 +45,5 @@ void ScriptedPresenter::clear() {
     m_whatsThis.clear();
     m_prompts.clear();
     m_systemTexts.clear();
+    m_informations.clear();
 }

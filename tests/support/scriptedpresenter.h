@@ -16,6 +16,9 @@ public:
     bool askRetryCancel(const QString& text) override;
     void showSystemMessage(const QString& caption, const QString& text) override;
     bool askSystemYesNo(const QString& caption, const QString& text) override;
+    // Recorded as caption, title and text.
+    void showInformation(const QString& caption, const QString& title,
+                         const QString& text) override;
 
     // The next answers, in order: button values for showAppMessage.
     void queueAnswer(int buttonValue) { m_answers.append(buttonValue); }
@@ -30,6 +33,7 @@ public:
     const QList<int>& whatsThisNumbers() const { return m_whatsThis; }
     const QStringList& promptTexts() const { return m_prompts; }
     const QStringList& systemTexts() const { return m_systemTexts; }
+    const QList<QStringList>& informations() const { return m_informations; }
     void clear();
 
 private:
@@ -41,4 +45,5 @@ private:
     QStringList m_prompts;
     QStringList m_systemTexts;
     std::function<void(int)> m_whenShown;
+    QList<QStringList> m_informations;
 };

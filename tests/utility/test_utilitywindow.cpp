@@ -101,10 +101,12 @@ void TestUtilityWindow::closingAfterOnlyReadingOnlyLogsOut() {
         m_form->menuitemClic(label);
         m_form->btnCloseClick();
     }
+    m_panel->run.pacer.clear();
     const QStringList sent = m_panel->closeAndCollect();
     QCOMPARE(sent, QStringList{QStringLiteral("user logout")});
     QVERIFY(!m_form->isVisible());
-    QVERIFY(!m_panel->run.pacer.sleeps().contains(1000) || m_panel->run.pacer.countOf(1000) < 16);
+    // No save, so none of its sixteen seconds.
+    QCOMPARE(m_panel->run.pacer.sleeps(), QList<int>{});
     QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
 }
 
@@ -151,10 +153,12 @@ void TestUtilityWindow::closingAfterAWirelessSubmitRestarts() {
     m_form->btnCloseClick();
     m_panel->run.pacer.clear();
     const QStringList sent = m_panel->closeAndCollect();
+    // "user logout" still goes out after the restart, to a router that has dropped the
+    // session: it reaches nobody.
     QCOMPARE(sent,
              (QStringList{QStringLiteral("system config save"), QStringLiteral("system restart")}));
     QCOMPARE(m_panel->run.presenter.shownNumbers(), (QList<int>{28, 40}));
-    QCOMPARE(m_panel->run.pacer.countOf(1000), 16 + 2);
+    QCOMPARE(m_panel->run.pacer.sleeps(), QList<int>(16 + 2, 1000));
     QCOMPARE(m_panel->programEnds, QList<int>{0});
 }
 

@@ -1,0 +1,64 @@
+#include "tests/linkwell/linkwellrouter.h"
+
+#include "linkwell/linkwelllogon.h"
+#include "sim/routerstatejson.h"
+#include "tests/support/simpacing.h"
+
+LinkwellRouter::LinkwellRouter()
+    : session(pacer)
+    , pc{backend, {}, {}, {}} {
+    catchUpBeforeEveryPass(pacer, sim);
+    backend.addAdapter(ScriptedNetworkBackend::connectedAdapter(kAdapter, kLanAddress));
+    pc.setAddress = [this](const QString& address, const QString& gateway, const QString& mask,
+                           const QString& filter) {
+        addressCalls.append({address, gateway, mask, filter});
+        return setAddressResult;
+    };
+    pc.ping = realLinkwellPc(backend, pacer).ping;
+    pc.hostAddress = [] { return QString(); };
+}
+
+bool LinkwellRouter::start(const QJsonObject& state, double restartSeconds) {
+    SimConfig config;
+    config.followLanAddress = true;
+    config.restartSeconds = restartSeconds;
+    config.initialState = mergeJson(
+        patchOf({{QStringLiteral("interfaces/iplan/ipaddress"), kLanAddress},
+                 {QStringLiteral("interfaces/iplan/netmask"), QStringLiteral("255.255.255.0")}}),
+        state);
+    return sim.start(config);
+}
+
+bool LinkwellRouter::logOn() {
+    const TTestResults result = LinkwellLogon(session, QStringLiteral("kelpy"), sim.address());
+    for (int pass = 0; pass < 3; ++pass) {
+        pacer.processMessages();
+        pacer.sleep(100);
+    }
+    session.RouterOutput().clear();
+    sim.clearTranscript();
+    pacer.clear();
+    return result.logonOk;
+}
+
+QStringList LinkwellRouter::transcript() const {
+    if (!sim.waitUntilCaughtUp(10000))
+        qWarning("the simulator did not catch up within 10 s");
+    return sim.transcript();
+}
+
+QString LinkwellRouter::addressAt(const QString& host) const {
+    return host + QStringLiteral(":") + QString::number(sim.port());
+}
+
+QJsonObject patchOf(std::initializer_list<std::pair<QString, QJsonValue>> values) {
+    QJsonObject merged;
+    for (const auto& [path, value] : values) {
+        const QStringList keys = path.split(QLatin1Char('/'));
+        QJsonValue nested = value;
+        for (qsizetype i = keys.size() - 1; i >= 0; --i)
+            nested = QJsonObject{{keys.at(i), nested}};
+        merged = mergeJson(merged, nested.toObject());
+    }
+    return merged;
+}

@@ -1,0 +1,523 @@
+#include "linkwell/linkwellrun.h"
+#include "linkwell/linkwellstate.h"
+#include "linkwell/routerinspection.h"
+#include "linkwell/saveprogress.h"
+#include "linkwell/tfrmadvancesettings.h"
+#include "linkwell/tfrmlinkwelllogon.h"
+#include "linkwell/tfrmlinkwellmain.h"
+#include "messages/tfrmprogress.h"
+#include "tests/linkwell/linkwellrouter.h"
+#include "tests/linkwell/recordingmessages.h"
+#include "tests/support/closedport.h"
+#include "tests/support/screenshot.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QJsonObject siteRouter(const QString& internetUser) {
+    QJsonObject state = patchOf({
+        {QStringLiteral("pppoe/wanlink/username"), internetUser},
+        {QStringLiteral("pppoe/wanlink/password"), QStringLiteral("joe-pass")},
+        {QStringLiteral("pppoe/wanlinkLinkwell/username"), QStringLiteral("site7@linkwell")},
+        {QStringLiteral("pppoe/wanlinkLinkwell/password"), QStringLiteral("site-pass")},
+        {QStringLiteral("dhcpServer/enabled"), false},
+    });
+    state.insert(
+        QStringLiteral("routes"),
+        QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("linkwell0")},
+                               {QStringLiteral("destination"), QStringLiteral("10.20.0.0")},
+                               {QStringLiteral("netmask"), QStringLiteral("255.255.0.0")},
+                               {QStringLiteral("interface"), QStringLiteral("ipwanLinkwell")}}});
+    return state;
+}
+
+// The main window over the simulator, with the forms it opens.
+struct MainWindowFixture {
+    explicit MainWindowFixture(const QJsonObject& state) {
+        ok = router.start(state) && router.logOn();
+        this->state.LogonAddress = router.address();
+        this->state.LogonPassword = QStringLiteral("kelpy");
+    }
+    // Shows the window and waits until it has read the router; forgets what the reading sent.
+    bool showAndRead() {
+        window.show();
+        const bool read =
+            QTest::qWaitFor([this] { return !window.editVPNLanIP->text().isEmpty(); }, 20000);
+        // The progress window had the focus while it was up.
+        window.activateWindow();
+        const bool active = QTest::qWaitForWindowActive(&window);
+        router.transcript();
+        router.sim.clearTranscript();
+        return read && active;
+    }
+
+    bool ok = false;
+    LinkwellRouter router;
+    RecordingMessages messages;
+    TfrmProgress progressWindow;
+    SaveProgress progress{progressWindow};
+    TfrmAdvanceSettings advanceSettings{messages};
+    LinkwellState state;
+    TfrmLinkwellMain window{router.session, progress, messages, router.pc, advanceSettings, state};
+};
+
+} // namespace
+
+class TestLinkwellForms : public QObject {
+    Q_OBJECT
+
+private slots:
+    void logonDialogStartsWithTheDefaults();
+    void defaultAddressBox();
+    void logonDisablesBothLinks();
+    void logonWithAWrongPassword();
+    void logonWithoutARouter();
+    void logonCancelSendsNothing();
+    void runLogsOnThenShowsTheMainWindow();
+    void runCancelledNeverShowsTheMainWindow();
+    void mainWindowFilledFromTheRouter();
+    void guestAccountLeavesTheInternetBoxClear();
+    void checkBoxRules();
+    void dotFilterOfTheLocalRange();
+    void siteChecksComeInOrder();
+    void unreadableLocalRangeIsRefused_data();
+    void unreadableLocalRangeIsRefused();
+    void controlCharactersAreRefused();
+    void nothingCheckedEndsWithoutSending();
+    void cancelReenablesBothLinks();
+    void advanceSettingsDialog();
+    void hiddenWindowKeys();
+    void saveThroughTheWindow();
+};
+
+void TestLinkwellForms::logonDialogStartsWithTheDefaults() {
+    RecordingPacer pacer;
+    RouterSession session(pacer);
+    RecordingMessages messages;
+    LinkwellState state;
+    TfrmLinkwellLogon dialog(session, messages, state);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Kalvor Linkwell Logon"));
+    QCOMPARE(dialog.size(), QSize(387, 169));
+    QCOMPARE(dialog.editRouterUserName->text(), QStringLiteral("admin"));
+    QCOMPARE(dialog.editRouterPassword->text(), QStringLiteral("kelpy"));
+    QCOMPARE(dialog.editRouterPassword->echoMode(), QLineEdit::Password);
+    QCOMPARE(dialog.editIPAddress->text(), QStringLiteral("10.0.0.2"));
+    QVERIFY(!dialog.editIPAddress->isEnabled());
+    QVERIFY(dialog.cbDefaultIP->isChecked());
+    QCOMPARE(dialog.btnLogon->text(), QStringLiteral("Login"));
+    QCOMPARE(dialog.btnCancel->text(), QStringLiteral("Cancel"));
+    dialog.show();
+    saveScreenshot(&dialog, QStringLiteral("linkwell-logon"));
+}
+
+void TestLinkwellForms::defaultAddressBox() {
+    RecordingPacer pacer;
+    RouterSession session(pacer);
+    RecordingMessages messages;
+    LinkwellState state;
+    TfrmLinkwellLogon dialog(session, messages, state);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.cbDefaultIP->click();
+    QVERIFY(dialog.editIPAddress->isEnabled());
+    QTRY_VERIFY(dialog.editIPAddress->hasFocus());
+    dialog.editIPAddress->setText(QStringLiteral("192.168.7.1"));
+    dialog.cbDefaultIP->click();
+    QVERIFY(!dialog.editIPAddress->isEnabled());
+    QCOMPARE(dialog.editIPAddress->text(), QStringLiteral("10.0.0.2"));
+}
+
+void TestLinkwellForms::logonDisablesBothLinks() {
+    LinkwellRouter router;
+    QVERIFY(router.start());
+    RecordingMessages messages;
+    LinkwellState state;
+    TfrmLinkwellLogon dialog(router.session, messages, state);
+    dialog.cbDefaultIP->setChecked(false);
+    dialog.editIPAddress->setText(router.address());
+    // The name field is shown only: the logon is always "admin".
+    dialog.editRouterUserName->setText(QStringLiteral("root"));
+    dialog.btnLogon->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(state.LogonAddress, router.address());
+    QCOMPARE(state.LogonPassword, QStringLiteral("kelpy"));
+    QVERIFY(messages.texts.isEmpty());
+    QCOMPARE(router.transcript(),
+             QStringList({QStringLiteral("admin"), QStringLiteral("kelpy"),
+                          QStringLiteral("system info"),
+                          QStringLiteral("pppoe set transport wanlink disabled"),
+                          QStringLiteral("pppoe set transport wanlinkLinkwell disabled")}));
+    QCOMPARE(router.sim.stateValue(QStringLiteral("pppoe/wanlink/enabled")).toBool(), false);
+}
+
+void TestLinkwellForms::logonWithAWrongPassword() {
+    LinkwellRouter router;
+    QVERIFY(router.start());
+    RecordingMessages messages;
+    LinkwellState state;
+    TfrmLinkwellLogon dialog(router.session, messages, state);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.cbDefaultIP->setChecked(false);
+    dialog.editIPAddress->setText(router.address());
+    dialog.editRouterPassword->setText(QStringLiteral("wrong"));
+    dialog.btnLogon->click();
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("Please provide the correct password.")});
+    QCOMPARE(messages.kinds, QList{LinkwellMessages::Kind::Error});
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.btnLogon->isEnabled() && dialog.btnCancel->isEnabled());
+    QTRY_VERIFY(dialog.editRouterPassword->hasFocus());
+    QVERIFY(!router.transcript().contains(QStringLiteral("pppoe set transport wanlink disabled")));
+}
+
+void TestLinkwellForms::logonWithoutARouter() {
+    RecordingPacer pacer;
+    RouterSession session(pacer);
+    RecordingMessages messages;
+    LinkwellState state;
+    TfrmLinkwellLogon dialog(session, messages, state);
+    dialog.cbDefaultIP->setChecked(false);
+    dialog.editIPAddress->setText(QStringLiteral("127.0.0.1:%1").arg(closedPort()));
+    dialog.btnLogon->click();
+    QCOMPARE(messages.captions, QStringList{QStringLiteral("Connection Error")});
+    QCOMPARE(messages.texts,
+             QStringList{QStringLiteral("The software was unable to establish a connection to "
+                                        "the router. \r\nPlease ensure that you used the correct "
+                                        "IP address.")});
+    QVERIFY(dialog.btnLogon->isEnabled() && dialog.btnCancel->isEnabled());
+    QVERIFY(state.LogonAddress.isEmpty());
+}
+
+void TestLinkwellForms::logonCancelSendsNothing() {
+    LinkwellRouter router;
+    QVERIFY(router.start());
+    RecordingMessages messages;
+    LinkwellState state;
+    TfrmLinkwellLogon dialog(router.session, messages, state);
+    dialog.show();
+    dialog.btnCancel->click();
+    QVERIFY(state.LogonCancelled);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(router.transcript().isEmpty());
+}
+
+void TestLinkwellForms::runLogsOnThenShowsTheMainWindow() {
+    LinkwellRouter router;
+    QVERIFY(router.start(siteRouter(QStringLiteral("joe@isp.example"))));
+    RecordingMessages messages;
+    LinkwellRun run(router.pacer, messages, &router.backend);
+    QTimer::singleShot(0, &run.logonDialog(), [&] {
+        run.logonDialog().cbDefaultIP->setChecked(false);
+        run.logonDialog().editIPAddress->setText(router.address());
+        run.logonDialog().btnLogon->click();
+    });
+    QVERIFY(run.start());
+    QCOMPARE(run.state().LogonAddress, router.address());
+    QVERIFY(run.mainWindow().isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(run.mainWindow().editVPNUsername->text(),
+                              QStringLiteral("site7@linkwell"), 20000);
+}
+
+void TestLinkwellForms::runCancelledNeverShowsTheMainWindow() {
+    LinkwellRouter router;
+    QVERIFY(router.start());
+    RecordingMessages messages;
+    LinkwellRun run(router.pacer, messages, &router.backend);
+    QTimer::singleShot(0, &run.logonDialog(), [&] { run.logonDialog().btnCancel->click(); });
+    QVERIFY(!run.start());
+    QVERIFY(run.state().LogonCancelled);
+    QVERIFY(!run.mainWindow().isVisible());
+    QTest::qWait(50);
+    QVERIFY(router.transcript().isEmpty());
+}
+
+void TestLinkwellForms::mainWindowFilledFromTheRouter() {
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY2(f.ok, qPrintable(f.router.sim.errorString()));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Kalvor Linkwell router setup 2.8a"));
+    QVERIFY(f.showAndRead());
+    TfrmLinkwellMain& w = f.window;
+    QCOMPARE(w.editISPUsername->text(), QStringLiteral("joe@isp.example"));
+    QCOMPARE(w.editISPPassword->text(), QStringLiteral("joe-pass"));
+    QVERIFY(w.cbActivateInternetAccontConfig->isChecked());
+    QVERIFY(w.editISPUsername->isEnabled() && w.editISPPassword->isEnabled());
+    QCOMPARE(w.editVPNUsername->text(), QStringLiteral("site7@linkwell"));
+    QCOMPARE(w.editVPNPassword->text(), QStringLiteral("site-pass"));
+    QCOMPARE(w.editVPNLanIP->text(), QStringLiteral("127.0.0.0/24"));
+    QVERIFY(w.cbVPN->isChecked() && w.editVPNLanIP->isEnabled());
+    QStringList sites;
+    for (int row = 0; row < w.lbSiteIPs->count(); ++row)
+        sites.append(w.lbSiteIPs->item(row)->text());
+    QCOMPARE(sites, defaultSiteRanges() << QStringLiteral("10.20.0.0/16"));
+    QCOMPARE(w.RouteCount(), 1);
+    // The server was found off: the dialog's box says it is to stay off, with the default range.
+    QVERIFY(f.advanceSettings.dhcpToBeDisabled());
+    QCOMPARE(w.DhcpRangeStart(), QStringLiteral("100"));
+    QCOMPARE(w.DhcpRangeEnd(), QStringLiteral("199"));
+    QVERIFY(!f.progressWindow.isVisible());
+    saveScreenshot(&w, QStringLiteral("linkwell-main"));
+}
+
+void TestLinkwellForms::guestAccountLeavesTheInternetBoxClear() {
+    MainWindowFixture f(
+        patchOf({{QStringLiteral("pppoe/wanlink/username"), QStringLiteral("guest@rudevovodo")},
+                 {QStringLiteral("pppoe/wanlink/password"), QStringLiteral("plumb")}}));
+    QVERIFY(f.ok);
+    QVERIFY(f.showAndRead());
+    QVERIFY(!f.window.cbActivateInternetAccontConfig->isChecked());
+    QVERIFY(!f.window.editISPUsername->isEnabled());
+    // No site account: the site box stays clear and its fields off.
+    QVERIFY(!f.window.cbVPN->isChecked());
+    QVERIFY(!f.window.editVPNUsername->isEnabled() && !f.window.editVPNLanIP->isEnabled());
+    QVERIFY(!f.advanceSettings.dhcpToBeDisabled());
+}
+
+void TestLinkwellForms::checkBoxRules() {
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY(f.ok);
+    TfrmLinkwellMain& w = f.window;
+    w.cbActivateInternetAccontConfig->setChecked(true);
+    w.editISPUsername->setText(QStringLiteral("joe"));
+    w.cbActivateInternetAccontConfig->click();
+    QCOMPARE(w.editISPUsername->text(), QStringLiteral("guest@rudevovodo"));
+    QCOMPARE(w.editISPPassword->text(), QStringLiteral("plumb"));
+    QVERIFY(!w.editISPUsername->isEnabled() && !w.editISPPassword->isEnabled());
+    w.cbVPN->click();
+    for (QWidget* control :
+         {static_cast<QWidget*>(w.editVPNUsername), static_cast<QWidget*>(w.editVPNPassword),
+          static_cast<QWidget*>(w.editVPNLanIP), static_cast<QWidget*>(w.editNewSiteIP),
+          static_cast<QWidget*>(w.btnAddSiteIP), static_cast<QWidget*>(w.btnDeleteSiteIP),
+          static_cast<QWidget*>(w.lbSiteIPs)})
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+    w.cbVPN->click();
+    QVERIFY(!w.editVPNLanIP->isEnabled() && !w.lbSiteIPs->isEnabled());
+}
+
+void TestLinkwellForms::dotFilterOfTheLocalRange() {
+    MainWindowFixture f(QJsonObject{});
+    QVERIFY(f.ok);
+    QVERIFY(f.showAndRead());
+    f.window.cbVPN->setChecked(true);
+    QLineEdit* edit = f.window.editVPNLanIP;
+    edit->clear();
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral(".10..0a.0 .0/.24."));
+    QCOMPARE(edit->text(), QStringLiteral("10.0.0.0/24"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QStringLiteral("10.0.0.0/2"));
+}
+
+void TestLinkwellForms::siteChecksComeInOrder() {
+    MainWindowFixture f(QJsonObject{});
+    QVERIFY(f.ok);
+    TfrmLinkwellMain& w = f.window;
+    QVERIFY(f.showAndRead());
+    w.cbVPN->setChecked(true);
+    for (QLineEdit* edit : {w.editVPNUsername, w.editVPNPassword, w.editVPNLanIP})
+        edit->clear();
+    const struct {
+        QLineEdit* edit;
+        QString value;
+        QString message;
+    } steps[] = {{w.editVPNUsername, QStringLiteral("site"),
+                  QStringLiteral("Please provide a site username!")},
+                 {w.editVPNPassword, QStringLiteral("pass"),
+                  QStringLiteral("Please provide a site password!")},
+                 {w.editVPNLanIP, QStringLiteral("10.1.1.0/24"),
+                  QStringLiteral("Please provide a site lan ip range!")}};
+    for (const auto& step : steps) {
+        f.messages.clear();
+        w.btnSaveSetings->click();
+        QCOMPARE(f.messages.texts, QStringList{step.message});
+        QTRY_VERIFY(step.edit->hasFocus());
+        step.edit->setText(step.value);
+    }
+    w.lbSiteIPs->clear();
+    f.messages.clear();
+    w.btnSaveSetings->click();
+    QCOMPARE(f.messages.texts,
+             QStringList{QStringLiteral("Please provide at least one remote site ip range!")});
+    QVERIFY(f.router.transcript().isEmpty());
+    QVERIFY(w.btnSaveSetings->isEnabled());
+}
+
+void TestLinkwellForms::unreadableLocalRangeIsRefused_data() {
+    QTest::addColumn<QString>("range");
+    QTest::newRow("no prefix") << "10.0.0.0";
+    QTest::newRow("host address") << "10.0.0.1/24";
+    QTest::newRow("not an address") << "x/24";
+}
+
+void TestLinkwellForms::unreadableLocalRangeIsRefused() {
+    QFETCH(QString, range);
+    MainWindowFixture f(QJsonObject{});
+    QVERIFY(f.ok);
+    TfrmLinkwellMain& w = f.window;
+    QVERIFY(f.showAndRead());
+    w.cbVPN->setChecked(true);
+    w.editVPNUsername->setText(QStringLiteral("site"));
+    w.editVPNPassword->setText(QStringLiteral("pass"));
+    w.editVPNLanIP->setText(range);
+    w.btnSaveSetings->click();
+    QCOMPARE(f.messages.texts.size(), 1);
+    QVERIFY(f.messages.texts.first().contains(QStringLiteral("10.0.0.0/24")));
+    QTRY_VERIFY(w.editVPNLanIP->hasFocus());
+    QVERIFY(f.router.transcript().isEmpty());
+    QVERIFY(f.router.addressCalls.isEmpty());
+    // Nor does the DHCP dialog open on it.
+    w.btnAdvanceSettings->click();
+    QCOMPARE(f.messages.texts.size(), 2);
+    QVERIFY(!f.advanceSettings.isVisible());
+}
+
+void TestLinkwellForms::controlCharactersAreRefused() {
+    MainWindowFixture f(QJsonObject{});
+    QVERIFY(f.ok);
+    TfrmLinkwellMain& w = f.window;
+    QVERIFY(f.showAndRead());
+    w.cbVPN->setChecked(true);
+    w.editVPNUsername->setText(QStringLiteral("site"));
+    w.editVPNPassword->setText(QStringLiteral("pass\r\nsystem restart"));
+    w.editVPNLanIP->setText(QStringLiteral("10.1.1.0/24"));
+    w.btnSaveSetings->click();
+    QCOMPARE(f.messages.texts.size(), 1);
+    QVERIFY(f.messages.texts.first().contains(QStringLiteral("site password")));
+    QTRY_VERIFY(w.editVPNPassword->hasFocus());
+    QVERIFY(f.router.transcript().isEmpty());
+
+    // The Internet account alone is refused the same way.
+    w.cbVPN->setChecked(false);
+    w.cbActivateInternetAccontConfig->setChecked(true);
+    w.editISPUsername->setText(QStringLiteral("joe\t"));
+    w.editISPPassword->setText(QStringLiteral("pass"));
+    f.messages.clear();
+    w.btnSaveSetings->click();
+    QVERIFY(f.messages.texts.value(0).contains(QStringLiteral("Internet username")));
+    QVERIFY(f.router.transcript().isEmpty());
+}
+
+void TestLinkwellForms::nothingCheckedEndsWithoutSending() {
+    MainWindowFixture f(QJsonObject{});
+    QVERIFY(f.ok);
+    QSignalSpy finished(&f.window, &TfrmLinkwellMain::finished);
+    f.window.btnSaveSetings->click();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(f.router.transcript().isEmpty());
+}
+
+void TestLinkwellForms::cancelReenablesBothLinks() {
+    MainWindowFixture f(QJsonObject{});
+    QVERIFY(f.ok);
+    QSignalSpy finished(&f.window, &TfrmLinkwellMain::finished);
+    f.window.btnCancel->click();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(f.router.transcript(),
+             QStringList({QStringLiteral("pppoe set transport wanlink enabled"),
+                          QStringLiteral("pppoe set transport wanlinkLinkwell enabled")}));
+}
+
+void TestLinkwellForms::advanceSettingsDialog() {
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY(f.ok);
+    QVERIFY(f.showAndRead());
+    TfrmAdvanceSettings& d = f.advanceSettings;
+    QCOMPARE(d.windowTitle(), QStringLiteral("Advance Settings"));
+    QCOMPARE(d.size(), QSize(216, 139));
+    bool seen = false;
+    QTimer::singleShot(0, &d, [&] {
+        seen = true;
+        // Found off on the router: box checked, edits off, the default range shown.
+        QCOMPARE(d.chDHCPCustom->text(), QStringLiteral("DHCP Disabled"));
+        QVERIFY(!d.editStart->isEnabled() && !d.editEnd->isEnabled());
+        QCOMPARE(d.labStart->text(), QStringLiteral("127.0.0."));
+        QCOMPARE(d.labEnd->text(), QStringLiteral("127.0.0."));
+        QCOMPARE(d.editStart->text(), QStringLiteral("100"));
+        QCOMPARE(d.editEnd->text(), QStringLiteral("199"));
+        saveScreenshot(&d, QStringLiteral("linkwell-advance-settings-off"));
+        d.chDHCPCustom->click();
+        QCOMPARE(d.chDHCPCustom->text(), QStringLiteral("DHCP Enabled"));
+        QVERIFY(d.editStart->isEnabled());
+        d.editStart->setText(QStringLiteral("50"));
+        d.editEnd->setText(QStringLiteral("90"));
+        saveScreenshot(&d, QStringLiteral("linkwell-advance-settings"));
+        d.btnOK->click();
+    });
+    f.window.btnAdvanceSettings->click();
+    QVERIFY(seen);
+    QVERIFY(f.messages.texts.isEmpty());
+    QCOMPARE(f.window.DhcpRangeStart(), QStringLiteral("50"));
+    QCOMPARE(f.window.DhcpRangeEnd(), QStringLiteral("90"));
+    QVERIFY(!d.dhcpToBeDisabled());
+
+    // Switching the server off warns, and still keeps the edits' values.
+    QTimer::singleShot(0, &d, [&] {
+        d.chDHCPCustom->click();
+        d.editEnd->setText(QStringLiteral("95"));
+        d.btnOK->click();
+    });
+    f.window.btnAdvanceSettings->click();
+    QCOMPARE(f.messages.kinds, QList{LinkwellMessages::Kind::Warning});
+    QVERIFY(f.messages.texts.first().startsWith(
+        QStringLiteral("If DHCP is disabled a connection to the modem will not be\r\n")));
+    QCOMPARE(f.window.DhcpRangeEnd(), QStringLiteral("95"));
+    QVERIFY(d.dhcpToBeDisabled());
+}
+
+void TestLinkwellForms::hiddenWindowKeys() {
+    MainWindowFixture f(QJsonObject{});
+    QVERIFY(f.ok);
+    QVERIFY(f.showAndRead());
+    const int normal = f.window.height();
+    QTest::keyClick(&f.window, Qt::Key_F5, Qt::ShiftModifier);
+    QCOMPARE(f.window.height(), normal + 528 - 388);
+    saveScreenshot(&f.window, QStringLiteral("linkwell-main-expanded"));
+    QTest::keyClick(&f.window, Qt::Key_F4, Qt::ShiftModifier);
+    QCOMPARE(f.window.height(), normal);
+    QTest::keyClick(&f.window, Qt::Key_F5);
+    QCOMPARE(f.window.height(), normal);
+}
+
+void TestLinkwellForms::saveThroughTheWindow() {
+    QJsonObject state = siteRouter(QStringLiteral("joe@isp.example"));
+    state.insert(QStringLiteral("dhcpServer"), QJsonObject{{QStringLiteral("enabled"), true}});
+    MainWindowFixture f(state);
+    QVERIFY(f.ok);
+    QVERIFY(f.showAndRead());
+    f.window.editVPNLanIP->setText(QStringLiteral("127.0.0.0/24"));
+    f.window.lbSiteIPs->clear();
+    f.window.lbSiteIPs->addItem(QStringLiteral("10.40.0.0/16"));
+    QSignalSpy finished(&f.window, &TfrmLinkwellMain::finished);
+    bool pictured = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (pictured || !f.progress.cancelButton()->isVisible())
+            return;
+        pictured = true;
+        QVERIFY(!f.window.btnSaveSetings->isEnabled() && !f.window.btnCancel->isEnabled());
+        saveScreenshot(&f.progressWindow, QStringLiteral("linkwell-save-in-progress"));
+    });
+    watch.start(20);
+    f.window.btnSaveSetings->click();
+    watch.stop();
+    QVERIFY(pictured);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(f.messages.texts.value(0),
+             QStringLiteral("The router has been successfully updated with the new "
+                            "settings.\r\nThis application will now exit."));
+    QCOMPARE(f.router.sim.savedState()[QStringLiteral("routes")].toArray().size(), 1);
+    QCOMPARE(
+        f.router.sim.savedState()[QStringLiteral("routes")][0][QStringLiteral("name")].toString(),
+        QStringLiteral("linkwell0"));
+}
+
+QTEST_MAIN(TestLinkwellForms)
+#include "test_linkwellforms.moc"

@@ -1,0 +1,403 @@
+#include "linkwell/routerinspection.h"
+#include "linkwell/routerstatenotes.h"
+#include "linkwell/savesequence.h"
+#include "pc/networksetup.h"
+#include "tests/linkwell/linkwellrouter.h"
+#include "tests/linkwell/recordingmessages.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+namespace {
+
+// The new LAN is on loopback, so this PC reaches the router there without changing anything.
+const QString kNewLan = QStringLiteral("127.0.0.0/24");
+const QString kNewRouter = QStringLiteral("127.0.0.2");
+
+QJsonObject linkwellRoute(int k, const QString& destination, const QString& netmask) {
+    return {{QStringLiteral("name"), QStringLiteral("linkwell%1").arg(k)},
+            {QStringLiteral("destination"), destination},
+            {QStringLiteral("netmask"), netmask},
+            {QStringLiteral("interface"), QStringLiteral("ipwanLinkwell")}};
+}
+
+// A router that already has a site link and two linkwell routes.
+QJsonObject siteRouter() {
+    QJsonObject state = patchOf(
+        {{QStringLiteral("pppoe/wanlinkLinkwell/username"), QStringLiteral("old-site")},
+         {QStringLiteral("interfaces/ipwanLinkwell/attach"), QStringLiteral("wanlinkLinkwell")}});
+    state.insert(
+        QStringLiteral("routes"),
+        QJsonArray{linkwellRoute(0, QStringLiteral("10.20.0.0"), QStringLiteral("255.255.0.0")),
+                   linkwellRoute(1, QStringLiteral("10.0.0.0"), QStringLiteral("255.0.0.0"))});
+    return state;
+}
+
+SaveSettings settingsFor(const LinkwellRouter& router) {
+    SaveSettings s;
+    s.internetUserName = QStringLiteral("joe@isp.example");
+    s.internetPassword = QStringLiteral("joe-pass");
+    s.siteUserName = QStringLiteral("site7@linkwell");
+    s.sitePassword = QStringLiteral("site-pass");
+    s.localRange = kNewLan;
+    s.sites = defaultSiteRanges() << QStringLiteral("10.20.0.0/16");
+    s.RouteCount = 2;
+    s.DhcpRangeStart = QStringLiteral("100");
+    s.DhcpRangeEnd = QStringLiteral("199");
+    s.LogonAddress = router.address();
+    s.LogonPassword = QStringLiteral("kelpy");
+    return s;
+}
+
+QStringList logon() {
+    return {QStringLiteral("admin"), QStringLiteral("kelpy"), QStringLiteral("system info")};
+}
+
+// Every command up to the router's LAN address, in order, as the router receives them.
+QStringList commandsUpToTheMove() {
+    const QString wan = QStringLiteral("pppoe set transport wanlink ");
+    const QString site = QStringLiteral("pppoe set transport wanlinkLinkwell ");
+    return {
+        QString(),
+        wan + QStringLiteral("enabled"),
+        QStringLiteral("ip delete interface ipwan"),
+        QString(),
+        QStringLiteral("transports delete wanlink"),
+        QString(),
+        QStringLiteral("rfc1483 add transport @wanlink a1 8 35 llc bridged"),
+        QStringLiteral("bridge add interface ipwan"),
+        QStringLiteral("bridge attach ipwan @wanlink"),
+        QStringLiteral("pppoe add transport wanlink dialout eth 1 pppoe"),
+        wan + QStringLiteral("username joe@isp.example"),
+        wan + QStringLiteral("password joe-pass"),
+        wan + QStringLiteral("createroute enabled"),
+        wan + QStringLiteral("autoconnect disabled"),
+        wan + QStringLiteral("idletimeout 0"),
+        QStringLiteral("ip add interface ipwan"),
+        QStringLiteral("ip attach ipwan wanlink"),
+        wan + QStringLiteral("disabled"),
+        site + QStringLiteral("enabled"),
+        QStringLiteral("ip delete interface ipwanLinkwell"),
+        QStringLiteral("transports delete wanlinkLinkwell"),
+        QStringLiteral("pppoe add transport wanlinkLinkwell dialout eth 2 pppoe"),
+        site + QStringLiteral("username site7@linkwell"),
+        site + QStringLiteral("password site-pass"),
+        site + QStringLiteral("welogin auto"),
+        site + QStringLiteral("createroute disabled"),
+        site + QStringLiteral("autoconnect disabled"),
+        site + QStringLiteral("idletimeout 0"),
+        site + QStringLiteral("discoverdns primary disabled"),
+        site + QStringLiteral("discoverdns secondary disabled"),
+        site + QStringLiteral("autoDNS disabled"),
+        QStringLiteral("ip add interface ipwanLinkwell"),
+        QStringLiteral("ip attach ipwanLinkwell wanlinkLinkwell"),
+        site + QStringLiteral("disabled"),
+        QStringLiteral("ip delete route linkwell0"),
+        QStringLiteral("ip delete route linkwell1"),
+        QStringLiteral("ip add route linkwell0 10.0.0.0 255.0.0.0 interface ipwanLinkwell"),
+        QStringLiteral("ip add route linkwell1 172.16.0.0 255.240.0.0 interface ipwanLinkwell"),
+        QStringLiteral("ip add route linkwell2 192.168.0.0 255.255.0.0 interface ipwanLinkwell"),
+        QStringLiteral("ip add route linkwell3 10.20.0.0 255.255.0.0 interface ipwanLinkwell"),
+        QStringLiteral("security add interface ipwan external"),
+        QStringLiteral("nat enable ipwan ipwan internal"),
+        QStringLiteral("dhcpserver set bootp disabled"),
+        QStringLiteral("dhcpserver subnet 1 delete iprange 1"),
+        QStringLiteral("ip set interface iplan ipaddress 127.0.0.2 255.255.255.0")};
+}
+
+QStringList dhcpSaveAndRestart() {
+    return {QStringLiteral("dhcpserver enable"),
+            QString(),
+            QStringLiteral("dhcpserver subnet 1 add iprange 127.0.0.100 127.0.0.199"),
+            QStringLiteral("pppoe set transport wanlink enabled"),
+            QStringLiteral("pppoe set transport wanlinkLinkwell enabled"),
+            QStringLiteral("system config save"),
+            QStringLiteral("system restart")};
+}
+
+QStringList fixedAddress() {
+    return {QStringLiteral("127.0.0.199"), QString(), QStringLiteral("255.255.255.0"),
+            LinkwellRouter::kAdapter};
+}
+
+QStringList automaticAddressing() {
+    return {QString(), QString(), QString(), LinkwellRouter::kAdapter};
+}
+
+} // namespace
+
+class TestLinkwellSave : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wholeSaveMovesTheRouterAndThePc();
+    void disabledDhcpEndsWithoutWaiting();
+    void everyAdapterThatLeadsToTheRouterMoves();
+    void adapterWithThePcsOwnAddressMoves();
+    void logonAtTheNewAddressIsBounded();
+    void cancelAtTheNewAddressReleasesTheAdapter();
+    void cancelAfterTheRestartTellsTheRouterIsSaved();
+    void unansweredPingsReleaseTheAdapter();
+    void adapterThatCannotBeSetStopsTheSave();
+    void internetAccountAlone();
+
+private:
+    SaveOutcome save(const SaveSettings& settings, LogonLoopExit& exit);
+
+    std::unique_ptr<LinkwellRouter> m_router;
+    RecordingMessages m_messages;
+};
+
+void TestLinkwellSave::init() {
+    m_router = std::make_unique<LinkwellRouter>();
+    QVERIFY2(m_router->start(siteRouter()), qPrintable(m_router->sim.errorString()));
+    QVERIFY(m_router->logOn());
+    m_messages.clear();
+}
+
+void TestLinkwellSave::cleanup() {
+    m_router.reset();
+}
+
+SaveOutcome TestLinkwellSave::save(const SaveSettings& settings, LogonLoopExit& exit) {
+    return SaveAllSettings(m_router->session, m_router->progress, m_messages, m_router->pc, exit,
+                           settings);
+}
+
+void TestLinkwellSave::wholeSaveMovesTheRouterAndThePc() {
+    ScriptedLoopExit exit;
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::Saved);
+
+    // The router that came back after its restart answered the last logon at its new address.
+    QCOMPARE(m_router->transcript(),
+             commandsUpToTheMove() + logon() + dhcpSaveAndRestart() + logon());
+    const QJsonObject saved = m_router->sim.savedState();
+    QCOMPARE(m_router->sim.stateValue(QStringLiteral("interfaces/iplan/ipaddress")).toString(),
+             kNewRouter);
+    const QJsonObject pppoe = saved.value(QStringLiteral("pppoe")).toObject();
+    const QJsonObject wan = pppoe.value(QStringLiteral("wanlink")).toObject();
+    const QJsonObject site = pppoe.value(QStringLiteral("wanlinkLinkwell")).toObject();
+    QCOMPARE(wan.value(QStringLiteral("username")).toString(), QStringLiteral("joe@isp.example"));
+    QCOMPARE(wan.value(QStringLiteral("password")).toString(), QStringLiteral("joe-pass"));
+    QCOMPARE(wan.value(QStringLiteral("enabled")).toBool(), true);
+    QCOMPARE(site.value(QStringLiteral("username")).toString(), QStringLiteral("site7@linkwell"));
+    QCOMPARE(site.value(QStringLiteral("password")).toString(), QStringLiteral("site-pass"));
+    QCOMPARE(site.value(QStringLiteral("enabled")).toBool(), true);
+    QStringList routes;
+    for (const QJsonValue& route : saved.value(QStringLiteral("routes")).toArray())
+        routes.append(route[QStringLiteral("name")].toString() + QLatin1Char(' ') +
+                      route[QStringLiteral("destination")].toString() + QLatin1Char(' ') +
+                      route[QStringLiteral("netmask")].toString());
+    QCOMPARE(routes, QStringList({QStringLiteral("linkwell0 10.0.0.0 255.0.0.0"),
+                                  QStringLiteral("linkwell1 172.16.0.0 255.240.0.0"),
+                                  QStringLiteral("linkwell2 192.168.0.0 255.255.0.0"),
+                                  QStringLiteral("linkwell3 10.20.0.0 255.255.0.0")}));
+    const QJsonObject lan = saved[QStringLiteral("interfaces")][QStringLiteral("iplan")].toObject();
+    QCOMPARE(lan.value(QStringLiteral("ipaddress")).toString(), kNewRouter);
+    QCOMPARE(lan.value(QStringLiteral("netmask")).toString(), QStringLiteral("255.255.255.0"));
+    const QJsonObject dhcp = saved.value(QStringLiteral("dhcpServer")).toObject();
+    QCOMPARE(dhcp.value(QStringLiteral("enabled")).toBool(), true);
+    QCOMPARE(dhcp.value(QStringLiteral("ranges")).toArray(),
+             QJsonArray({QJsonObject{{QStringLiteral("start"), QStringLiteral("127.0.0.100")},
+                                     {QStringLiteral("end"), QStringLiteral("127.0.0.199")}}}));
+
+    // The adapter got its fixed address in the new range and went back to automatic addressing.
+    QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
+    QCOMPARE(m_messages.texts,
+             QStringList{QStringLiteral("The router has been successfully updated with the new "
+                                        "settings.\r\nThis application will now exit.")});
+    QCOMPARE(m_router->progress.texts(),
+             QStringList({QStringLiteral("Saving settings to modem."),
+                          QStringLiteral("Saving Linkwell settings to modem."),
+                          QStringLiteral("Retrieving network card info."),
+                          QStringLiteral("Assigning static IP address."),
+                          QStringLiteral("Testing connection."), QStringLiteral("Connecting."),
+                          QStringLiteral("Saving Linkwell settings to modem."),
+                          QStringLiteral("Release static IP address."),
+                          QStringLiteral("Waiting for modem to reconnect.")}));
+    QCOMPARE(m_router->progress.maximums().first(), kSaveProgressMaximum);
+    // The pauses: three of 41 ticks of 40 ms, 11 + 11 of 200 ms, 51 + 51 of 100 ms, 51 of 50 ms.
+    QCOMPARE(m_router->pacer.countOf(40), 3 * 41);
+    QCOMPARE(m_router->pacer.countOf(100), 2 * 51);
+    QCOMPARE(m_router->pacer.countOf(50), 51);
+    QVERIFY(m_router->pacer.countOf(200) >= 22);
+    QCOMPARE(exit.offers, QList<bool>({true, false, true, false}));
+    QVERIFY(!m_router->progress.isShown());
+}
+
+void TestLinkwellSave::disabledDhcpEndsWithoutWaiting() {
+    ScriptedLoopExit exit;
+    SaveSettings settings = settingsFor(*m_router);
+    settings.dhcpToBeDisabled = true;
+    QCOMPARE(save(settings, exit), SaveOutcome::Saved);
+
+    const QStringList dhcpOff = {QStringLiteral("dhcpserver clear"),
+                                 QStringLiteral("dhcpserver disable"),
+                                 QStringLiteral("pppoe set transport wanlink enabled"),
+                                 QStringLiteral("pppoe set transport wanlinkLinkwell enabled"),
+                                 QStringLiteral("system config save"),
+                                 QStringLiteral("system restart")};
+    QCOMPARE(m_router->transcript(), commandsUpToTheMove() + logon() + dhcpOff);
+    QCOMPARE(m_router->sim.savedState()[QStringLiteral("dhcpServer")][QStringLiteral("enabled")]
+                 .toBool(),
+             false);
+    // The PC keeps its fixed address: no DHCP server will give it another.
+    QCOMPARE(m_router->addressCalls, QList<QStringList>{fixedAddress()});
+    QCOMPARE(m_messages.texts, QStringList{QStringLiteral("This application will now exit.")});
+    QCOMPARE(m_router->pacer.countOf(50), 0);
+}
+
+void TestLinkwellSave::everyAdapterThatLeadsToTheRouterMoves() {
+    const QString second = QStringLiteral("Realtek PCIe GbE Family Controller");
+    const QString other = QStringLiteral("Broadcom NetXtreme");
+    m_router->backend.addAdapter(
+        ScriptedNetworkBackend::connectedAdapter(other, QStringLiteral("192.0.2.1")));
+    m_router->backend.addAdapter(
+        ScriptedNetworkBackend::connectedAdapter(second, LinkwellRouter::kLanAddress));
+    ScriptedLoopExit exit;
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::Saved);
+
+    QStringList fixedSecond = fixedAddress();
+    fixedSecond.last() = second;
+    QStringList automaticSecond = automaticAddressing();
+    automaticSecond.last() = second;
+    // Each in turn with its own connection test and logon; the last one goes back afterwards.
+    QCOMPARE(m_router->addressCalls,
+             QList<QStringList>({fixedAddress(), fixedSecond, automaticSecond}));
+    QCOMPARE(m_router->transcript(),
+             commandsUpToTheMove() + logon() + logon() + dhcpSaveAndRestart() + logon());
+}
+
+void TestLinkwellSave::adapterWithThePcsOwnAddressMoves() {
+    // Its gateway is another router's, but its address is the one the PC's name resolves to.
+    m_router->backend.adapters().clear();
+    m_router->backend.addAdapter(ScriptedNetworkBackend::connectedAdapter(
+        LinkwellRouter::kAdapter, QStringLiteral("192.0.2.1")));
+    m_router->pc.hostAddress = [] { return QStringLiteral("192.0.2.10"); };
+    ScriptedLoopExit exit;
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::Saved);
+    QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
+}
+
+void TestLinkwellSave::logonAtTheNewAddressIsBounded() {
+    SimFaults refusing;
+    refusing.refusePassword = true;
+    m_router->sim.setFaults(refusing);
+    ScriptedLoopExit exit;
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::NotSaved);
+
+    QStringList attempts;
+    for (int i = 0; i < kLogonsAtNewAddress; ++i)
+        attempts << QStringLiteral("admin") << QStringLiteral("kelpy");
+    QCOMPARE(m_router->transcript(), commandsUpToTheMove() + attempts);
+    QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
+    QCOMPARE(m_messages.texts, QStringList{unsavedRouterNote(kNewRouter)});
+    QCOMPARE(m_messages.kinds, QList{LinkwellMessages::Kind::Error});
+    // Nothing was saved: a restart brings the router back at its old address.
+    QCOMPARE(m_router->sim
+                 .savedState()[QStringLiteral("interfaces")][QStringLiteral("iplan")]
+                              [QStringLiteral("ipaddress")]
+                 .toString(),
+             LinkwellRouter::kLanAddress);
+    QVERIFY(!m_router->progress.isShown());
+}
+
+void TestLinkwellSave::cancelAtTheNewAddressReleasesTheAdapter() {
+    SimFaults refusing;
+    refusing.refusePassword = true;
+    m_router->sim.setFaults(refusing);
+    ScriptedLoopExit exit(1);
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::NotSaved);
+
+    const QStringList oneAttempt = {QStringLiteral("admin"), QStringLiteral("kelpy")};
+    QCOMPARE(m_router->transcript(), commandsUpToTheMove() + oneAttempt);
+    QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
+    QCOMPARE(m_messages.texts, QStringList{unsavedRouterNote(kNewRouter)});
+}
+
+void TestLinkwellSave::cancelAfterTheRestartTellsTheRouterIsSaved() {
+    // A router that stays away after its restart.
+    m_router = std::make_unique<LinkwellRouter>();
+    QVERIFY(m_router->start(siteRouter(), 600));
+    QVERIFY(m_router->logOn());
+    // The first loop stops at its first check (a logon got in), the second after three tries.
+    class CancelSecondLoop final : public LogonLoopExit {
+    public:
+        void offerCancel(bool offered) override {
+            if (offered)
+                ++loops;
+        }
+        bool cancelRequested() const override { return loops == 2 && ++checks > 3; }
+        int loops = 0;
+        mutable int checks = 0;
+    } exit;
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::SavedUnconfirmed);
+
+    QCOMPARE(m_router->transcript(), commandsUpToTheMove() + logon() + dhcpSaveAndRestart());
+    QCOMPARE(m_router->sim
+                 .savedState()[QStringLiteral("interfaces")][QStringLiteral("iplan")]
+                              [QStringLiteral("ipaddress")]
+                 .toString(),
+             kNewRouter);
+    QCOMPARE(m_messages.texts, QStringList{savedButSilentNote(kNewRouter, true)});
+    QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
+}
+
+void TestLinkwellSave::unansweredPingsReleaseTheAdapter() {
+    int pings = 0;
+    m_router->pc.ping = [&pings](const QString& address) {
+        ++pings;
+        return address != kNewRouter;
+    };
+    ScriptedLoopExit exit;
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::NotSaved);
+
+    QCOMPARE(pings, kConnectionTestPings);
+    QCOMPARE(m_router->transcript(), commandsUpToTheMove());
+    QCOMPARE(m_messages.texts,
+             QStringList{QStringLiteral("The utility was unable to establish a connection to the "
+                                        "router.")});
+    QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
+    QCOMPARE(m_router->progress.texts().last(), QStringLiteral("Release static IP address."));
+    QVERIFY(!m_router->progress.isShown());
+    QVERIFY(exit.offers.isEmpty());
+}
+
+void TestLinkwellSave::adapterThatCannotBeSetStopsTheSave() {
+    // What the adapter set-up answers where this PC's network cannot be changed from here.
+    m_router->setAddressResult = kNetworkSetupUnsupported;
+    ScriptedLoopExit exit;
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::NotSaved);
+
+    QCOMPARE(m_router->transcript(), commandsUpToTheMove());
+    QCOMPARE(m_messages.texts,
+             QStringList{adapterNotSetNote(
+                 LinkwellRouter::kAdapter, kNewRouter,
+                 QStringLiteral("This PC's network is not managed by NetworkManager, so its "
+                                "network card cannot be set up from here."))});
+    QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
+    QVERIFY(!m_router->progress.isShown());
+}
+
+void TestLinkwellSave::internetAccountAlone() {
+    SaveInternetAccountOnly(m_router->session, m_router->progress, settingsFor(*m_router));
+    QStringList expected = {QStringLiteral("pppoe set transport wanlink username joe@isp.example"),
+                            QStringLiteral("pppoe set transport wanlink password joe-pass")};
+    const QStringList transcript = m_router->transcript();
+    QVERIFY(transcript.size() > expected.size() + 4);
+    QCOMPARE(transcript.mid(0, 2), expected);
+    QCOMPARE(transcript.mid(transcript.size() - 4),
+             QStringList({QStringLiteral("pppoe set transport wanlink enabled"),
+                          QStringLiteral("pppoe set transport wanlinkLinkwell enabled"),
+                          QStringLiteral("system config save"), QStringLiteral("system restart")}));
+    QCOMPARE(m_router->sim
+                 .savedState()[QStringLiteral("pppoe")][QStringLiteral("wanlink")]
+                              [QStringLiteral("username")]
+                 .toString(),
+             QStringLiteral("joe@isp.example"));
+}
+
+QTEST_GUILESS_MAIN(TestLinkwellSave)
+#include "test_linkwellsave.moc"

@@ -1,0 +1,345 @@
+#include "messages/dialogpresenter.h"
+#include "messages/tfrmmessage.h"
+#include "tests/support/screenshot.h"
+#include "tests/wizard/videoclipmaker.h"
+#include "tests/wizard/videofixture.h"
+#include "wizard/hardwareinstallationpage.h"
+#include "wizard/packagecontentpage.h"
+#include "wizard/picturebutton.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/videoplayback.h"
+#include "wizard/videoplaybacksurface.h"
+#include "wizard/videowatchpage.h"
+#include "wizard/wizardpagenames.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The video page: a clip played from its page, its end, Stop, Pause and Play, and the files it
+// cannot play. Real decoding of clips drawn for the test.
+class TestVideoPlayback : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void videoPlayedToItsEndReturnsThenShowsItsNote_data();
+    void videoPlayedToItsEndReturnsThenShowsItsNote();
+    void loadingPanelIsPaintedBeforeTheLoad();
+    void stopReturnsAtOnceWithoutTheNote();
+    void pauseThenPlayResumesFromThePausedPlace();
+    void previousAfterAVideoGoesToThePageBefore_data();
+    void previousAfterAVideoGoesToThePageBefore();
+    void missingFileShowsMessage18AndStays_data();
+    void missingFileShowsMessage18AndStays();
+    void unplayableFileReturnsWithAnError_data();
+    void unplayableFileReturnsWithAnError();
+    void cancelAsksToQuitAndNoKeepsPlaying();
+    void endNoteInTheMessageDialog();
+
+private:
+    // Plays the video that `page`'s play button starts: the package video or hardware item n.
+    void clickPlay(const QString& page, int n = 0);
+    bool onPage(const QString& page) const { return m_fixture->wizard->currentPageName() == page; }
+    VideoPlayback& playback() const { return *m_fixture->wizard->videoPlayback; }
+    QPushButton* next() const { return m_fixture->wizard->btnNext; }
+    QPushButton* previous() const { return m_fixture->wizard->btnPrevious; }
+    QPushButton* cancel() const { return m_fixture->wizard->btnCancel; }
+
+    QTemporaryDir m_clips;
+    std::unique_ptr<VideoFixture> m_fixture;
+};
+
+namespace {
+constexpr int kPictureTimeout = 5000;
+constexpr int kEndTimeout = 10000;
+const QString kHardware = WizardPages::HardwareInstallation;
+const QString kPackage = WizardPages::PackageContent;
+const QString kVideo = WizardPages::VideoWatch;
+} // namespace
+
+void TestVideoPlayback::initTestCase() {
+    if (!VideoFixture::drawClips(m_clips.path()))
+        QSKIP("gst-launch-1.0 with GStreamer's base plugins is needed to draw the test clips");
+}
+
+void TestVideoPlayback::init() {
+    m_fixture = std::make_unique<VideoFixture>();
+    m_fixture->useClips(m_clips.path());
+}
+
+void TestVideoPlayback::cleanup() {
+    m_fixture.reset();
+}
+
+void TestVideoPlayback::clickPlay(const QString& page, int n) {
+    m_fixture->showWizardAt(page);
+    QVERIFY(onPage(page));
+    TfrmWizzard& wizard = *m_fixture->wizard;
+    const QString button =
+        n == 0 ? QStringLiteral("imagePlayContentVideo") : QStringLiteral("rtImage%1").arg(n);
+    auto* play = wizard.findChild<PictureButton*>(button);
+    QVERIFY(play != nullptr);
+    QTest::mouseClick(play, Qt::LeftButton);
+}
+
+void TestVideoPlayback::videoPlayedToItsEndReturnsThenShowsItsNote_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("hardware item 1")
+        << kHardware << 1 << "  Video Name : Connect the phone line"
+        << QStringList{"Info", "Please Note", "The phone line is connected."};
+    QTest::newRow("package contents")
+        << kPackage << 0 << "  Video Name : What's in the box" << QStringList{};
+}
+
+void TestVideoPlayback::videoPlayedToItsEndReturnsThenShowsItsNote() {
+    QFETCH(QString, page);
+    QFETCH(int, item);
+    QFETCH(QString, title);
+    QFETCH(QStringList, notes);
+    clickPlay(page, item);
+    TfrmWizzard& wizard = *m_fixture->wizard;
+    QVERIFY(onPage(kVideo));
+    QCOMPARE(wizard.videoWatchPage->labVideoTitel->text(), title);
+    QCOMPARE(next()->text(), QStringLiteral("Stop"));
+    QCOMPARE(previous()->text(), QStringLiteral("Pause"));
+    QVERIFY(next()->isVisible() && previous()->isVisible() && cancel()->isVisible());
+    QVERIFY(playback().VideoTimer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(playback().displaySurface->hasPicture(), kPictureTimeout);
+    if (item == 1)
+        saveScreenshot(&wizard, QStringLiteral("wizard-video-playing"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(onPage(page), kEndTimeout);
+    // The bar ended full, after one pause of two seconds.
+    QCOMPARE(wizard.videoWatchPage->ProgressBar1->maximum(), 1000);
+    QCOMPARE(wizard.videoWatchPage->ProgressBar1->value(), 1000);
+    QCOMPARE(m_fixture->pacer.countOf(VideoPlayback::kEndPause), 1);
+    QVERIFY(!playback().VideoTimer->isActive());
+    QCOMPARE(next()->text(), QStringLiteral("Next"));
+    QCOMPARE(previous()->text(), QStringLiteral("Previous"));
+    const QList<QStringList>& shown = m_fixture->presenter.script.informations();
+    QCOMPARE(shown.size(), notes.isEmpty() ? 0 : 1);
+    if (!notes.isEmpty()) {
+        QCOMPARE(shown.first(), notes);
+        // Shown once back on the page, and then forgotten.
+        QCOMPARE(m_fixture->presenter.pagesAtNotes, QStringList{page});
+    }
+    QVERIFY(wizard.state.VideoEndText.isEmpty());
+    QVERIFY(m_fixture->presenter.script.systemTexts().isEmpty());
+}
+
+void TestVideoPlayback::loadingPanelIsPaintedBeforeTheLoad() {
+    bool seen = false;
+    m_fixture->showWizardAt(kHardware);
+    TfrmWizzard& wizard = *m_fixture->wizard;
+    m_fixture->pacer.setBeforeProcessing([&] {
+        if (seen)
+            return;
+        seen = true;
+        QVERIFY(onPage(kVideo));
+        QCOMPARE(wizard.videoWatchPage->panelVideo->text(), QStringLiteral("LOADING VIDEO"));
+        QVERIFY(!playback().displaySurface->isVisible());
+        QVERIFY(!next()->isVisible() && !previous()->isVisible() && !cancel()->isVisible());
+        QCOMPARE(playback().MediaPlayerMemoryFile1.FileName(), QString());
+        saveScreenshot(&wizard, QStringLiteral("wizard-video-loading"));
+    });
+    playback().selectVideo(2);
+    QVERIFY(seen);
+    QCOMPARE(playback().MediaPlayerMemoryFile1.FileName(),
+             m_fixture->videosDir() + QStringLiteral("step2.ogv"));
+    QVERIFY(playback().MediaPlayerMemoryFile1.stream().size() > 0);
+}
+
+void TestVideoPlayback::stopReturnsAtOnceWithoutTheNote() {
+    clickPlay(kHardware, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(playback().displaySurface->hasPicture(), kPictureTimeout);
+    QTest::mouseClick(next(), Qt::LeftButton);
+    QVERIFY(onPage(kHardware));
+    QVERIFY(!playback().VideoTimer->isActive());
+    QVERIFY(playback().MoviePlayer->playbackState() != QMediaPlayer::PlayingState);
+    QTRY_COMPARE(playback().MoviePlayer->playbackState(), QMediaPlayer::StoppedState);
+    QCOMPARE(next()->text(), QStringLiteral("Next"));
+    // Longer than the rest of the clip: nothing comes after.
+    QTest::qWait(1200);
+    QVERIFY(onPage(kHardware));
+    QVERIFY(m_fixture->presenter.script.informations().isEmpty());
+    QCOMPARE(m_fixture->pacer.countOf(VideoPlayback::kEndPause), 0);
+}
+
+void TestVideoPlayback::pauseThenPlayResumesFromThePausedPlace() {
+    clickPlay(kHardware, 3);
+    QMediaPlayer& player = *playback().MoviePlayer;
+    QTRY_VERIFY_WITH_TIMEOUT(player.position() >= 400, kPictureTimeout);
+    QTest::mouseClick(previous(), Qt::LeftButton);
+    QCOMPARE(previous()->text(), QStringLiteral("Play"));
+    QTRY_COMPARE(player.playbackState(), QMediaPlayer::PausedState);
+    const qint64 paused = player.position();
+    QTest::qWait(400);
+    QCOMPARE(player.position(), paused);
+    QVERIFY(onPage(kVideo));
+
+    QTest::mouseClick(previous(), Qt::LeftButton);
+    QCOMPARE(previous()->text(), QStringLiteral("Pause"));
+    QCOMPARE(player.playbackState(), QMediaPlayer::PlayingState);
+    QTRY_VERIFY(player.position() > paused);
+    QVERIFY(player.position() < paused + 1000);
+    QTest::mouseClick(previous(), Qt::LeftButton);
+    QCOMPARE(previous()->text(), QStringLiteral("Play"));
+    QTest::mouseClick(next(), Qt::LeftButton);
+    QVERIFY(onPage(kHardware));
+}
+
+void TestVideoPlayback::previousAfterAVideoGoesToThePageBefore_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("hardware") << kHardware << 1 << kPackage;
+    QTest::newRow("package") << kPackage << 0 << WizardPages::Welcome;
+}
+
+void TestVideoPlayback::previousAfterAVideoGoesToThePageBefore() {
+    QFETCH(QString, page);
+    QFETCH(int, item);
+    QFETCH(QString, before);
+    clickPlay(page, item);
+    TfrmWizzard& wizard = *m_fixture->wizard;
+    const int k = wizard.pageIndex(page);
+    QCOMPARE(wizard.navigation.ReturnPageIndex, k);
+    QTest::mouseClick(next(), Qt::LeftButton);
+    QVERIFY(onPage(page));
+    QCOMPARE(wizard.navigation.ReturnPageIndex, k - 1);
+    QTest::mouseClick(previous(), Qt::LeftButton);
+    QVERIFY(onPage(before));
+    QCOMPARE(wizard.pageIndex(before), k - 1);
+}
+
+void TestVideoPlayback::missingFileShowsMessage18AndStays_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no such file") << "step9.ogv";
+    QTest::newRow("no name: the folder itself") << "";
+}
+
+void TestVideoPlayback::missingFileShowsMessage18AndStays() {
+    QFETCH(QString, name);
+    m_fixture->setIni(kHardware, QStringLiteral("Video1"), name);
+    m_fixture->setIni(kPackage, QStringLiteral("Video"), name);
+    for (int item : {1, 0}) {
+        const QString page = item == 0 ? kPackage : kHardware;
+        clickPlay(page, item);
+        QVERIFY(onPage(page));
+        QCOMPARE(m_fixture->presenter.script.shownNumbers(), QList<int>{18});
+        QCOMPARE(m_fixture->wizard->navigation.ReturnPageIndex,
+                 m_fixture->wizard->pageIndex(page) - 1);
+        QVERIFY(next()->isVisible() && previous()->isVisible() && cancel()->isVisible());
+        QVERIFY(!playback().VideoTimer->isActive());
+        m_fixture->presenter.script.clear();
+    }
+}
+
+void TestVideoPlayback::unplayableFileReturnsWithAnError_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("noise") << "step3.ogv"
+                           << "";
+    QTest::newRow("no extension") << "step3"
+                                  << "Invalid file name";
+    QTest::newRow("empty file") << "empty.ogv"
+                                << "";
+}
+
+void TestVideoPlayback::unplayableFileReturnsWithAnError() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString path = m_fixture->videosDir() + name;
+    if (name == QStringLiteral("empty.ogv"))
+        QFile(path).open(QIODevice::WriteOnly);
+    else
+        QVERIFY(makeCorruptClip(path));
+    m_fixture->setIni(kHardware, QStringLiteral("Video3"), name);
+    clickPlay(kHardware, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(onPage(kHardware), kEndTimeout);
+    // Reported once, after the return, with the file's name.
+    QTest::qWait(200);
+    const QStringList errors = m_fixture->presenter.script.systemTexts();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(
+        errors.first().contains(QStringLiteral("The video \"%1\" cannot be played.").arg(path)),
+        qPrintable(errors.first()));
+    QVERIFY2(errors.first().contains(reason), qPrintable(errors.first()));
+    QCOMPARE(m_fixture->presenter.pagesAtSystemMessages, QStringList{kHardware});
+    // The page's buttons are there and work; no note, no pause.
+    QCOMPARE(next()->text(), QStringLiteral("Next"));
+    QCOMPARE(previous()->text(), QStringLiteral("Previous"));
+    QVERIFY(next()->isVisible() && next()->isEnabled());
+    QVERIFY(previous()->isVisible() && previous()->isEnabled());
+    QVERIFY(cancel()->isVisible() && cancel()->isEnabled());
+    QVERIFY(!playback().VideoTimer->isActive());
+    QVERIFY(m_fixture->presenter.script.informations().isEmpty());
+    QCOMPARE(m_fixture->pacer.countOf(VideoPlayback::kEndPause), 0);
+    QTest::mouseClick(previous(), Qt::LeftButton);
+    QVERIFY(onPage(kPackage));
+    // A good video plays after it.
+    m_fixture->presenter.script.clear();
+    clickPlay(kHardware, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(playback().displaySurface->hasPicture(), kPictureTimeout);
+    QVERIFY(m_fixture->presenter.script.systemTexts().isEmpty());
+}
+
+void TestVideoPlayback::cancelAsksToQuitAndNoKeepsPlaying() {
+    clickPlay(kHardware, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(playback().displaySurface->hasPicture(), kPictureTimeout);
+    m_fixture->presenter.script.queueAnswer(1);
+    QTest::mouseClick(cancel(), Qt::LeftButton);
+    QCOMPARE(m_fixture->presenter.script.shownNumbers(), QList<int>{24});
+    QVERIFY(onPage(kVideo));
+    QCOMPARE(playback().MoviePlayer->playbackState(), QMediaPlayer::PlayingState);
+    QVERIFY(m_fixture->programEnds.isEmpty());
+    m_fixture->presenter.script.queueAnswer(2);
+    QTest::mouseClick(cancel(), Qt::LeftButton);
+    QCOMPARE(m_fixture->programEnds, QList<int>{0});
+}
+
+void TestVideoPlayback::endNoteInTheMessageDialog() {
+    DialogPresenter dialogs(m_fixture->context, m_fixture->wizard.get());
+    m_fixture->context.presenter = &dialogs;
+    QString title;
+    QString caption;
+    QString body;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* note = qobject_cast<TfrmMessage*>(QApplication::activeModalWidget());
+        if (note == nullptr)
+            return;
+        answer.stop();
+        const QList<QLabel*> labels = note->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (label->text() == QStringLiteral("Please Note"))
+                title = label->text();
+            if (label->text() == QStringLiteral("Info"))
+                caption = label->text();
+            if (label->text().contains(QStringLiteral("The phone line is connected.")))
+                body = label->text();
+        }
+        saveScreenshot(note, QStringLiteral("wizard-video-end-note"));
+        note->visibleButtons().first()->click();
+    });
+    answer.start(20);
+    clickPlay(kHardware, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(onPage(kHardware) && !answer.isActive(), kEndTimeout);
+    QCOMPARE(title, QStringLiteral("Please Note"));
+    QCOMPARE(caption, QStringLiteral("Info"));
+    QVERIFY(!body.isEmpty());
+    QVERIFY(m_fixture->wizard->state.VideoEndText.isEmpty());
+}
+
+QTEST_MAIN(TestVideoPlayback)
+#include "test_videoplayback.moc"

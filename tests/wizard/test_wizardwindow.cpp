@@ -1,0 +1,361 @@
+#include "messages/tfrmapplicationhints.h"
+#include "messages/tfrmhelpdeskinfo.h"
+#include "router/routersession.h"
+#include "tests/support/screenshot.h"
+#include "tests/wizard/wizardfixture.h"
+#include "wizard/managementsecuritypage.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/welcomepage.h"
+#include "wizard/wizardpagenames.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace WP = WizardPages;
+
+// The wizard window: its frame, the step list, Next, Previous, Cancel, the closing sequence and
+// the keys that enable Next.
+class TestWizardWindow final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startShowsTheWelcomePage();
+    void stepList_data();
+    void stepList();
+    void nextWalksEveryEnabledPageToTheSecurityPage();
+    void previousTakesTheTickOfTheStepReturnedTo();
+    void previousFromTheFirstStepReturnsToTheWelcomePage();
+    void cancelAsksBeforeItEnds_data();
+    void cancelAsksBeforeItEnds();
+    void finishWithoutANewPasswordCanStay();
+    void finishSavesAndRestartsTheRouter();
+    void finishInHelpDeskModeSendsNothing();
+    void shiftF12EnablesNext_data();
+    void shiftF12EnablesNext();
+    void leftShiftAndF8EnableNextWhenIdle_data();
+    void leftShiftAndF8EnableNextWhenIdle();
+    void draggingRedocksTheCompanions();
+    void closingClosesTheRouterSession();
+};
+
+namespace {
+
+void clickNext(TfrmWizzard* wizard) {
+    QTest::mouseClick(wizard->btnNext, Qt::LeftButton);
+}
+
+void sendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+             quint32 symbol) {
+    QKeyEvent event(type, key, modifiers, 0, symbol, 0);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+void TestWizardWindow::startShowsTheWelcomePage() {
+    WizardFixture fixture;
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    QCOMPARE(wizard->size(), QSize(730, 480));
+    QVERIFY(wizard->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(wizard->currentPageName(), WP::Welcome);
+    QVERIFY(wizard->panelTitel->isHidden());
+    QVERIFY(wizard->panelLeft->isHidden());
+    QVERIFY(wizard->btnPrevious->isHidden());
+    QVERIFY(wizard->btnNext->isEnabled());
+    QCOMPARE(wizard->labTitel->text(),
+             QStringLiteral("Welcome to the setup for the RV-650 Home Gateway ADSL Router"));
+    QCOMPARE(wizard->labVersion->text(),
+             QStringLiteral("Version : 3.7a (c) 2026 Quokka Broadband. All rights reserved."));
+    // The video page was entered before the show: it set up the security page's check boxes.
+    QVERIFY(wizard->managementSecurityPage->cbSurvay->isChecked());
+    QVERIFY(wizard->managementSecurityPage->cbDeafultWebsite->isChecked());
+    QCOMPARE(wizard->navigation.ReturnPageIndex, 0);
+}
+
+void TestWizardWindow::stepList_data() {
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("the demo kit") << QStringList{WP::PackageContent,      WP::HardwareInstallation,
+                                                 WP::InstallationDiagram, WP::DiagnosticsTest,
+                                                 WP::RouterConfiguration, WP::TestIspSettings,
+                                                 WP::VoipSetup,           WP::ManagementSecurity}
+                                  << QStringList{QStringLiteral("What's in the box"),
+                                                 QStringLiteral("Connect your router"),
+                                                 QStringLiteral("Check the wiring"),
+                                                 QStringLiteral("Test your router"),
+                                                 QStringLiteral("Your Internet account"),
+                                                 QStringLiteral("Test your account"),
+                                                 QStringLiteral("Your phone lines"),
+                                                 QStringLiteral("Protect your router")};
+    QTest::newRow("network and security only")
+        << QStringList{WP::NetworkConnectionSetup, WP::ManagementSecurity}
+        << QStringList{QStringLiteral("Your network card"), QStringLiteral("Protect your router")};
+}
+
+void TestWizardWindow::stepList() {
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, captions);
+    WizardFixture fixture;
+    fixture.enableOnly(enabled);
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    for (int step = 2; step < 13; ++step) {
+        QLabel* label = wizard->labSide[step];
+        const int n = step - 2;
+        QCOMPARE(!label->isHidden(), n < captions.size());
+        if (n < captions.size())
+            QCOMPARE(label->text(), captions.at(n));
+        QCOMPARE(label->x(), 34);
+    }
+    QCOMPARE(wizard->labSide[2]->y(), 25);
+    QCOMPARE(wizard->labSide[12]->y(), 264);
+    QCOMPARE(wizard->pageIndex(enabled.first()), 2);
+}
+
+void TestWizardWindow::nextWalksEveryEnabledPageToTheSecurityPage() {
+    WizardFixture fixture;
+    QVERIFY(fixture.startRouter());
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    QVERIFY(fixture.logOn());
+    wizard->state.DiagnosticsPassed = true;
+    wizard->state.IspAccountSubmitted = true;
+    wizard->state.IspTestPassed = true;
+    QStringList walked;
+    for (int click = 0; click < 9; ++click) {
+        QVERIFY2(wizard->btnNext->isEnabled(), qPrintable(wizard->currentPageName()));
+        clickNext(wizard);
+        walked.append(wizard->currentPageName());
+    }
+    QCOMPARE(walked,
+             (QStringList{WP::PackageContent, WP::HardwareInstallation, WP::InstallationDiagram,
+                          WP::DiagnosticsTest, WP::LineVerification, WP::RouterConfiguration,
+                          WP::TestIspSettings, WP::VoipSetup, WP::ManagementSecurity}));
+    for (int step = 2; step < 10; ++step)
+        QVERIFY2(!wizard->imageDone[step]->isHidden(), qPrintable(QString::number(step)));
+    QVERIFY(wizard->imageDone[10]->isHidden());
+    QVERIFY(wizard->labSide[10]->font().bold());
+    QVERIFY(wizard->btnNext->isHidden());
+    QVERIFY(wizard->btnPrevious->isHidden());
+    QCOMPARE(wizard->btnCancel->text(), QStringLiteral("Skip"));
+    QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{38});
+}
+
+void TestWizardWindow::previousTakesTheTickOfTheStepReturnedTo() {
+    WizardFixture fixture;
+    fixture.enableOnly({WP::PackageContent, WP::HardwareInstallation, WP::InstallationDiagram,
+                        WP::DiagnosticsTest});
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    for (int click = 0; click < 4; ++click)
+        clickNext(wizard);
+    QCOMPARE(wizard->currentIndex(), 5);
+    QTest::mouseClick(wizard->btnPrevious, Qt::LeftButton);
+    QCOMPARE(wizard->currentIndex(), 4);
+    QVERIFY(!wizard->imageDone[2]->isHidden());
+    QVERIFY(!wizard->imageDone[3]->isHidden());
+    QVERIFY(wizard->imageDone[4]->isHidden());
+    QVERIFY(wizard->imageDone[5]->isHidden());
+    QVERIFY(wizard->labSide[4]->font().bold());
+    QVERIFY(!wizard->labSide[5]->font().bold());
+    QVERIFY(!wizard->labSide[3]->font().bold());
+    QCOMPARE(wizard->imageIndecate->y(), wizard->labSide[4]->y() - 24 / 4);
+    QCOMPARE(wizard->imageDone[3]->pos(), QPoint(4, wizard->labSide[3]->y() - 6));
+}
+
+void TestWizardWindow::previousFromTheFirstStepReturnsToTheWelcomePage() {
+    WizardFixture fixture;
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    clickNext(wizard);
+    QCOMPARE(wizard->navigation.ReturnPageIndex, 1);
+    QVERIFY(!wizard->panelLeft->isHidden());
+    QTest::mouseClick(wizard->btnPrevious, Qt::LeftButton);
+    QCOMPARE(wizard->currentPageName(), WP::Welcome);
+    QCOMPARE(wizard->navigation.ReturnPageIndex, 0);
+    QVERIFY(wizard->panelLeft->isHidden());
+}
+
+void TestWizardWindow::cancelAsksBeforeItEnds_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("No stays") << 1 << false;
+    QTest::newRow("Yes ends at once") << 2 << true;
+}
+
+void TestWizardWindow::cancelAsksBeforeItEnds() {
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
+    WizardFixture fixture;
+    QVERIFY(fixture.startRouter());
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    QVERIFY(fixture.logOn());
+    clickNext(wizard);
+    fixture.presenter().queueAnswer(answer);
+    QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
+    QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{24});
+    QCOMPARE(fixture.programEnds, ends ? QList<int>{0} : QList<int>{});
+    QCOMPARE(wizard->currentPageName(), WP::PackageContent);
+    QCOMPARE(fixture.routerLines(), QStringList{});
+}
+
+void TestWizardWindow::finishWithoutANewPasswordCanStay() {
+    WizardFixture fixture;
+    QVERIFY(fixture.startRouter());
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    QVERIFY(fixture.logOn());
+    wizard->openPage(WP::ManagementSecurity);
+    fixture.presenter().clear();
+    fixture.presenter().queueAnswer(2);
+    QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
+    QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{55});
+    QCOMPARE(wizard->currentPageName(), WP::ManagementSecurity);
+    QVERIFY(wizard->btnCancel->isEnabled());
+    QVERIFY(fixture.programEnds.isEmpty());
+    QVERIFY(fixture.browserPages.isEmpty());
+}
+
+void TestWizardWindow::finishSavesAndRestartsTheRouter() {
+    WizardFixture fixture;
+    QVERIFY(fixture.startRouter());
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    QVERIFY(fixture.logOn());
+    wizard->openPage(WP::ManagementSecurity);
+    wizard->state.AdminPasswordApplied = true;
+    fixture.presenter().clear();
+    fixture.pacer().clear();
+    const qsizetype before = fixture.base.sim.transcript().size();
+    QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
+    QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{56, 22}));
+    QCOMPARE(fixture.questionnaires, 1);
+    QCOMPARE(fixture.browserPages, QStringList{QStringLiteral("https://www.example.com/quokka")});
+    QCOMPARE(fixture.pacer().countOf(1000), 16);
+    QCOMPARE(fixture.progress().texts(),
+             QStringList{QStringLiteral("Saving information to ADSL Router....")});
+    QCOMPARE(fixture.progress().maximums(), QList<int>{180});
+    QCOMPARE(fixture.progress().position(), 180);
+    QVERIFY(!wizard->btnCancel->isEnabled());
+    QCOMPARE(fixture.programEnds, QList<int>{0});
+    for (int wait = 0; wait < 100 && fixture.base.sim.sessionCount() > 0; ++wait)
+        QTest::qWait(5);
+    QCOMPARE(fixture.base.sim.transcript().mid(before),
+             (QStringList{QStringLiteral("system config save"), QStringLiteral("system restart")}));
+}
+
+void TestWizardWindow::finishInHelpDeskModeSendsNothing() {
+    WizardFixture fixture;
+    fixture.setIni(QStringLiteral("INFO"), QStringLiteral("HelpDesk"), QStringLiteral("True"));
+    QVERIFY(fixture.startRouter());
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    QVERIFY(fixture.logOn());
+    wizard->openPage(WP::ManagementSecurity);
+    fixture.presenter().clear();
+    fixture.pacer().clear();
+    fixture.presenter().queueAnswer(1);
+    QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
+    QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{55, 22}));
+    QCOMPARE(fixture.questionnaires, 0);
+    QVERIFY(fixture.browserPages.isEmpty());
+    QVERIFY(fixture.pacer().sleeps().isEmpty());
+    QCOMPARE(fixture.programEnds, QList<int>{0});
+    QCOMPARE(fixture.routerLines(), QStringList{});
+}
+
+void TestWizardWindow::shiftF12EnablesNext_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("Shift+F12") << int(Qt::ShiftModifier) << true;
+    QTest::newRow("Ctrl+Shift+F12") << int(Qt::ShiftModifier | Qt::ControlModifier) << false;
+    QTest::newRow("F12 alone") << int(Qt::NoModifier) << false;
+}
+
+void TestWizardWindow::shiftF12EnablesNext() {
+    QFETCH(int, modifiers);
+    QFETCH(bool, enabled);
+    WizardFixture fixture;
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    wizard->btnNext->setEnabled(false);
+    QTest::keyClick(wizard->btnNext, Qt::Key_F12, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(wizard->btnNext->isEnabled(), enabled);
+}
+
+void TestWizardWindow::leftShiftAndF8EnableNextWhenIdle_data() {
+    QTest::addColumn<quint32>("shiftSymbol");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("left Shift") << HeldKeys::kShiftLeftSymbol << true;
+    QTest::newRow("right Shift") << quint32(0xffe2) << false;
+}
+
+// The keys come as the platform reports them: Shift_L and Shift_R differ in their key symbol.
+void TestWizardWindow::leftShiftAndF8EnableNextWhenIdle() {
+    QFETCH(quint32, shiftSymbol);
+    QFETCH(bool, enabled);
+    WizardFixture fixture;
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    wizard->btnNext->setEnabled(false);
+    sendKey(wizard->btnCancel, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, shiftSymbol);
+    sendKey(wizard->btnCancel, QEvent::KeyPress, Qt::Key_F8, Qt::ShiftModifier,
+            HeldKeys::kF8Symbol);
+    QVERIFY(!wizard->btnNext->isEnabled());
+    QCoreApplication::processEvents();
+    QCOMPARE(wizard->btnNext->isEnabled(), enabled);
+    sendKey(wizard->btnCancel, QEvent::KeyRelease, Qt::Key_F8, Qt::ShiftModifier,
+            HeldKeys::kF8Symbol);
+    wizard->btnNext->setEnabled(false);
+    QCoreApplication::processEvents();
+    QVERIFY(!wizard->btnNext->isEnabled());
+}
+
+void TestWizardWindow::draggingRedocksTheCompanions() {
+    WizardFixture fixture;
+    fixture.setIni(QStringLiteral("INFO"), QStringLiteral("HelpDesk"), QStringLiteral("True"));
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    // The offscreen platform activates no window by itself.
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(wizard, &activate);
+    QVERIFY(wizard->helpDeskInfo() != nullptr);
+    TfrmHelpDeskInfo* info = wizard->helpDeskInfo();
+    TfrmApplicationHints* hints = wizard->applicationHints();
+    QVERIFY(hints != nullptr && hints->isVisible());
+    const QPoint start = wizard->pos();
+    QWidget* bare = wizard->welcomePage->imageWelcome;
+    QTest::mousePress(bare, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(bare, QPoint(130, 120));
+    QTest::mouseRelease(bare, Qt::LeftButton, {}, QPoint(130, 120));
+    QCOMPARE(wizard->pos(), start + QPoint(30, 20));
+    QCOMPARE(info->geometry().height(), 30);
+    QCOMPARE(info->frameGeometry().left(), wizard->frameGeometry().left());
+    QCOMPARE(info->frameGeometry().bottom() + 1, wizard->frameGeometry().top());
+    QCOMPARE(hints->frameGeometry().left(), wizard->frameGeometry().right() + 1);
+    QCOMPARE(hints->frameGeometry().top(), wizard->frameGeometry().top());
+    QCOMPARE(hints->frameGeometry().height(), wizard->frameGeometry().height());
+    saveScreenshot(hints, QStringLiteral("wizard_helpdesk_hints"));
+}
+
+void TestWizardWindow::closingClosesTheRouterSession() {
+    WizardFixture fixture;
+    QVERIFY(fixture.startRouter());
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    QVERIFY(fixture.logOn());
+    QCOMPARE(fixture.base.sim.sessionCount(), 1);
+    wizard->close();
+    QCOMPARE(fixture.programEnds, QList<int>{0});
+    QTRY_COMPARE(fixture.base.sim.sessionCount(), 0);
+}
+
+QTEST_MAIN(TestWizardWindow)
+#include "test_wizardwindow.moc"

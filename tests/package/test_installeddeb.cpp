@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +57,7 @@ private slots:
     void installedCliLogsOnToInstalledSimulator();
     void installedDemoKitIsComplete();
     void desktopEntriesStartInstalledProgramsWithInstalledIcons();
+    void metainfoValidates();
 
 private:
     QString installed(const QString& path) const { return m_root.path() + m_prefix + path; }
@@ -160,6 +162,17 @@ void TestInstalledDeb::desktopEntriesStartInstalledProgramsWithInstalledIcons() 
     for (const QString& program : m_programs)
         QVERIFY2(QFile::exists(installed(QStringLiteral("/share/man/man1/%1.1.gz").arg(program))),
                  qPrintable(program));
+}
+
+void TestInstalledDeb::metainfoValidates() {
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (validator.isEmpty())
+        QSKIP("appstreamcli is not installed (scripts/install-deps)");
+    const Run validate = runProgram(
+        validator,
+        {QStringLiteral("validate"), QStringLiteral("--no-net"),
+         installed(QStringLiteral("/share/metainfo/org.routewise.Routewise.metainfo.xml"))});
+    QVERIFY2(validate.exitCode == 0, qPrintable(validate.out));
 }
 
 QTEST_GUILESS_MAIN(TestInstalledDeb)

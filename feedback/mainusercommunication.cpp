@@ -234,14 +234,14 @@ void TfrmMainUserCommunication::SendFeedback() {
 
 void TfrmMainUserCommunication::btnSendClick() {
     if (m_support->editEMail->text().isEmpty()) {
-        m_context.presenter->showSystemMessage(windowTitle(),
-                                               QStringLiteral("Please supply an e-mail address."));
+        m_context.presenter->showProgramMessage(
+            windowTitle(), QStringLiteral("Please supply an e-mail address."), true);
         m_support->editEMail->setFocus();
         return;
     }
     if (m_support->editName->text().isEmpty()) {
-        m_context.presenter->showSystemMessage(windowTitle(),
-                                               QStringLiteral("Please supply your name."));
+        m_context.presenter->showProgramMessage(windowTitle(),
+                                                QStringLiteral("Please supply your name."), true);
         m_support->editName->setFocus();
         return;
     }
@@ -275,7 +275,7 @@ bool TfrmMainUserCommunication::runSend(const SendAction& send) {
 }
 
 void TfrmMainUserCommunication::reportOutcome(bool sent) {
-    m_context.presenter->showSystemMessage(windowTitle(), sent ? kSent : kNotSent);
+    m_context.presenter->showProgramMessage(windowTitle(), sent ? kSent : kNotSent, !sent);
     if (sent)
         accept();
 }

@@ -106,13 +106,14 @@ ContactDetails TfrmContactInfo::AskContactInfo(const ContactDetails& previous) {
 
 void TfrmContactInfo::btnOKClick() {
     if (editName->text().isEmpty()) {
-        m_presenter.showSystemMessage(windowTitle(), QStringLiteral("Please supply your name."));
+        m_presenter.showProgramMessage(windowTitle(), QStringLiteral("Please supply your name."),
+                                       true);
         editName->setFocus();
         return;
     }
     if (editEMail->text().isEmpty()) {
-        m_presenter.showSystemMessage(windowTitle(),
-                                      QStringLiteral("Please supply your e-mail address."));
+        m_presenter.showProgramMessage(windowTitle(),
+                                       QStringLiteral("Please supply your e-mail address."), true);
         editEMail->setFocus();
         return;
     }

@@ -76,6 +76,16 @@ void DialogPresenter::showSystemMessage(const QString& caption, const QString& t
     askSystem(m_parent, QMessageBox::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void DialogPresenter::showProgramMessage(const QString& caption, const QString& text,
+                                         bool failure) {
+    TUserMessages record;
+    record.messageType = failure ? TUserMessageType::tmWarning : TUserMessageType::tmInfo;
+    record.buttons = MessageButtonSet::OK;
+    record.heading = caption;
+    record.body = text;
+    showMessage(record);
+}
+
 bool DialogPresenter::askSystemYesNo(const QString& caption, const QString& text) {
     return askSystem(m_parent, QMessageBox::Question, caption, text,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;

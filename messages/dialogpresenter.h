@@ -19,6 +19,7 @@ public:
     void showWhatsThisOfMessage(int number) override;
     bool askRetryCancel(const QString& text) override;
     void showSystemMessage(const QString& caption, const QString& text) override;
+    void showProgramMessage(const QString& caption, const QString& text, bool failure) override;
     bool askSystemYesNo(const QString& caption, const QString& text) override;
     void showInformation(const QString& caption, const QString& title,
                          const QString& text) override;

@@ -1,15 +1,33 @@
 #include "messages/tfrmprogress.h"
 
+#include "messages/activityindicator.h"
+
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QProgressBar>
 #include <QScreen>
+#include <QWindow>
+
+namespace {
+
+constexpr qreal kCornerRadius = 8;
+// How long a show may take to have its window on the screen before the operation goes on.
+constexpr int kExposeMs = 50;
+
+QPainterPath panelShape(const QRect& rect) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect), kCornerRadius, kCornerRadius);
+    return path;
+}
+
+} // namespace
 
 TfrmProgress::TfrmProgress(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmProgress"));
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
@@ -26,9 +44,12 @@ TfrmProgress::TfrmProgress(QWidget* parent)
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(8, 40, 289, 22);
+    ProgressBar1->setGeometry(8, 40, 266, 22);
     ProgressBar1->setRange(0, 500);
     ProgressBar1->setTextVisible(false);
+
+    m_activity = new ActivityIndicator(this);
+    m_activity->setGeometry(280, 40, 22, 22);
 }
 
 void TfrmProgress::show(const QString& text, int maximum) {
@@ -37,10 +58,19 @@ void TfrmProgress::show(const QString& text, int maximum) {
     FormShow();
     QWidget::show();
     raise();
+    paintAtOnce();
+}
+
+// The operation sleeps next: the window must be on the screen and drawn before it does, or
+// it shows nothing until the first pass.
+void TfrmProgress::paintAtOnce() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kExposeMs);
+    repaint();
 }
 
 void TfrmProgress::setPosition(int position) {
     ProgressBar1->setValue(qBound(ProgressBar1->minimum(), position, ProgressBar1->maximum()));
+    m_activity->update();
 }
 
 int TfrmProgress::position() const {
@@ -70,7 +100,13 @@ void TfrmProgress::showEvent(QShowEvent* event) {
 void TfrmProgress::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), Qt::white);
     painter.setPen(QPen(QColor(0x4E, 0x6F, 0x99), 1));
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(panelShape(rect().adjusted(0, 0, -1, -1)).translated(0.5, 0.5));
+}
+
+void TfrmProgress::resizeEvent(QResizeEvent* event) {
+    setMask(QRegion(panelShape(rect()).toFillPolygon().toPolygon()));
+    QWidget::resizeEvent(event);
 }

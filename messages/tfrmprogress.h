@@ -4,11 +4,14 @@
 
 #include <QWidget>
 
+class ActivityIndicator;
 class QLabel;
 class QProgressBar;
 
-// The small window that long router operations show: a bold caption over a bar, on a white
-// rounded panel, borderless, on top and centred. Every show starts with an empty bar.
+// The small window that long router operations show: a bold caption over a bar with a turning
+// activity sign beside it, on a white rounded panel, borderless, on top and centred. Every
+// show starts with an empty bar. The corners are cut by a mask, so they are clean with or
+// without a compositor.
 class TfrmProgress final : public QWidget, public Progress {
     Q_OBJECT
 
@@ -25,14 +28,18 @@ public:
 
     QLabel* info() const { return labInfo; }
     QProgressBar* bar() const { return ProgressBar1; }
+    ActivityIndicator* activity() const { return m_activity; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormShow();
+    void paintAtOnce();
 
     QLabel* labInfo = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    ActivityIndicator* m_activity = nullptr;
 };

@@ -1,10 +1,12 @@
 #include "platform/keychainsecretstore.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusReply>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -64,12 +66,28 @@ QDBusPendingCall askForDefaultKeyring() {
     return QDBusConnection::sessionBus().asyncCall(call);
 }
 
-// False when a Secret Service answered that it has no default keyring. A keyring that is not a
-// Secret Service is left to QtKeychain to judge.
+// Whether a KWallet daemon is on the bus or can be started there.
+bool walletOnTheBus() {
+    const QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (bus == nullptr)
+        return false;
+    const QStringList wallets = {QStringLiteral("org.kde.kwalletd6"),
+                                 QStringLiteral("org.kde.kwalletd5"),
+                                 QStringLiteral("org.kde.kwalletd")};
+    const QDBusReply<QStringList> activatable = bus->activatableServiceNames();
+    for (const QString& wallet : wallets) {
+        if (bus->isServiceRegistered(wallet) || activatable.value().contains(wallet))
+            return true;
+    }
+    return false;
+}
+
+// False when a Secret Service answered that it has no default keyring, or when the bus has
+// neither a Secret Service nor a wallet. Other keyrings are left to QtKeychain to judge.
 bool defaultKeyringMayExist(const QDBusPendingCall& call) {
     QDBusPendingReply<QDBusObjectPath> reply = call;
     if (reply.isError())
-        return true;
+        return reply.error().type() != QDBusError::ServiceUnknown || walletOnTheBus();
     return reply.value().path() != QLatin1String("/");
 }
 void startWriteJob(const QString& service, const QString& name, const QString& value,

@@ -21,6 +21,13 @@ public:
     // A plain system message box with an OK button (start-up failures, fixed texts).
     virtual void showSystemMessage(const QString& caption, const QString& text) = 0;
 
+    // A note the program writes itself, in the program's own message dialog: with the warning
+    // picture when it tells of a failure, else the information picture.
+    virtual void showProgramMessage(const QString& caption, const QString& text, bool failure) {
+        Q_UNUSED(failure);
+        showSystemMessage(caption, text);
+    }
+
     // A plain system Yes / No question. True for Yes.
     virtual bool askSystemYesNo(const QString& caption, const QString& text) = 0;
 

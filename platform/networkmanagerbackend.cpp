@@ -250,7 +250,9 @@ void NetworkManagerBackend::readActiveConfiguration(const Device& device,
         facts.gateways.append(gateway);
     const QString dhcpPath = pathOf(device.properties.value(QStringLiteral("Dhcp4Config")));
     facts.dhcp = dhcpPath.size() > 1;
-    if (facts.dhcp) {
+    // NetworkManager names a new lease's server a moment before its address is on: until
+    // then the adapter has no lease to speak of.
+    if (facts.dhcp && !facts.ipv4Addresses.isEmpty()) {
         const QVariantMap options =
             mapOf(properties(dhcpPath, kDhcp4Config).value(QStringLiteral("Options")));
         facts.dhcpServer = options.value(QStringLiteral("dhcp_server_identifier")).toString();

@@ -58,6 +58,7 @@ private:
     // Writing (networkmanagerwrites.cpp).
     NetworkChangeOutcome editProfile(const std::optional<Device>& device, const ProfileEdit& edit);
     QString profileOf(const Device& device) const;
+    QString wiredProfileFor(const Device& device) const;
     QString activeProfileOf(const Device& device) const;
     bool addProfile(const Device& device, QString& path);
     bool activate(const Device& device, const QString& profile);

@@ -40,6 +40,25 @@ NmConnectionSettings newWiredProfile(const QString& interfaceName) {
     return settings;
 }
 
+ProfileFit wiredProfileFit(const NmConnectionSettings& settings, const QString& interfaceName,
+                           const QString& hardwareAddress) {
+    const QVariantMap connection = settings.value(QStringLiteral("connection"));
+    if (connection.value(QStringLiteral("type")).toString() != QLatin1String("802-3-ethernet"))
+        return ProfileFit::Other;
+    const QString boundInterface = connection.value(QStringLiteral("interface-name")).toString();
+    const QByteArray mac = settings.value(QStringLiteral("802-3-ethernet"))
+                               .value(QStringLiteral("mac-address"))
+                               .toByteArray();
+    const QString boundHardware = QString::fromLatin1(mac.toHex(':')).toUpper();
+    if (!boundInterface.isEmpty())
+        return boundInterface == interfaceName ? ProfileFit::ThisAdapter : ProfileFit::Other;
+    if (!boundHardware.isEmpty())
+        return boundHardware.compare(hardwareAddress, Qt::CaseInsensitive) == 0
+                   ? ProfileFit::ThisAdapter
+                   : ProfileFit::Other;
+    return ProfileFit::AnyAdapter;
+}
+
 void setAutomaticIpv4(NmConnectionSettings& settings) {
     QVariantMap& ipv4 = settings[kIpv4];
     ipv4.insert(kMethod, QStringLiteral("auto"));

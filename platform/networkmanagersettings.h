@@ -17,6 +17,12 @@ void registerNmSettingsTypes();
 // A new wired profile for the interface, with automatic IPv4 and no IPv6 changes.
 NmConnectionSettings newWiredProfile(const QString& interfaceName);
 
+// How a profile fits a wired adapter: made for it (its interface or hardware address), made for
+// any wired adapter, or not for it.
+enum class ProfileFit { ThisAdapter, AnyAdapter, Other };
+ProfileFit wiredProfileFit(const NmConnectionSettings& settings, const QString& interfaceName,
+                           const QString& hardwareAddress);
+
 // Edits of a profile's "ipv4" group.
 void setAutomaticIpv4(NmConnectionSettings& settings);
 void setFixedIpv4(NmConnectionSettings& settings, const FixedIpv4Address& address);

@@ -5,6 +5,7 @@
 
 #include <QDBusArgument>
 #include <QDBusObjectPath>
+#include <QDBusReply>
 #include <QDBusVariant>
 
 namespace {
@@ -76,13 +77,41 @@ QString NetworkManagerBackend::activeProfileOf(const Device& device) const {
     return pathOf(properties(active, kActive).value(QStringLiteral("Connection")));
 }
 
-// The profile running on the device, else the first one that could.
+// The profile running on the device, else the first one that could. A device that has just
+// been switched on, or has no cable, may list none yet: then a wired profile made for its
+// interface or its hardware address, else one made for any wired adapter.
 QString NetworkManagerBackend::profileOf(const Device& device) const {
     const QString active = activeProfileOf(device);
     if (isObject(active))
         return active;
     const auto available = pathsOf(device.properties.value(QStringLiteral("AvailableConnections")));
-    return available.isEmpty() ? QString() : available.constFirst().path();
+    if (!available.isEmpty())
+        return available.constFirst().path();
+    return wiredProfileFor(device);
+}
+
+QString NetworkManagerBackend::wiredProfileFor(const Device& device) const {
+    const QDBusReply<QList<QDBusObjectPath>> profiles =
+        m_bus.call(method(kSettingsPath, kSettings, QStringLiteral("ListConnections")));
+    if (!profiles.isValid())
+        return {};
+    const QString interfaceName = device.properties.value(QStringLiteral("Interface")).toString();
+    const QString hardware = device.properties.value(QStringLiteral("HwAddress")).toString();
+    QString anyAdapter;
+    for (const QDBusObjectPath& profile : profiles.value()) {
+        const QDBusMessage reply =
+            m_bus.call(method(profile.path(), kSettingsConnection, QStringLiteral("GetSettings")));
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            continue;
+        NmConnectionSettings settings;
+        reply.arguments().constFirst().value<QDBusArgument>() >> settings;
+        const ProfileFit fit = wiredProfileFit(settings, interfaceName, hardware);
+        if (fit == ProfileFit::ThisAdapter)
+            return profile.path();
+        if (fit == ProfileFit::AnyAdapter && anyAdapter.isEmpty())
+            anyAdapter = profile.path();
+    }
+    return anyAdapter;
 }
 
 bool NetworkManagerBackend::addProfile(const Device& device, QString& path) {

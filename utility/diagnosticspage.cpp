@@ -16,9 +16,10 @@
 
 namespace {
 
-constexpr int kListTop = 44;
+constexpr int kListTop = 42;
 constexpr int kRowHeight = 44;
-constexpr int kLabelTop = 17;
+// Between a two-line result and the next line's title.
+constexpr int kResultGap = 3;
 constexpr int kPageWidth = 560;
 constexpr int kExplanationLeft = 500;
 
@@ -67,15 +68,17 @@ void DiagnosticsPage::buildLines() {
     runTestList->setLines(diagnosticLineTexts(true));
     QFont small = font();
     small.setPointSizeF(7.5);
+    // The result sits right under its title, so that two lines of it end clear of the next.
+    const int labelTop = runTestList->fontMetrics().height();
+    const int labelHeight = kRowHeight - labelTop - kResultGap;
     for (int i = 0; i < kDiagnosticLineCount; ++i) {
         const int top = kListTop + i * kRowHeight;
         auto* label = new QLabel(kNotTestedLabel, this);
         label->setObjectName(QStringLiteral("labTest%1").arg(i + 1));
         label->setFont(small);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(DiagnosticTestList::kTextOffset, top + kLabelTop,
-                           kExplanationLeft - DiagnosticTestList::kTextOffset - 4,
-                           kRowHeight - kLabelTop);
+        label->setGeometry(DiagnosticTestList::kTextOffset, top + labelTop,
+                           kExplanationLeft - DiagnosticTestList::kTextOffset - 4, labelHeight);
         labTest[static_cast<std::size_t>(i)] = label;
         auto* area = new QWidget(this);
         area->setObjectName(QStringLiteral("hoverArea%1").arg(i + 1));

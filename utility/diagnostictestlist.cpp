@@ -33,9 +33,10 @@ void DiagnosticTestList::setRowHeight(int rowHeight) {
     update();
 }
 
-void DiagnosticTestList::setColumns(int pictureLeft, int textLeft) {
+void DiagnosticTestList::setColumns(int pictureLeft, int textLeft, bool textByPicture) {
     m_pictureLeft = pictureLeft;
     m_textLeft = textLeft;
+    m_textByPicture = textByPicture;
     update();
 }
 
@@ -55,7 +56,9 @@ void DiagnosticTestList::paintEvent(QPaintEvent*) {
         const QPixmap picture = m_pictures.value(m_states.at(i));
         if (!picture.isNull())
             painter.drawPixmap(QRect(m_pictureLeft, top + 2, kPictureSize, kPictureSize), picture);
-        painter.drawText(QRect(m_textLeft, top, width() - m_textLeft, textHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, m_lines.at(i));
+        const QRect text = m_textByPicture
+                               ? QRect(m_textLeft, top + 2, width() - m_textLeft, kPictureSize)
+                               : QRect(m_textLeft, top, width() - m_textLeft, textHeight);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, m_lines.at(i));
     }
 }

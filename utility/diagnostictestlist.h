@@ -23,8 +23,9 @@ public:
     // Rows are `rowHeight` apart; the text sits at the top of its row.
     void setRowHeight(int rowHeight);
     int rowHeight() const { return m_rowHeight; }
-    // Where the pictures and the texts start, from the left edge.
-    void setColumns(int pictureLeft, int textLeft);
+    // Where the pictures and the texts start, from the left edge; `textByPicture` sets each
+    // text level with the middle of its picture instead of at the top of its row.
+    void setColumns(int pictureLeft, int textLeft, bool textByPicture = false);
 
     int lineCount() const { return static_cast<int>(m_lines.size()); }
     QString lineText(int index) const { return m_lines.value(index); }
@@ -42,4 +43,5 @@ private:
     int m_rowHeight = 25;
     int m_pictureLeft = kPictureOffset;
     int m_textLeft = kTextOffset;
+    bool m_textByPicture = false;
 };

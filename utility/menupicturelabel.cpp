@@ -1,5 +1,6 @@
 #include "utility/menupicturelabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,6 +17,7 @@ MenuPictureLabel::MenuPictureLabel(int tag, QWidget* parent)
     , m_tag(tag) {
     setFixedSize(kWidth, kHeight);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     QFont bold = font();
     bold.setPointSize(10);
     bold.setBold(true);
@@ -43,6 +45,31 @@ void MenuPictureLabel::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRect(0, top, width(), height() - top),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_caption);
+    if (!hasFocus())
+        return;
+    QPen frame(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+}
+
+void MenuPictureLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MenuPictureLabel::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void MenuPictureLabel::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void MenuPictureLabel::mouseReleaseEvent(QMouseEvent* event) {

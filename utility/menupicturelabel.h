@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A menu item of the utility window: a picture above a bold caption that wraps, with a hand
-// cursor and a hint. Its tag is the index of the page it opens.
+// cursor and a hint. Its tag is the index of the page it opens. Tab reaches it, Return or
+// Space starts it as a click does, and a focused item shows a focus frame.
 class MenuPictureLabel final : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int m_tag;

@@ -61,6 +61,8 @@ QFormLayout* makeFieldRows() {
 QPushButton* makePageButton(const QString& text, const char* objectName, QWidget* parent) {
     auto* button = makeNamed<QPushButton>(objectName, text, parent);
     button->setCursor(Qt::PointingHandCursor);
+    // Return starts a focused button too, as in the program's dialogs.
+    button->setAutoDefault(true);
     button->setMinimumSize(std::max(96, button->sizeHint().width() + 16), 27);
     return button;
 }

@@ -180,6 +180,7 @@ void TfrmMain::buildBottomBar() {
     labCopyWrite->setEnabled(false);
     btnClose = new QPushButton(kClose, this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setAutoDefault(true); // Return starts it when it has the focus
     btnClose->setGeometry(kClientWidth - 87, top + (kBottomHeight - 25) / 2, 75, 25);
     m_panel.watchHelp(btnClose, kMenuHelpNumber);
     m_panel.btnClose = btnClose;

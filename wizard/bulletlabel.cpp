@@ -10,6 +10,7 @@ BulletLabel::BulletLabel(const QString& text, QWidget* parent)
     setFont(bold);
     setContentsMargins(kTextIndent, 0, 0, 0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMinimumHeight(kBulletSize + 1);
 }
 
 const QPixmap& BulletLabel::bullet() {

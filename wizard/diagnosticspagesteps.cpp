@@ -1,14 +1,73 @@
 // The diagnostics page's router steps.
+#include "config/appcontext.h"
+#include "platform/messagepresenter.h"
+#include "utility/diagnostictestlist.h"
+#include "wizard/diagnosisrun.h"
 #include "wizard/diagnosticstestpage.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/waitcursor.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr int kRefusedPasswordMessage = 1;
+constexpr int kPassedMessage = 30;
+
+} // namespace
 
 void DiagnosticsTestPage::connectSteps() {}
 
-void DiagnosticsTestPage::btnDiagnoseClick() {}
+void DiagnosticsTestPage::btnDiagnoseClick() {
+    AppContext& app = context();
+    if (app.HelpDeskMode)
+        return;
+    WaitCursor hourglass;
+    btnDiagnose->setEnabled(false);
+    DiagnosisRun diagnosis(app, m_wizard.session(), m_wizard.RouterLogonResult());
+    diagnosis.setRowChanged([this](int row, TestRowState state) {
+        runTestList->setLineState(row, static_cast<int>(state));
+    });
+    const DiagnosisOutcome outcome = diagnosis.run(readDiagnosisSettings(app.setupIni));
+    MessagePresenter& presenter = *app.presenter;
+    if (outcome.logonRefused) {
+        hourglass.restore();
+        presenter.showAppMessage(kRefusedPasswordMessage);
+        m_wizard.endProgram();
+        return;
+    }
+    if (outcome.failedTest != DiagnosisTest::None) {
+        hourglass.restore();
+        // The Internet check gives Diagnose back only after its message.
+        const bool enableFirst = outcome.failedTest != DiagnosisTest::Internet;
+        btnDiagnose->setEnabled(enableFirst);
+        presenter.showAppMessage(outcome.message);
+        btnDiagnose->setEnabled(true);
+        return;
+    }
+    btnDiagnose->setEnabled(true);
+    if (!outcome.passed)
+        return;
+    m_wizard.state.DiagnosticsPassed = true;
+    presenter.showAppMessage(kPassedMessage);
+    hourglass.restore();
+    m_wizard.btnNext->setEnabled(true);
+    m_wizard.btnNextClick();
+}
 
-void DiagnosticsTestPage::sb1Click() {}
+// The explanation buttons of help-desk mode show what each failure would say.
+void DiagnosticsTestPage::sb1Click() {
+    context().presenter->showAppMessage(3);
+}
 
-void DiagnosticsTestPage::sb2Click() {}
+void DiagnosticsTestPage::sb2Click() {
+    context().presenter->showAppMessage(5);
+}
 
-void DiagnosticsTestPage::sb3Click() {}
+void DiagnosticsTestPage::sb3Click() {
+    context().presenter->showAppMessage(10);
+}
 
-void DiagnosticsTestPage::sb4Click() {}
+void DiagnosticsTestPage::sb4Click() {
+    context().presenter->showAppMessage(11);
+}

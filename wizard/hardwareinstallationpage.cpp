@@ -36,6 +36,8 @@ HardwareInstallationPage::HardwareInstallationPage(TfrmWizzard& wizard)
     m_stack->setSpacing(0);
     m_stack->addStretch();
     panelInstall->setWidget(m_content);
+    // The scroll box shows the window's background through it.
+    m_content->setAutoFillBackground(false);
 }
 
 void HardwareInstallationPage::enterPage() {

@@ -61,9 +61,23 @@ void LineVerificationPage::enterPage() {
                        "window. Open it in your web browser, check your line there, then come "
                        "back here and press Next.\n\n") +
         m_address);
+    btnOpenInBrowser->setEnabled(webAddress(m_address).isValid());
 #endif
 }
 
+// Only a web address goes to the desktop's opener: anything else (a local file, a program's
+// scheme) could start something other than a browser.
 void LineVerificationPage::btnOpenInBrowserClick() {
-    QDesktopServices::openUrl(QUrl::fromUserInput(m_address));
+    const QUrl address = webAddress(m_address);
+    if (address.isValid())
+        QDesktopServices::openUrl(address);
+}
+
+QUrl LineVerificationPage::webAddress(const QString& text) {
+    const QUrl address(text.trimmed(), QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || address.host().isEmpty() ||
+        (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
+        return {};
+    return address;
 }

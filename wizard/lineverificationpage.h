@@ -2,6 +2,8 @@
 
 #include "wizard/wizardpage.h"
 
+#include <QUrl>
+
 class QLabel;
 class QPushButton;
 
@@ -19,6 +21,8 @@ public:
     QString address() const { return m_address; }
     // True when the page shows the address itself.
     static bool hasWebView();
+    // `text` as an http or https address with a host; invalid for anything else.
+    static QUrl webAddress(const QString& text);
 
     // Without a web view: the note and the button that opens the address in the browser.
     QLabel* labNoBrowser = nullptr;

@@ -1,6 +1,91 @@
 // The security page's router step.
+#include "config/appcontext.h"
+#include "platform/messagepresenter.h"
+#include "utility/wirelesskeyfilter.h"
 #include "wizard/managementsecuritypage.h"
+#include "wizard/plaininput.h"
+#include "wizard/securityapply.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/waitcursor.h"
 
-void ManagementSecurityPage::connectSteps() {}
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 
-void ManagementSecurityPage::btnUpdateAdminPasswordClick() {}
+namespace {
+
+constexpr int kAppliedMessage = 29;
+
+// editSSIDKeyPress on the network name and the key: typed punctuation that the router's
+// console would misread is dropped. Pasted text is checked on Apply instead.
+class NetworkKeyFilter final : public QObject {
+public:
+    NetworkKeyFilter(const AppContext& context, QObject* parent)
+        : QObject(parent)
+        , m_context(context) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || m_context.HelpDeskMode)
+            return QObject::eventFilter(watched, event);
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        return typed.size() == 1 && isDroppedNetworkKey(typed.front());
+    }
+
+private:
+    const AppContext& m_context;
+};
+
+} // namespace
+
+void ManagementSecurityPage::connectSteps() {
+    auto* filter = new NetworkKeyFilter(context(), this);
+    editSSID->installEventFilter(filter);
+    editSecurityKey->installEventFilter(filter);
+}
+
+void ManagementSecurityPage::btnUpdateAdminPasswordClick() {
+    AppContext& app = context();
+    if (app.HelpDeskMode)
+        return;
+    const SecurityInput input{editNewPassword->text(), ediConfirmPassword->text(), editSSID->text(),
+                              editSecurityKey->text()};
+    const TWirelessInfo& wireless = m_wizard.records.WirelessSettings;
+    const QList<std::pair<SecurityFocus, QLineEdit*>> boxes = {
+        {SecurityFocus::NewPassword, editNewPassword},
+        {SecurityFocus::Confirmation, ediConfirmPassword},
+        {SecurityFocus::NetworkName, editSSID},
+        {SecurityFocus::Key, editSecurityKey}};
+    const SecurityFocus refused = CheckSecurityInput(*app.presenter, wireless, input);
+    for (const auto& [focus, box] : boxes) {
+        if (focus == refused) {
+            box->setFocus();
+            return;
+        }
+    }
+    const QList<std::pair<QLineEdit*, QString>> sent = {
+        {editNewPassword, QStringLiteral("new password")},
+        {editSSID, QStringLiteral("wireless network name")},
+        {editSecurityKey, QStringLiteral("wireless key")}};
+    for (const auto& [box, name] : sent) {
+        if (!checkPlainInput(app, box->text(), name)) {
+            box->setFocus();
+            return;
+        }
+    }
+    btnUpdateAdminPassword->setEnabled(false);
+    m_wizard.btnCancel->hide();
+    WaitCursor hourglass;
+    const bool applied =
+        ApplySecurity(app, m_wizard.session(), *app.progress, wireless, input, this);
+    hourglass.restore();
+    if (!applied) {
+        btnUpdateAdminPassword->setEnabled(true);
+        m_wizard.btnCancel->show();
+        return;
+    }
+    app.presenter->showAppMessage(kAppliedMessage);
+    m_wizard.state.AdminPasswordApplied = true;
+    m_wizard.btnCancel->show();
+    m_wizard.FinishWizard();
+}

@@ -9,6 +9,7 @@
 #include "router/routersession.h"
 #include "wizard/routersearch.h"
 #include "wizard/tfrmwizzard.h"
+#include "wizard/wizardbusy.h"
 #include "wizard/wizardpagenames.h"
 
 #include <QComboBox>
@@ -133,7 +134,12 @@ void NetworkConnectionSetupPage::rebuildCardList() {
 
 void NetworkConnectionSetupPage::connectThroughCard() {
     const QString routerIp = ReadRouterAddress(context().setupIni);
-    if (m_wizard.session().ConnectRouter(routerIp)) {
+    bool connected = false;
+    {
+        const WizardBusy busy(m_wizard);
+        connected = m_wizard.session().ConnectRouter(routerIp);
+    }
+    if (connected) {
         m_wizard.tickStep(m_wizard.pageIndex(name()));
         m_wizard.openPage(WizardPages::DiagnosticsTest);
         m_wizard.state.NetworkStepDone = true;

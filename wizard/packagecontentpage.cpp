@@ -38,7 +38,8 @@ PackageContentPage::PackageContentPage(TfrmWizzard& wizard)
     imageContent->hide();
     imagePlayContentVideo = new PictureButton(this);
     imagePlayContentVideo->setObjectName(QStringLiteral("imagePlayContentVideo"));
-    imagePlayContentVideo->setGeometry(kWidth - 119, kPanelHeight - 10, 107, 50);
+    // The same play button and caption as a hardware item's, in the strip under the items.
+    imagePlayContentVideo->setGeometry(420, kHeight - 50, 107, 50);
     m_wizard.watchHelp(imagePlayContentVideo, kPlayVideoHelp);
     labPlayContentVideo = new QLabel(QStringLiteral("Play Video"), this);
     labPlayContentVideo->setObjectName(QStringLiteral("labPlayContentVideo"));
@@ -46,8 +47,7 @@ PackageContentPage::PackageContentPage(TfrmWizzard& wizard)
     bold.setBold(true);
     labPlayContentVideo->setFont(bold);
     labPlayContentVideo->adjustSize();
-    labPlayContentVideo->move(kWidth - 119 - labPlayContentVideo->width() - 8,
-                              kPanelHeight + (40 - labPlayContentVideo->height()) / 2);
+    labPlayContentVideo->move(460, kHeight - 50 + 18);
     labPlayContentVideo->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(imagePlayContentVideo, &PictureButton::clicked, this,
             [this] { m_wizard.videoPlayback->imagePlayContentVideoClick(); });

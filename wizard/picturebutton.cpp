@@ -5,7 +5,7 @@
 PictureButton::PictureButton(QWidget* parent)
     : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
-    setAlignment(Qt::AlignCenter);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void PictureButton::setPictures(const QPixmap& normal, const QPixmap& hover,
@@ -24,8 +24,12 @@ void PictureButton::showNormal() {
 }
 
 void PictureButton::showPicture(const QPixmap& picture) {
-    if (!picture.isNull())
-        setPixmap(picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (picture.isNull())
+        return;
+    // Shown as drawn; only a picture larger than the button is made smaller.
+    const bool fits = picture.width() <= width() && picture.height() <= height();
+    setPixmap(fits ? picture
+                   : picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void PictureButton::enterEvent(QEnterEvent* event) {

@@ -4,7 +4,8 @@
 #include <QPixmap>
 
 // A picture that works as a button: its normal picture, another while the pointer is over it
-// and a third while it is pressed. A missing picture keeps the one before it in that order.
+// and a third while it is pressed. A missing picture keeps the one before it in that order. The
+// picture sits at the button's left, as drawn, so a caption can stand beside it.
 class PictureButton final : public QLabel {
     Q_OBJECT
 

@@ -1,6 +1,68 @@
 // The ISP account page's router step.
+#include "config/appcontext.h"
+#include "platform/messagepresenter.h"
+#include "router/commands/ispaccount.h"
+#include "wizard/plaininput.h"
 #include "wizard/routerconfigurationpage.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/waitcursor.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kNoUserNameMessage = 43;
+constexpr int kNoPasswordMessage = 44;
+constexpr int kStoredMessage = 25;
+constexpr int kNotStoredMessage = 7;
+
+} // namespace
 
 void RouterConfigurationPage::connectSteps() {}
 
-void RouterConfigurationPage::btnSubmitUsernamePasswordClick() {}
+void RouterConfigurationPage::btnSubmitUsernamePasswordClick() {
+    AppContext& app = context();
+    if (app.HelpDeskMode)
+        return;
+    MessagePresenter& presenter = *app.presenter;
+    if (editUserName->text().isEmpty()) {
+        presenter.showAppMessage(kNoUserNameMessage);
+        editUserName->setFocus();
+        return;
+    }
+    if (editPassword->text().isEmpty()) {
+        presenter.showAppMessage(kNoPasswordMessage);
+        editPassword->setFocus();
+        return;
+    }
+    // The domain entry follows the name directly: "jane" and "@quokka.net" are one account.
+    const QString accountName = readFlag(QStringLiteral("activeateUsenameList"))
+                                    ? editUserName->text() + cbUserNameList->currentText()
+                                    : editUserName->text();
+    if (!checkPlainInput(app, accountName, QStringLiteral("user name"))) {
+        editUserName->setFocus();
+        return;
+    }
+    if (!checkPlainInput(app, editPassword->text(), QStringLiteral("password"))) {
+        editPassword->setFocus();
+        return;
+    }
+    for (QPushButton* button : {btnSubmitUsernamePassword, m_wizard.btnNext, m_wizard.btnPrevious})
+        button->setEnabled(false);
+    WaitCursor hourglass;
+    const bool stored =
+        SaveISPInfo(m_wizard.session(), *app.progress, accountName, editPassword->text());
+    hourglass.restore();
+    if (stored) {
+        presenter.showAppMessage(kStoredMessage);
+        m_wizard.btnNext->setEnabled(true);
+        m_wizard.state.IspAccountSubmitted = true;
+        m_wizard.btnNextClick();
+    } else {
+        presenter.showAppMessage(kNotStoredMessage);
+    }
+    btnSubmitUsernamePassword->setEnabled(true);
+    m_wizard.btnPrevious->setEnabled(true);
+}

@@ -1,5 +1,7 @@
 #include "wizard/routersearch.h"
 
+#include "router/routeraddress.h"
+
 namespace {
 
 constexpr qint32 kConnected = 2;
@@ -22,8 +24,11 @@ bool suitsAsDefault(const TNetworkCardInfo& card) {
 
 int FindRouterCard(const NetworkCardTable& table, const QString& routerIp,
                    const QString& routerIpRange) {
+    // An address may carry ":port"; the adapters know the router by its host alone.
+    const RouterAddress address = parseRouterAddress(routerIp);
+    const QString host = address.valid ? address.host : routerIp;
     for (int i = 0; i < table.size(); ++i) {
-        if (leadsToRouter(table.at(i), routerIp, routerIpRange))
+        if (leadsToRouter(table.at(i), host, routerIpRange))
             return i;
     }
     return -1;

@@ -1,10 +1,55 @@
 // The ISP test page's router steps.
+#include "config/appcontext.h"
+#include "platform/messagepresenter.h"
+#include "utility/diagnostictestlist.h"
+#include "wizard/isptestrun.h"
 #include "wizard/testispsettingspage.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/waitcursor.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr int kPassedMessage = 32;
+
+} // namespace
 
 void TestIspSettingsPage::connectSteps() {}
 
-void TestIspSettingsPage::btnTestISPClick() {}
+// No connection of its own: the test runs on the one the diagnosis logged on with.
+void TestIspSettingsPage::btnTestISPClick() {
+    AppContext& app = context();
+    if (app.HelpDeskMode)
+        return;
+    btnTestISP->setEnabled(false);
+    WaitCursor hourglass;
+    IspTestRun test(app, m_wizard.session(), m_wizard.RouterLogonResult());
+    test.setRowChanged([this](int row, TestRowState state) {
+        runISPTestList->setLineState(row, static_cast<int>(state));
+    });
+    const IspTestOutcome outcome = test.run(readIspTestSettings(app.setupIni));
+    MessagePresenter& presenter = *app.presenter;
+    if (outcome.failedTest != IspTest::None) {
+        hourglass.restore();
+        presenter.showAppMessage(outcome.message);
+        btnTestISP->setEnabled(true);
+        return;
+    }
+    btnTestISP->setEnabled(true);
+    if (!outcome.passed)
+        return;
+    presenter.showAppMessage(kPassedMessage);
+    hourglass.restore();
+    m_wizard.state.IspTestPassed = true;
+    m_wizard.btnNext->setEnabled(true);
+    m_wizard.btnNextClick();
+}
 
-void TestIspSettingsPage::sb5Click() {}
+void TestIspSettingsPage::sb5Click() {
+    context().presenter->showAppMessage(13);
+}
 
-void TestIspSettingsPage::sb6Click() {}
+void TestIspSettingsPage::sb6Click() {
+    context().presenter->showAppMessage(11);
+}

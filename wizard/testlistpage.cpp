@@ -11,7 +11,7 @@ DiagnosticTestList* create(QWidget* page, const char* objectName, int top, int r
     auto* list = new DiagnosticTestList(page);
     list->setObjectName(QString::fromLatin1(objectName));
     list->setRowHeight(kRowHeight);
-    list->setColumns(kPictureLeft, kTextLeft);
+    list->setColumns(kPictureLeft, kTextLeft, true);
     list->setGeometry(0, top, page->width(), rows * kRowHeight + 4);
     return list;
 }

@@ -29,11 +29,13 @@
 #include "wizard/wizardpictures.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
@@ -330,8 +332,20 @@ void TfrmWizzard::endProgram(int code) {
 }
 
 void TfrmWizzard::closeEvent(QCloseEvent* event) {
+    if (m_busy > 0) {
+        event->ignore();
+        m_closePending = true;
+        return;
+    }
     QWidget::closeEvent(event);
     FormClose();
+}
+
+void TfrmWizzard::endOperation() {
+    if (--m_busy > 0 || !m_closePending)
+        return;
+    m_closePending = false;
+    QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void TfrmWizzard::FormClose() {

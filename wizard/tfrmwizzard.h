@@ -119,6 +119,11 @@ public:
     void IdleKeyCheck();
     const HeldKeys& heldKeys() const { return m_heldKeys; }
 
+    // An operation under way (see WizardBusy); the window's close waits for the last to end.
+    void beginOperation() { ++m_busy; }
+    void endOperation();
+    bool isBusy() const { return m_busy > 0; }
+
     // Ends the program with `code`: the window closes (closing the router socket first).
     void endProgram(int code = 0);
     int exitCode() const { return m_exitCode; }
@@ -204,6 +209,8 @@ private:
     bool m_idleCheckQueued = false;
     bool m_centred = false;
     bool m_closed = false;
+    int m_busy = 0;
+    bool m_closePending = false;
     int m_exitCode = 0;
     // A drag the window does itself where the platform cannot move it.
     bool m_dragging = false;

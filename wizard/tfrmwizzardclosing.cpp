@@ -9,6 +9,7 @@
 #include "router/routersession.h"
 #include "wizard/managementsecuritypage.h"
 #include "wizard/tfrmwizzard.h"
+#include "wizard/wizardbusy.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -51,6 +52,7 @@ void TfrmWizzard::FinishWizard() {
 
 // The save always waits all sixteen passes; the prompt only fills the bar.
 void TfrmWizzard::saveRouterConfiguration() {
+    const WizardBusy busy(*this);
     Progress* progress = m_context.progress;
     if (progress != nullptr)
         progress->show(QStringLiteral("Saving information to ADSL Router...."), kSaveRange);

@@ -6,6 +6,7 @@
 #include "messages/tfrmhelpdeskinfo.h"
 #include "wizard/tfrmwizzard.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -58,8 +59,9 @@ void TfrmWizzard::moveEvent(QMoveEvent* event) {
 }
 
 // Every bare part of the window, the title bar and the welcome picture pass their presses on
-// to here. The window manager moves the window where it can; elsewhere the window follows the
-// pointer itself.
+// to here. On Wayland only the compositor can move a window, so it is asked to; elsewhere the
+// window follows the pointer itself (Qt 6.4 hands X11 window managers the press's position in
+// the window instead of on the screen, and the window jumps).
 void TfrmWizzard::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
@@ -70,7 +72,8 @@ void TfrmWizzard::mousePressEvent(QMouseEvent* event) {
 
 void TfrmWizzard::panelTitelMouseDown(QMouseEvent* event) {
     event->accept();
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove())
+    const bool wayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+    if (wayland && windowHandle() != nullptr && windowHandle()->startSystemMove())
         return;
     m_dragging = true;
     m_dragOffset = event->globalPosition().toPoint() - pos();

@@ -1,20 +1,193 @@
 // The VoIP page's router step and its custom SIP settings.
+#include "config/appcontext.h"
+#include "platform/messagepresenter.h"
+#include "router/commands/routersettingsstate.h"
+#include "router/commands/tfrmcustomvoipsettings.h"
+#include "wizard/plaininput.h"
+#include "wizard/tfrmwizzard.h"
 #include "wizard/voipsetuppage.h"
+#include "wizard/voipsubmit.h"
 
-void VoipSetupPage::connectSteps() {}
+#include <functional>
+#include <tuple>
 
-void VoipSetupPage::btnSubmitVOIPClick() {}
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 
-void VoipSetupPage::btnLine1CustumSettingsClick() {}
+namespace {
 
-void VoipSetupPage::btnLine2CustumSettingsClick() {}
+constexpr int kStoredMessage = 27;
+constexpr int kSetUpQuestion = 38;
 
-void VoipSetupPage::editVoIPPassword1Enter() {}
+// Runs the page's enter and exit handlers of a box as it gains and loses the focus.
+class FocusHandlers final : public QObject {
+public:
+    FocusHandlers(QWidget* box, std::function<void()> enter, std::function<void()> exit)
+        : QObject(box)
+        , m_enter(std::move(enter))
+        , m_exit(std::move(exit)) {
+        box->installEventFilter(this);
+    }
 
-void VoipSetupPage::editVoIPPassword1Exit() {}
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            m_enter();
+        else if (event->type() == QEvent::FocusOut)
+            m_exit();
+        return QObject::eventFilter(watched, event);
+    }
 
-void VoipSetupPage::editVoIPPassword2Enter() {}
+private:
+    std::function<void()> m_enter;
+    std::function<void()> m_exit;
+};
 
-void VoipSetupPage::editVoIPPassword2Exit() {}
+void maskOnEnter(QLineEdit* box) {
+    box->setEchoMode(QLineEdit::Password);
+}
 
-void VoipSetupPage::btnWhatsThisClick() {}
+// An empty box shows its text plainly again, so a user sees it was left empty.
+void maskOnExit(QLineEdit* box) {
+    box->setEchoMode(box->text().isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+struct PlainField {
+    QString value;
+    QString name;
+    QWidget* box;
+};
+
+// What each shown line with a number would send; line 2 without a number sends nothing of its
+// own or only factory values.
+QList<PlainField> fieldsToSend(const VoipSetupPage& page, const RouterSettingsState& records) {
+    QList<PlainField> fields;
+    const QList<std::tuple<QGroupBox*, QLineEdit*, QLineEdit*, QPushButton*, const TVoIPSetings*>>
+        lines = {{page.gbVoIP1, page.editVoIPNumber1, page.editVoIPPassword1,
+                  page.btnLine1CustumSettings, &records.Line1SipSettings},
+                 {page.gbVoIP2, page.editVoIPNumber2, page.editVoIPPassword2,
+                  page.btnLine2CustumSettings, &records.Line2SipSettings}};
+    int line = 0;
+    for (const auto& [group, number, password, custom, sip] : lines) {
+        ++line;
+        if (group->isHidden() || number->text().isEmpty())
+            continue;
+        const QString of = QStringLiteral(" of VoIP line %1").arg(line);
+        fields.append({number->text(), QStringLiteral("number") + of, number});
+        fields.append({password->text(), QStringLiteral("password") + of, password});
+        for (const QString& value : {sip->registrar, sip->registrarPort, sip->regExpires,
+                                     sip->userDomain, sip->outboundProxy, sip->outboundProxyPort})
+            fields.append({value, QStringLiteral("custom SIP settings") + of, custom});
+    }
+    return fields;
+}
+
+// Refused before anything is sent or asked: the user is told which box, and it gets the focus.
+bool valuesArePlain(const AppContext& context, const QList<PlainField>& fields) {
+    for (const PlainField& field : fields) {
+        if (!checkPlainInput(context, field.value, field.name)) {
+            field.box->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void VoipSetupPage::connectSteps() {
+    new FocusHandlers(
+        editVoIPPassword1, [this] { editVoIPPassword1Enter(); },
+        [this] { editVoIPPassword1Exit(); });
+    new FocusHandlers(
+        editVoIPPassword2, [this] { editVoIPPassword2Enter(); },
+        [this] { editVoIPPassword2Exit(); });
+}
+
+void VoipSetupPage::btnSubmitVOIPClick() {
+    AppContext& app = context();
+    if (app.HelpDeskMode)
+        return;
+    const QList<QPushButton*> buttons = {m_wizard.btnNext, m_wizard.btnPrevious, m_wizard.btnCancel,
+                                         btnSubmitVOIP};
+    for (QPushButton* button : buttons)
+        button->setEnabled(false);
+    const auto giveBack = [&buttons] {
+        for (QPushButton* button : buttons)
+            button->setEnabled(true);
+    };
+    if (!valuesArePlain(app, fieldsToSend(*this, m_wizard.records))) {
+        giveBack();
+        return;
+    }
+    VoipSubmitInput input;
+    input.line1 = {!gbVoIP1->isHidden(), editVoIPNumber1->text(), editVoIPPassword1->text()};
+    input.line2 = {!gbVoIP2->isHidden(), editVoIPNumber2->text(), editVoIPPassword2->text()};
+    input.silenceSuppression = m_wizard.state.silenceSuppression;
+    input.rtpPort = m_wizard.state.RTPPort;
+    const VoipSubmitResult result =
+        SubmitVoipLines(m_wizard.session(), *app.progress, *app.presenter, m_wizard.records, input);
+    switch (result.focus) {
+    case VoipSubmitFocus::Number1:
+        editVoIPNumber1->setFocus();
+        break;
+    case VoipSubmitFocus::Password1:
+        editVoIPPassword1->setFocus();
+        break;
+    case VoipSubmitFocus::Password2:
+        editVoIPPassword2->setFocus();
+        break;
+    case VoipSubmitFocus::None:
+        break;
+    }
+    if (result.focus != VoipSubmitFocus::None || !result.outcome) {
+        giveBack();
+        return;
+    }
+    app.presenter->showAppMessage(kStoredMessage);
+    giveBack();
+    m_wizard.btnNextClick();
+}
+
+void VoipSetupPage::btnLine1CustumSettingsClick() {
+    if (context().HelpDeskMode)
+        return;
+    TVoIPSetings& settings = m_wizard.records.Line1SipSettings;
+    EditCustomSipSettings(QStringLiteral("Custom Settings for Line 1"), settings, settings, {},
+                          this);
+}
+
+void VoipSetupPage::btnLine2CustumSettingsClick() {
+    if (context().HelpDeskMode)
+        return;
+    TVoIPSetings& settings = m_wizard.records.Line2SipSettings;
+    EditCustomSipSettings(QStringLiteral("Custom Settings for Line 2"), settings, settings, {},
+                          this);
+}
+
+void VoipSetupPage::editVoIPPassword1Enter() {
+    if (!context().HelpDeskMode)
+        maskOnEnter(editVoIPPassword1);
+}
+
+void VoipSetupPage::editVoIPPassword1Exit() {
+    if (!context().HelpDeskMode)
+        maskOnExit(editVoIPPassword1);
+}
+
+void VoipSetupPage::editVoIPPassword2Enter() {
+    if (!context().HelpDeskMode)
+        maskOnEnter(editVoIPPassword2);
+}
+
+void VoipSetupPage::editVoIPPassword2Exit() {
+    if (!context().HelpDeskMode)
+        maskOnExit(editVoIPPassword2);
+}
+
+void VoipSetupPage::btnWhatsThisClick() {
+    if (!context().HelpDeskMode)
+        context().presenter->showWhatsThisOfMessage(kSetUpQuestion);
+}

@@ -52,8 +52,11 @@ void LauncherStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
 
 void LauncherStyle::polish(QWidget* widget) {
     QProxyStyle::polish(widget);
-    if (isHintWindow(widget))
-        widget->setMaximumWidth(kHintMaxWidth);
+    if (!isHintWindow(widget))
+        return;
+    widget->setMaximumWidth(kHintMaxWidth);
+    // A hint lies over the entries: a click on it belongs to what is beneath.
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 int LauncherStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

@@ -2,13 +2,16 @@
 
 #include "app/discstart/launcherpictures.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
 constexpr int kPictureGap = 10;
 constexpr int kVerticalPadding = 4;
+constexpr int kHintGap = 12;
 
 // Hints are plain operator text; as rich text they wrap inside the narrow hint window.
 QString hintMarkup(const QString& hint) {
@@ -51,6 +54,24 @@ void MenuItemLabel::paintEvent(QPaintEvent* /*event*/) {
     const QString shown =
         QFontMetrics(textFont).elidedText(text(), Qt::ElideRight, textRect.width());
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+}
+
+// The hint shows beside the page's captions, level with its entry, not under the pointer,
+// where it would cover the next entry's caption.
+bool MenuItemLabel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || toolTip().isEmpty())
+        return QLabel::event(event);
+    int captionsEnd = captionEnd();
+    if (parentWidget() != nullptr) {
+        for (const MenuItemLabel* entry : parentWidget()->findChildren<MenuItemLabel*>())
+            captionsEnd = qMax(captionsEnd, entry->x() + entry->captionEnd() - x());
+    }
+    QToolTip::showText(mapToGlobal(QPoint(captionsEnd + kHintGap, 0)), toolTip(), this, rect());
+    return true;
+}
+
+int MenuItemLabel::captionEnd() const {
+    return qMin(width(), indent() + fontMetrics().horizontalAdvance(text()));
 }
 
 void MenuItemLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -14,11 +14,14 @@ public:
     int tag() const { return m_tag; }
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
+    // Where the caption's text ends, from the label's left edge.
+    int captionEnd() const;
 
 signals:
     void clicked(int tag);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

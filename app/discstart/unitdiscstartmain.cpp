@@ -22,6 +22,8 @@ constexpr int kClientWidth = 418;
 constexpr int kClientHeight = 453;
 constexpr int kBandHeight = 41;
 constexpr int kStartFailedMessage = 17;
+// Buttons keep the footer's left margin from the right edge too.
+constexpr int kButtonLeft = kClientWidth - 10 - 75;
 
 QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent,
                         const QRect& geometry) {
@@ -88,7 +90,7 @@ void TfrmDiscstartMain::buildLayout() {
     panelMain =
         makeBand(QStringLiteral("panelMain"), this, {0, kBandHeight, kClientWidth, mainHeight});
     btnBack = makeButton(QStringLiteral("btnBack"), QStringLiteral("Back"), panelMain,
-                         {340, 340, 75, 25});
+                         {kButtonLeft, 340, 75, 25});
     btnBack->hide();
 
     panelBottom = makeBand(QStringLiteral("panelBottom"), this,
@@ -99,7 +101,7 @@ void TfrmDiscstartMain::buildLayout() {
     labCopyWrite->setGeometry(10, 15, 320, kBandHeight - 15);
     labCopyWrite->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     btnExit = makeButton(QStringLiteral("btnExit"), QStringLiteral("Exit"), panelBottom,
-                         {340, 8, 75, 25});
+                         {kButtonLeft, 8, 75, 25});
 }
 
 void TfrmDiscstartMain::ReadMenuTexts() {

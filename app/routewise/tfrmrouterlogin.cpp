@@ -128,6 +128,12 @@ void TfrmRouterLogin::buildControls() {
     BitBtn1->setAutoDefault(false);
     setHelpContext(BitBtn1, 4);
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmRouterLogin::BitBtn1Click);
+
+    labLoggingOn = new QLabel(QStringLiteral("Logging on..."), this);
+    labLoggingOn->setObjectName(QStringLiteral("labLoggingOn"));
+    labLoggingOn->setGeometry(16, 114, 104, 25);
+    labLoggingOn->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    labLoggingOn->hide();
 }
 
 QString TfrmRouterLogin::routerAddress() const {
@@ -189,6 +195,7 @@ void TfrmRouterLogin::btnOKClick() {
     m_loggingOn = true;
     WaitCursor cursor;
     btnOK->setEnabled(false);
+    labLoggingOn->show();
     if (m_context.HelpDeskMode) {
         m_routerLogonResult.logonOk = true;
     } else {
@@ -197,6 +204,7 @@ void TfrmRouterLogin::btnOKClick() {
         m_routerLogonResult = result;
     }
     m_loggingOn = false;
+    labLoggingOn->hide();
     if (m_routerLogonResult.logonOk) {
         accept();
         WriteStoredAdminPassword(m_context, editAdminPassword->text(), this);

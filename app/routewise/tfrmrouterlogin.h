@@ -41,6 +41,8 @@ public:
     QLineEdit* editAdminPassword = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    // Says that the logon is under way; the router may take many seconds to answer.
+    QLabel* labLoggingOn = nullptr;
 
     void done(int result) override;
 

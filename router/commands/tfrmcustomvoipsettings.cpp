@@ -10,6 +10,10 @@
 namespace {
 
 const char* const kHelpNumber = "helpNumber";
+constexpr int kDesignWidth = 329;
+constexpr int kDesignHeight = 230;
+// A host name field shows a provider's usual names whole ("sip.provider.example.net").
+constexpr int kHostNameCharacters = 32;
 
 struct ControlHelp {
     QWidget* control;
@@ -25,7 +29,6 @@ TfrmCustomVoIPSettings::TfrmCustomVoIPSettings(QWidget* parent)
     m_ui->setupUi(this);
     // A fixed single border and a title without buttons: the dialog ends through its own.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(329, 230);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -36,6 +39,7 @@ TfrmCustomVoIPSettings::TfrmCustomVoIPSettings(QWidget* parent)
     setFont(tahoma);
     setModal(true);
     setUpControls();
+    fitHostNames();
     connect(m_ui->btnOK, &QPushButton::clicked, this, &TfrmCustomVoIPSettings::btnOKClick);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &TfrmCustomVoIPSettings::btnCancelClick);
 }
@@ -69,6 +73,14 @@ void TfrmCustomVoIPSettings::setUpControls() {
             help.control->setToolTip(QString::fromUtf8(help.hint));
         help.control->installEventFilter(this);
     }
+}
+
+// The design's width clipped host names; the window grows to hold them, never shrinks.
+void TfrmCustomVoIPSettings::fitHostNames() {
+    const int hostWidth = fontMetrics().averageCharWidth() * kHostNameCharacters;
+    for (QLineEdit* edit : {m_ui->editResistar, m_ui->editUserDomain, m_ui->editOutProxyAddress})
+        edit->setMinimumWidth(hostWidth);
+    setFixedSize(qMax(kDesignWidth, sizeHint().width()), kDesignHeight);
 }
 
 void TfrmCustomVoIPSettings::setHelpHover(HelpHoverCallbacks hover) {

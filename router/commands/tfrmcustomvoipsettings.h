@@ -39,6 +39,7 @@ private:
     void componentMouseEnter(QWidget* control);
     void componentMouseLeave(QWidget* control);
     void setUpControls();
+    void fitHostNames();
 
     std::unique_ptr<Ui::TfrmCustomVoIPSettings> m_ui;
     HelpHoverCallbacks m_hover;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -62,10 +63,20 @@ void TestCustomSipDialog::showsFixedPortsAndRefresh() {
     QCOMPARE(field(&dialog, "editOutProxyAddress")->text(),
              QStringLiteral("proxy.provider.example"));
     QCOMPARE(field(&dialog, "editOutProxyPort")->text(), QStringLiteral("5060"));
-    QCOMPARE(dialog.size(), QSize(329, 230));
+    QVERIFY(dialog.width() >= 329);
+    QCOMPARE(dialog.height(), 230);
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Host names show whole.
+    for (const char* name : {"editResistar", "editUserDomain", "editOutProxyAddress"}) {
+        const QLineEdit* edit = field(&dialog, name);
+        const int room =
+            edit->width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(
+                     QStringLiteral("sip.provider.example.net")) <= room,
+                 name);
+    }
     saveScreenshot(&dialog, QStringLiteral("custom-sip-settings"));
 }
 

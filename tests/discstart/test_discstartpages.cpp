@@ -1,3 +1,4 @@
+#include "app/discstart/launcherstyle.h"
 #include "app/discstart/menuitemlabel.h"
 #include "app/discstart/unitdiscstartmain.h"
 #include "tests/discstart/menufixture.h"
@@ -6,7 +7,9 @@
 #include "tests/support/scriptedpresenter.h"
 #include "tests/support/testpaths.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -30,12 +33,27 @@ private slots:
     void subPagesNest();
     void activationKeepsTheSubPage();
     void demoKitShowsItsMenu();
+    void buttonsKeepTheFootersMargin();
+    void hintLiesBesideItsEntryAndTakesNoClick();
 
 private:
     void click(QWidget* widget);
 
     std::unique_ptr<MenuFixture> m_fixture;
 };
+
+namespace {
+
+QWidget* visibleHint() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->inherits("QTipLabel") && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void TestDiscstartPages::init() {
     m_fixture = std::make_unique<MenuFixture>();
@@ -189,6 +207,38 @@ void TestDiscstartPages::activationKeepsTheSubPage() {
     click(m_fixture->button("btnBack"));
     QCOMPARE(shownNumbers(window), QList<int>{1});
     QVERIFY(!m_fixture->button("btnBack")->isVisible());
+}
+
+void TestDiscstartPages::buttonsKeepTheFootersMargin() {
+    m_fixture->writeMenu({"MenuCount=1", "Menu1=Help", "SubMenu1=False", "MainMenu1=True"});
+    TfrmDiscstartMain& window = m_fixture->open();
+    click(entry(window, 1));
+    const int left = window.findChild<QLabel*>("labCopyWrite")->x();
+    for (const char* name : {"btnExit", "btnBack"}) {
+        QPushButton* button = m_fixture->button(name);
+        QCOMPARE(window.width() - button->mapTo(&window, QPoint(button->width(), 0)).x(), left);
+    }
+}
+
+void TestDiscstartPages::hintLiesBesideItsEntryAndTakesNoClick() {
+    QApplication::setStyle(new LauncherStyle);
+    m_fixture->writeMenu({"MenuCount=2", "Menu1=Guide", "SubMenu1=False",
+                          "Hint1=Reads the guide that came with the router, page by page",
+                          "Menu2=Utility", "SubMenu2=False"});
+    TfrmDiscstartMain& window = m_fixture->open();
+    QWidget* first = entry(window, 1);
+    QHelpEvent help(QEvent::ToolTip, QPoint(40, 5), first->mapToGlobal(QPoint(40, 5)));
+    QApplication::sendEvent(first, &help);
+    QWidget* hint = nullptr;
+    QTRY_VERIFY((hint = visibleHint()) != nullptr);
+    QVERIFY(hint->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Beside the caption, starting level with the entry (the desktop adds its pointer's
+    // height), not under the pointer over the next entry's caption.
+    const QLabel* caption = qobject_cast<QLabel*>(first);
+    const int captionEnd = caption->indent() + caption->fontMetrics().horizontalAdvance("Guide");
+    QVERIFY(hint->x() > first->mapToGlobal(QPoint(captionEnd, 0)).x());
+    QVERIFY(hint->y() < first->mapToGlobal(QPoint(0, first->height())).y() + 32);
+    saveScreenshot(&window, "discstart_hint");
 }
 
 void TestDiscstartPages::demoKitShowsItsMenu() {

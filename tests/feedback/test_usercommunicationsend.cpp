@@ -120,6 +120,7 @@ void TestUserCommunicationSend::supportMessageArrivesAtTheRelay() {
     QTest::mouseClick(button(&form, "btnSend"), Qt::LeftButton);
 
     QCOMPARE(fixture.presenter.systemTexts(), QStringList{supportCaption() + sentText()});
+    QCOMPARE(fixture.presenter.programMessageFailures(), QList<bool>{false});
     QVERIFY(!form.isVisible());
     const QJsonObject mail = sink.messages().value(0);
     QCOMPARE(mail.value(QStringLiteral("rcpt_tos")).toArray(),
@@ -210,6 +211,8 @@ void TestUserCommunicationSend::failedSendKeepsTheSupportMessage() {
     QTest::mouseClick(button(&form, "btnSend"), Qt::LeftButton);
 
     QCOMPARE(fixture.presenter.systemTexts(), QStringList{supportCaption() + notSentText()});
+    // A failure, told with the warning picture.
+    QCOMPARE(fixture.presenter.programMessageFailures(), QList<bool>{true});
     QVERIFY(form.isVisible());
     QCOMPARE(child<QLineEdit>(&form, "editName")->text(), QStringLiteral("Grace Hopper"));
     QCOMPARE(child<QLineEdit>(&form, "editEMail")->text(), QStringLiteral("grace@example.net"));

@@ -1,6 +1,7 @@
 #include "catalogfixture.h"
 #include "config/appcontext.h"
 #include "messages/dialogpresenter.h"
+#include "messages/messagepictures.h"
 #include "messages/tfrmmessage.h"
 #include "tests/support/screenshot.h"
 
@@ -78,6 +79,7 @@ private slots:
     void unreadableMessageAnswersOK_data();
     void unreadableMessageAnswersOK();
     void systemQuestions();
+    void programMessagesInTheProgramsDialog();
 
 private:
     QTemporaryDir m_dir;
@@ -101,6 +103,30 @@ void TestDialogPresenter::readsWhenShownWithTodaysValues() {
     });
     QCOMPARE(presenter.showAppMessage(11), 0);
     QCOMPARE(body, QStringLiteral("10.20.30.40 did not answer."));
+}
+
+// Notes the program writes itself look like its catalogue messages; a failure has the warning
+// picture.
+void TestDialogPresenter::programMessagesInTheProgramsDialog() {
+    DialogPresenter presenter(m_context);
+    for (const bool failure : {false, true}) {
+        QString body;
+        int picture = -1;
+        QTimer::singleShot(0, [&] {
+            TfrmMessage* form = activeModal<TfrmMessage>();
+            QVERIFY(form != nullptr);
+            body = labelText(form, "labInfo");
+            picture = form->pictureIndex();
+            if (failure)
+                saveScreenshot(form, QStringLiteral("program_message_failure"));
+            click(form, "btnOK");
+        });
+        presenter.showProgramMessage(QStringLiteral("Support"), QStringLiteral("Not sent."),
+                                     failure);
+        QCOMPARE(body, QStringLiteral("Not sent."));
+        QCOMPARE(picture, MessagePictureIndex(failure ? TUserMessageType::tmWarning
+                                                      : TUserMessageType::tmInfo));
+    }
 }
 
 void TestDialogPresenter::whatsThisFlowThroughThePresenter() {

@@ -1,3 +1,4 @@
+#include "messages/activityindicator.h"
 #include "messages/tfrmprogress.h"
 #include "tests/support/screenshot.h"
 
@@ -15,6 +16,7 @@ private slots:
     void everyShowStartsEmpty();
     void positionStopsAtTheEnds();
     void closeHidesIt();
+    void activityTurnsWithTheClock();
 };
 
 void TestTfrmProgress::looksAsDesigned() {
@@ -26,7 +28,14 @@ void TestTfrmProgress::looksAsDesigned() {
     QVERIFY(progress.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(progress.info()->pos(), QPoint(8, 16));
     QVERIFY(progress.info()->font().bold());
-    QCOMPARE(progress.bar()->geometry(), QRect(8, 40, 289, 22));
+    QCOMPARE(progress.bar()->geometry(), QRect(8, 40, 266, 22));
+    // A sign of life beside the bar, and corners cut away rather than painted black.
+    QVERIFY(progress.activity()->isVisible());
+    QCOMPARE(progress.activity()->geometry().left(), progress.bar()->geometry().right() + 7);
+    QVERIFY(!progress.mask().contains(QPoint(0, 0)));
+    QVERIFY(!progress.mask().contains(QPoint(309, 83)));
+    QVERIFY(progress.mask().contains(QPoint(155, 42)));
+    QVERIFY(!progress.testAttribute(Qt::WA_TranslucentBackground));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(qAbs(progress.geometry().center().x() - screen.center().x()) <= 1);
     saveScreenshot(&progress, QStringLiteral("progress"));
@@ -68,6 +77,14 @@ void TestTfrmProgress::closeHidesIt() {
     seam.close();
     QVERIFY(!progress.isVisible());
     QVERIFY(!progress.testAttribute(Qt::WA_QuitOnClose));
+}
+
+// Whatever the bar does, each repaint a second apart shows the ring turned on.
+void TestTfrmProgress::activityTurnsWithTheClock() {
+    TfrmProgress progress;
+    progress.show(QStringLiteral("Saving information to ADSL Router...."), 180);
+    const int first = progress.activity()->leadingDot();
+    QTRY_VERIFY(progress.activity()->leadingDot() != first);
 }
 
 QTEST_MAIN(TestTfrmProgress)

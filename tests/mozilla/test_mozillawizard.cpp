@@ -1,4 +1,3 @@
-#include "pc/browserstartpage.h"
 #include "tests/mozilla/mozillarun.h"
 #include "tests/mozilla/profiletree.h"
 #include "tests/startup/runfixture.h"
@@ -88,7 +87,6 @@ void TestMozillaWizard::mailPageAndClosingReachTheRealClients() {
     TfrmWizzard* wizard = run->wizard();
     QList<int> ends;
     wizard->programEnd = [&ends](int code) { ends.append(code); };
-    wizard->setBrowserStartPage = SetBrowserStartPage;
 
     wizard->btnNextClick();
     EmailSetupPage* mail = wizard->emailSetupPage;
@@ -103,6 +101,7 @@ void TestMozillaWizard::mailPageAndClosingReachTheRealClients() {
 
     wizard->state.AdminPasswordApplied = true;
     wizard->managementSecurityPage->cbDeafultWebsite->setChecked(true); // the user's tick
+    wizard->managementSecurityPage->cbSurvay->setChecked(false);        // no questionnaire
     QCOMPARE(wizard->btnCancel->text(), QStringLiteral("Skip"));
     QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
     QCOMPARE(ends, QList<int>{0});

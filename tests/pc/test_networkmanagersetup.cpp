@@ -33,6 +33,7 @@ private slots:
 private:
     TNetworkCardInfo read();
     QString profileValue(const QString& field);
+    QStringList connectionNames();
     bool waitFor(const std::function<bool(const TNetworkCardInfo&)>& done);
     void bringUpFixedProfile();
 
@@ -93,6 +94,16 @@ QString TestNetworkManagerSetup::profileValue(const QString& field) {
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+QStringList TestNetworkManagerSetup::connectionNames() {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_rig->busAddress());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("nmcli"), {"-g", "NAME", "connection", "show"});
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
 // Until NetworkManager has done what was asked: a lease takes some tens of milliseconds.
 bool TestNetworkManagerSetup::waitFor(const std::function<bool(const TNetworkCardInfo&)>& done) {
     for (int i = 0; i < 300; ++i) {
@@ -125,11 +136,14 @@ void TestNetworkManagerSetup::fixedAddressSwitchedToAutomaticTakesTheRoutersLeas
     QCOMPARE(pacer.sleeps(), (QList<int>{2000, 1000}));
 
     const QString router = m_rig->routerAddress();
-    QVERIFY(waitFor([&](const TNetworkCardInfo& card) { return card.DHCPServer == router; }));
+    // NetworkManager may name the lease's server a moment before the address is on.
+    const QString subnet = m_rig->address(1).chopped(1);
+    QVERIFY(waitFor([&](const TNetworkCardInfo& card) {
+        return card.DHCPServer == router && card.IPAddress.startsWith(subnet);
+    }));
     const TNetworkCardInfo after = read();
     QVERIFY(after.DHCPEnabled);
     QCOMPARE(after.ConnectionStatus, 2);
-    QVERIFY2(after.IPAddress.startsWith(m_rig->address(1).chopped(1)), qPrintable(after.IPAddress));
     QVERIFY(after.IPAddress != m_rig->address(51));
     QCOMPARE(after.DefaultGateway, router);
     QCOMPARE(after.DNSServer1, router);
@@ -214,6 +228,8 @@ void TestNetworkManagerSetup::unmanagedAdapterWithoutCableComesOnUnplugged() {
     QVERIFY(waitFor([](const TNetworkCardInfo& card) { return card.ConnectionStatus == 7; }));
     QVERIFY(m_rig->setCablePlugged(true));
     QVERIFY(waitFor([](const TNetworkCardInfo& card) { return card.ConnectionStatus == 2; }));
+    // It came on with the profile it had; none was added.
+    QCOMPARE(connectionNames(), QStringList{"pc-eth"});
 }
 
 void TestNetworkManagerSetup::adapterWithoutProfileGetsOne() {

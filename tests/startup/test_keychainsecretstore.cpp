@@ -159,12 +159,14 @@ void TestKeychainSecretStore::withNoKeyringNoneIsMade() {
     QVERIFY2(!calls.contains(QStringLiteral("CreateItem")), qPrintable(calls.join(',')));
 }
 
+// No session bus, or one with no keyring service on it: nothing is kept, and that is no
+// refusal to tell the user about.
 void TestKeychainSecretStore::withoutAKeyringNothingIsKept() {
     if (m_mode != "none")
-        QSKIP("this run has a session bus");
+        QSKIP("this run has a keyring");
     KeychainSecretStore store(kService, 3000);
     const QString name = QStringLiteral("Software/Quorra/K/LocalString");
-    QVERIFY(write(store, name, QStringLiteral("x")) != SecretWriteResult::Stored);
+    QCOMPARE(write(store, name, QStringLiteral("x")), SecretWriteResult::NoKeyring);
     QCOMPARE(store.readSecret(name), QString());
 }
 

@@ -159,14 +159,19 @@ void TestLogonDialog::okIsDisabledWithAnHourglassWhileLoggingOn() {
     m_dialog->show();
     bool disabled = false;
     bool hourglass = false;
+    bool saysSo = false;
     QTimer::singleShot(20, [&] {
         disabled = !m_dialog->btnOK->isEnabled() && m_dialog->BitBtn1->isEnabled();
+        saysSo = m_dialog->labLoggingOn->isVisible();
+        saveScreenshot(m_dialog.get(), QStringLiteral("routewise_logging_on"));
         hourglass = QApplication::overrideCursor() != nullptr &&
                     QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     });
     QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
     QVERIFY(disabled);
     QVERIFY(hourglass);
+    QVERIFY(saysSo);
+    QVERIFY(!m_dialog->labLoggingOn->isVisible());
 }
 
 void TestLogonDialog::failures_data() {

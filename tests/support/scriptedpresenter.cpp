@@ -27,6 +27,12 @@ void ScriptedPresenter::showSystemMessage(const QString& caption, const QString&
     m_systemTexts.append(caption + QStringLiteral(": ") + text);
 }
 
+void ScriptedPresenter::showProgramMessage(const QString& caption, const QString& text,
+                                           bool failure) {
+    m_systemTexts.append(caption + QStringLiteral(": ") + text);
+    m_programFailures.append(failure);
+}
+
 bool ScriptedPresenter::askSystemYesNo(const QString& caption, const QString& text) {
     m_systemTexts.append(caption + QStringLiteral(": ") + text);
     return m_yeses.isEmpty() ? true : m_yeses.takeFirst();
@@ -46,4 +52,5 @@ void ScriptedPresenter::clear() {
     m_prompts.clear();
     m_systemTexts.clear();
     m_informations.clear();
+    m_programFailures.clear();
 }

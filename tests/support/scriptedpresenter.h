@@ -15,6 +15,8 @@ public:
     void showWhatsThisOfMessage(int number) override { m_whatsThis.append(number); }
     bool askRetryCancel(const QString& text) override;
     void showSystemMessage(const QString& caption, const QString& text) override;
+    // Recorded with the system messages, "caption: text"; whether each told of a failure too.
+    void showProgramMessage(const QString& caption, const QString& text, bool failure) override;
     bool askSystemYesNo(const QString& caption, const QString& text) override;
     // Recorded as caption, title and text.
     void showInformation(const QString& caption, const QString& title,
@@ -34,6 +36,7 @@ public:
     const QStringList& promptTexts() const { return m_prompts; }
     const QStringList& systemTexts() const { return m_systemTexts; }
     const QList<QStringList>& informations() const { return m_informations; }
+    const QList<bool>& programMessageFailures() const { return m_programFailures; }
     void clear();
 
 private:
@@ -44,6 +47,7 @@ private:
     QList<int> m_whatsThis;
     QStringList m_prompts;
     QStringList m_systemTexts;
+    QList<bool> m_programFailures;
     std::function<void(int)> m_whenShown;
     QList<QStringList> m_informations;
 };

@@ -107,6 +107,17 @@ void TestDiagnosticsPage::healthyRouterPassesEveryLine() {
     QVERIFY(page->btnRunDiagnostics->isEnabled());
     QVERIFY(form->btnClose->isEnabled());
     QVERIFY(m_panel->routewise->RouterLogonResult().pcPingOk);
+    // Two-line results (lines 3, 4 and 7) end clear of the next title and inside the page.
+    for (const int line : {2, 3, 6}) {
+        const QLabel* label = page->labTest[static_cast<std::size_t>(line)];
+        if (!label->isVisible())
+            continue;
+        const int needed = label->fontMetrics().lineSpacing() + label->fontMetrics().height();
+        const int nextTitle = page->runTestList->y() + (line + 1) * page->runTestList->rowHeight();
+        QVERIFY2(label->y() + needed <= label->y() + label->height(), qPrintable(label->text()));
+        QVERIFY(label->y() + label->height() < nextTitle);
+        QVERIFY(label->y() + label->height() <= page->height());
+    }
     saveScreenshot(form, QStringLiteral("utility_diagnostics_passed_%1_lines").arg(lines));
 }
 

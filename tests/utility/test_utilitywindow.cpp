@@ -34,6 +34,8 @@ private slots:
     void closingAfterAWirelessSubmitRestarts();
     void closeDuringAStoreWaitsForIt();
     void menuLooksFinished();
+    void menuWorksFromTheKeyboard_data();
+    void menuWorksFromTheKeyboard();
     void helpDeskCompanionsAndPageTopics();
 
 private:
@@ -195,6 +197,37 @@ void TestUtilityWindow::menuLooksFinished() {
     QCOMPARE(m_form->labISP->pos(), QPoint(10, 30));
     QCOMPARE(m_form->labInternetPingTest->pos(), QPoint(209, 174));
     QCOMPARE(m_form->labISP->size(), QSize(177, 128));
+}
+
+void TestUtilityWindow::menuWorksFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// Tab goes from item to item and on to Close; Return or Space starts the focused item, and
+// Return on Close (now "Main Menu") comes back.
+void TestUtilityWindow::menuWorksFromTheKeyboard() {
+    QFETCH(int, key);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_form->labISP->setFocus();
+    QList<QWidget*> reached{QApplication::focusWidget()};
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget());
+    }
+    const QList<QWidget*> items{m_form->labAdmin, m_form->labWireless, m_form->labDiagnostics,
+                                m_form->labInternetPingTest, m_form->btnClose};
+    for (QWidget* item : items)
+        QVERIFY2(reached.contains(item), qPrintable(item->objectName()));
+    m_form->labAdmin->setFocus();
+    saveScreenshot(m_form, QStringLiteral("utility_menu_focus"));
+    QTest::keyClick(m_form->labAdmin, Qt::Key(key));
+    QCOMPARE(m_form->noteBookUtil->currentIndex(), m_form->labAdmin->tag());
+    m_form->btnClose->setFocus();
+    QTest::keyClick(m_form->btnClose, Qt::Key_Return);
+    QCOMPARE(m_form->noteBookUtil->currentIndex(), 0);
 }
 
 // Help-desk mode: the two companion windows come at the first activation, every page shows its

@@ -1,3 +1,4 @@
+#include "pc/networkcards.h"
 #include "platform/networkmanagerbackend.h"
 #include "router/routersession.h"
 #include "sim/simthread.h"
@@ -151,7 +152,11 @@ void TestNetworkPageSetupNm::fixedAddressTakesTheRoutersLeaseAndTheWizardReaches
     QCOMPARE(wizard.currentPageName(), WizardPages::DiagnosticsTest);
     run.reset();
 
-    // The next wizard run finds the leased adapter and connects to the router through it.
+    // The next wizard run finds the leased adapter and connects to the router through it, once
+    // the address that comes with the lease is on.
+    const QString card = QStringLiteral("veth Ethernet adapter (%1)").arg(m_rig->pcInterface());
+    QTRY_VERIFY(ReadNetworkCardInfo(*m_backend, {}, card)
+                    .IPAddress.startsWith(m_rig->address(1).chopped(1)));
     const int sessionsBefore = m_sim->sessionCount();
     std::unique_ptr<RoutewiseRun> again = startWizard();
     QVERIFY(again);

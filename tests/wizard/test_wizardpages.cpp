@@ -1,3 +1,6 @@
+#include "messages/tfrmapplicationhints.h"
+#include "messages/tfrmhelpdeskinfo.h"
+#include "router/routeraddress.h"
 #include "router/routersession.h"
 #include "tests/support/screenshot.h"
 #include "tests/wizard/wizardfixture.h"
@@ -6,6 +9,7 @@
 #include "wizard/diagnosticstestpage.h"
 #include "wizard/emailsetuppage.h"
 #include "wizard/hardwareinstallationpage.h"
+#include "wizard/lineverificationpage.h"
 #include "wizard/managementsecuritypage.h"
 #include "wizard/networkconnectionsetuppage.h"
 #include "wizard/packagecontentpage.h"
@@ -16,12 +20,15 @@
 #include "wizard/wizardpagenames.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace WP = WizardPages;
@@ -48,6 +55,11 @@ private slots:
     void emailKeepsWhatTheUserTyped();
     void securityPageReadsTheWirelessSettings();
     void helpDeskShowsTheExplanationButtons();
+    void helpDeskShowsEachPagesTopicAndTheControlsHints();
+    void quittingDeclinedAfterMessage14ShowsThePage();
+    void lineVerificationOpensTheAddress();
+    void onlyWebAddressesGoToTheBrowser_data();
+    void onlyWebAddressesGoToTheBrowser();
 };
 
 namespace {
@@ -163,7 +175,8 @@ void TestWizardPages::networkPageConnectsThroughTheAdapterThatLeadsThere() {
     WizardFixture fixture;
     QVERIFY(fixture.startRouter());
     fixture.enableOnly({WP::InstallationDiagram, WP::NetworkConnectionSetup, WP::DiagnosticsTest});
-    const QString router = fixture.base.sim.address();
+    // An adapter knows the router by its host; RouterIP carries the simulator's port too.
+    const QString router = parseRouterAddress(fixture.base.sim.address()).host;
     fixture.network().addAdapter(
         adapterWith(QStringLiteral("Other card"), NetworkLinkState::Connected, false,
                     QStringLiteral("10.0.0.5"), QStringLiteral("10.0.0.1")));
@@ -197,7 +210,9 @@ void TestWizardPages::networkPageWithoutARouterTellsAndGoesBack() {
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
     const QString router =
-        wizard->context().setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterIP"));
+        parseRouterAddress(wizard->context().setupIni.readString(QStringLiteral("MAIN"),
+                                                                 QStringLiteral("RouterIP")))
+            .host;
     fixture.network().addAdapter(adapterWith(QStringLiteral("Onboard Ethernet"),
                                              NetworkLinkState::Connected, true,
                                              QStringLiteral("127.0.0.5"), router));
@@ -228,7 +243,7 @@ void TestWizardPages::networkPageChoosesTheDefaultAdapter() {
     QCOMPARE(wizard->currentPageName(), WP::NetworkConnectionSetup);
     QCOMPARE(page->cbListCards->count(), 2);
     QCOMPARE(page->cbListCards->currentIndex(), 1);
-    // The chosen adapter's own values replace the "N/A" of the one passed over.
+    // The list's change shows the chosen adapter: the connected one.
     QCOMPARE(page->labCardStatus->text(), QStringLiteral("Enabled"));
     QVERIFY(page->panelDetecting->isHidden());
     QVERIFY(!wizard->btnNext->isEnabled());
@@ -334,6 +349,8 @@ void TestWizardPages::ispTestRows() {
     QCOMPARE(list->lineText(0), QStringLiteral("Internet connection   127.0.0.1"));
     QVERIFY(!wizard->btnNext->isEnabled());
     QVERIFY(!wizard->state.IspTestPassed);
+    QTest::keyClick(wizard->testIspSettingsPage->btnTestISP, Qt::Key_F12, Qt::ShiftModifier);
+    QVERIFY(wizard->btnNext->isEnabled());
 }
 
 void TestWizardPages::voipAnsweredNoMovesOnAndAsksAgain() {
@@ -436,6 +453,103 @@ void TestWizardPages::helpDeskShowsTheExplanationButtons() {
     QVERIFY(!wizard->testIspSettingsPage->sb5->isHidden());
     QVERIFY(wizard->state.IspTestPassed);
     saveScreenshot(wizard, QStringLiteral("wizard_helpdesk_test_isp_settings"));
+}
+
+void TestWizardPages::helpDeskShowsEachPagesTopicAndTheControlsHints() {
+    WizardFixture fixture;
+    fixture.setIni(QStringLiteral("INFO"), QStringLiteral("HelpDesk"), QStringLiteral("True"));
+    // The help files are looked up under the current directory, the install folder.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(fixture.base.run.kit.kitPath());
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(wizard, &activate);
+    QVERIFY(wizard->helpDeskInfo() != nullptr);
+    QCOMPARE(wizard->context().LastHelpTopic, 6);
+    clickNext(wizard);
+    QCOMPARE(wizard->context().LastHelpTopic, 7);
+    QVERIFY(wizard->helpDeskInfo()->infoView()->toPlainText().contains(
+        QStringLiteral("Check that the box holds everything")));
+    QVERIFY(!wizard->sideShape->isHidden());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(wizard->btnNext, &enter);
+    QCOMPARE(wizard->context().LastHelpTopic, 2);
+    QVERIFY(wizard->applicationHints()->hintView()->toPlainText().contains(
+        QStringLiteral("Goes on to the next step")));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(wizard->btnNext, &leave);
+    QCOMPARE(wizard->context().LastHelpTopic, 0);
+    QDir::setCurrent(previous);
+}
+
+// Cancel in message 14 asks whether to quit; a user who stays sees the page and its adapters.
+void TestWizardPages::quittingDeclinedAfterMessage14ShowsThePage() {
+    WizardFixture fixture;
+    fixture.enableOnly({WP::InstallationDiagram, WP::NetworkConnectionSetup});
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    const QString router =
+        parseRouterAddress(wizard->context().setupIni.readString(QStringLiteral("MAIN"),
+                                                                 QStringLiteral("RouterIP")))
+            .host;
+    fixture.network().addAdapter(adapterWith(QStringLiteral("Onboard Ethernet"),
+                                             NetworkLinkState::Connected, true,
+                                             QStringLiteral("127.0.0.5"), router));
+    clickNext(wizard);
+    fixture.presenter().queueAnswer(4);
+    fixture.presenter().queueAnswer(1);
+    clickNext(wizard);
+    QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{14, 24}));
+    QVERIFY(fixture.programEnds.isEmpty());
+    NetworkConnectionSetupPage* page = wizard->networkConnectionSetupPage;
+    QCOMPARE(wizard->currentPageName(), WP::NetworkConnectionSetup);
+    QVERIFY(page->panelDetecting->isHidden());
+    QCOMPARE(page->cbListCards->count(), 1);
+    QVERIFY(wizard->btnPrevious->isEnabled());
+    QVERIFY(wizard->btnCancel->isEnabled());
+}
+
+void TestWizardPages::lineVerificationOpensTheAddress() {
+    WizardFixture fixture;
+    const QUrl page =
+        QUrl::fromLocalFile(fixture.base.run.kit.path(QStringLiteral("LineCheck/line-check.html")));
+    fixture.setIni(WP::LineVerification, QStringLiteral("URL"), page.toString());
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    LineVerificationPage* line = wizard->lineVerificationPage;
+    if (!LineVerificationPage::hasWebView()) {
+        wizard->openPage(WP::LineVerification);
+        QVERIFY(line->labNoBrowser->text().endsWith(page.toString()));
+        QVERIFY(!line->btnOpenInBrowser->isHidden());
+        return;
+    }
+    QVERIFY(line->webBrowser == nullptr);
+    wizard->openPage(WP::LineVerification);
+    QVERIFY(line->webBrowser != nullptr);
+    QCOMPARE(line->webBrowser->geometry(), line->rect());
+    QSignalSpy loaded(line->webBrowser, SIGNAL(loadFinished(bool)));
+    QVERIFY(loaded.wait(20000));
+    QCOMPARE(loaded.first().first().toBool(), true);
+    QCOMPARE(wizard->labTitel->text(), QStringLiteral("Verify your line"));
+}
+
+void TestWizardPages::onlyWebAddressesGoToTheBrowser_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("http") << QStringLiteral("http://127.0.0.1:2380/line-check.html") << true;
+    QTest::newRow("https, any case") << QStringLiteral("HTTPS://www.example.com/check") << true;
+    QTest::newRow("a local file") << QStringLiteral("file:///etc/passwd") << false;
+    QTest::newRow("a path") << QStringLiteral("/usr/bin/xterm") << false;
+    QTest::newRow("another scheme") << QStringLiteral("javascript:alert(1)") << false;
+    QTest::newRow("no host") << QStringLiteral("http:///check") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestWizardPages::onlyWebAddressesGoToTheBrowser() {
+    QFETCH(QString, address);
+    QFETCH(bool, opened);
+    QCOMPARE(LineVerificationPage::webAddress(address).isValid(), opened);
 }
 
 QTEST_MAIN(TestWizardPages)

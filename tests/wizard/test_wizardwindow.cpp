@@ -6,6 +6,7 @@
 #include "wizard/managementsecuritypage.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/welcomepage.h"
+#include "wizard/wizardbusy.h"
 #include "wizard/wizardpagenames.h"
 
 #include <QCheckBox>
@@ -41,6 +42,7 @@ private slots:
     void leftShiftAndF8EnableNextWhenIdle();
     void draggingRedocksTheCompanions();
     void closingClosesTheRouterSession();
+    void closingWaitsForTheOperationUnderWay();
 };
 
 namespace {
@@ -355,6 +357,21 @@ void TestWizardWindow::closingClosesTheRouterSession() {
     wizard->close();
     QCOMPARE(fixture.programEnds, QList<int>{0});
     QTRY_COMPARE(fixture.base.sim.sessionCount(), 0);
+}
+
+void TestWizardWindow::closingWaitsForTheOperationUnderWay() {
+    WizardFixture fixture;
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    {
+        const WizardBusy busy(*wizard);
+        wizard->close();
+        QCoreApplication::processEvents();
+        QVERIFY(wizard->isVisible());
+        QVERIFY(fixture.programEnds.isEmpty());
+    }
+    QTRY_COMPARE(fixture.programEnds, QList<int>{0});
+    QVERIFY(!wizard->isVisible());
 }
 
 QTEST_MAIN(TestWizardWindow)

@@ -1,0 +1,48 @@
+#include "tests/wizard/routerstepsfixture.h"
+
+#include "config/storedadminpassword.h"
+
+#include <QFile>
+
+RouterStepsFixture::RouterStepsFixture() {
+    context.RegKeyName = QStringLiteral("Routewise");
+    context.AppTitle = QStringLiteral("Routewise");
+    context.pacer = &router.pacer;
+    context.progress = &router.progress;
+    context.presenter = &presenter;
+    context.secretStore = &secrets;
+}
+
+bool RouterStepsFixture::start() {
+    return dir.isValid() && router.start();
+}
+
+bool RouterStepsFixture::reset(const QString& ini, const QJsonObject& state) {
+    return reset(ini, state, router.sim.address());
+}
+
+bool RouterStepsFixture::reset(const QString& ini, const QJsonObject& state,
+                               const QString& routerIp) {
+    if (!router.reset(state))
+        return false;
+    const QString path = dir.filePath(QStringLiteral("setup.ini"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write((QStringLiteral("[MAIN]\nRouterIP=") + routerIp +
+                QStringLiteral("\nRouterAdminPassword=kelpy\n\n") + ini)
+                   .toUtf8());
+    file.close();
+    context.setupIni = SetupIni(path);
+    context.RouterIP = routerIp;
+    context.CurrentPingAddress.clear();
+    presenter.clear();
+    secrets = MemorySecretStore();
+    RouterLogonResult = TTestResults();
+    records = RouterSettingsState();
+    return true;
+}
+
+QString RouterStepsFixture::storedPassword() const {
+    return secrets.secrets().value(storedAdminPasswordName(context));
+}

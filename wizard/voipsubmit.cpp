@@ -1,0 +1,74 @@
+#include "wizard/voipsubmit.h"
+
+#include "platform/messagepresenter.h"
+#include "router/commands/routersettingsstate.h"
+#include "router/commands/voipinfo.h"
+
+namespace {
+
+constexpr int kNoNumberMessage = 45;
+constexpr int kNoPasswordMessage = 54;
+constexpr int kOk = 0;
+
+TVoIPSetings clearedLineSettings() {
+    TVoIPSetings settings;
+    settings.registrar = QStringLiteral("None");
+    settings.registrarPort = QStringLiteral("0");
+    settings.regExpires = QStringLiteral("0");
+    settings.userDomain = QStringLiteral("None");
+    settings.outboundProxy = QStringLiteral("None");
+    settings.outboundProxyPort = QStringLiteral("0");
+    return settings;
+}
+
+struct LineStore {
+    RouterSession& session;
+    Progress& progress;
+    const VoipSubmitInput& input;
+
+    bool operator()(const TVoIPSetings& settings, const QString& password, const QString& number,
+                    const QString& endpoint) const {
+        return SaveVoIPInfo(session, progress, true, input.silenceSuppression, true, settings,
+                            password, number, endpoint, input.rtpPort);
+    }
+};
+
+} // namespace
+
+VoipSubmitResult SubmitVoipLines(RouterSession& session, Progress& progress,
+                                 MessagePresenter& presenter, RouterSettingsState& records,
+                                 const VoipSubmitInput& input) {
+    VoipSubmitResult result;
+    const LineStore store{session, progress, input};
+    if (input.line1.shown) {
+        const VoipLineEntry& line = input.line1;
+        if (line.number.isEmpty()) {
+            presenter.showAppMessage(kNoNumberMessage);
+            result.focus = VoipSubmitFocus::Number1;
+            return result;
+        }
+        if (line.password.isEmpty() && presenter.showAppMessage(kNoPasswordMessage) != kOk) {
+            result.focus = VoipSubmitFocus::Password1;
+            return result;
+        }
+        result.outcome =
+            store(records.Line1SipSettings, line.password, line.number, QStringLiteral("1"));
+    }
+    if (!input.line2.shown)
+        return result;
+    const VoipLineEntry& line = input.line2;
+    if (line.number.isEmpty()) {
+        if (!line.password.isEmpty())
+            return result;
+        records.Line2SipSettings = clearedLineSettings();
+        result.outcome = store(records.Line2SipSettings, QString(), QString(), QStringLiteral("2"));
+        return result;
+    }
+    if (line.password.isEmpty() && presenter.showAppMessage(kNoPasswordMessage) != kOk) {
+        result.focus = VoipSubmitFocus::Password2;
+        return result;
+    }
+    result.outcome =
+        store(records.Line2SipSettings, line.password, line.number, QStringLiteral("2"));
+    return result;
+}

@@ -166,12 +166,17 @@ const QList<KitCountNeed>& kitCountKeys() {
 
 const QList<KitKeyNeed>& kitNumberKeys() {
     static const QList<KitKeyNeed> keys = {
-        {"Minimum_PC_Requirements", "CPU"},
         {"Minimum_PC_Requirements", "MEM"},
-        {"Minimum_PC_Requirements", "HD"},
-        {"VOIP_SETUP_PAGE", "RTPPort"},
         {"HARDWARE_INSTALLATION_PAGE", "PanelH", "ContentCount"},
         {"MENU", "MainMenuID", "MenuCount"},
+    };
+    return keys;
+}
+
+const QList<KitKeyNeed>& kitDecimalKeys() {
+    static const QList<KitKeyNeed> keys = {
+        {"Minimum_PC_Requirements", "CPU"},
+        {"Minimum_PC_Requirements", "HD"},
     };
     return keys;
 }

@@ -46,8 +46,10 @@ const QList<KitKeyNeed>& kitPictureKeys();
 // Keys whose value is a file below the kit's Videos folder.
 const QList<KitKeyNeed>& kitVideoKeys();
 const QList<KitCountNeed>& kitCountKeys();
-// Whole numbers that are not counts (sizes, ports).
+// Whole numbers that are not counts (sizes, positions).
 const QList<KitKeyNeed>& kitNumberKeys();
+// Numbers read with the PC's own decimal separator.
+const QList<KitKeyNeed>& kitDecimalKeys();
 // Switches that are on only for exactly "True".
 const QList<KitKeyNeed>& kitFlagKeys();
 // Numbered texts a count promises: entry n of 1..count is shown, empty when absent.

@@ -4,6 +4,8 @@
 #include "config/setupini.h"
 #include "messages/kitneeds.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 void addIniFinding(KitCheckReport& report, KitFinding::Level level, const QString& where,
@@ -42,6 +44,25 @@ void checkNumber(const SetupIni& ini, const QString& section, const QString& key
         QStringLiteral("\"%1\" is not a whole number; the programs use their default").arg(value));
 }
 
+// Whole numbers read the same everywhere; a fraction only where the PC's separator matches.
+void checkDecimal(const SetupIni& ini, const QString& section, const QString& key,
+                  KitCheckReport& report) {
+    const QString value = iniValue(ini, section, key);
+    int whole = 0;
+    if (value.isNull() || parseIniInteger(value, &whole))
+        return;
+    static const QRegularExpression fraction(QStringLiteral("^[0-9]+[.,][0-9]+$"));
+    if (fraction.match(value).hasMatch()) {
+        addIniFinding(report, KitFinding::Level::Warning, iniPlace(section, key),
+                      QStringLiteral("\"%1\" is read with the PC's decimal separator; a PC that "
+                                     "uses the other one takes 0")
+                          .arg(value));
+        return;
+    }
+    addIniFinding(report, KitFinding::Level::Missing, iniPlace(section, key),
+                  QStringLiteral("\"%1\" is not a number; the programs take 0").arg(value));
+}
+
 void checkFlag(const SetupIni& ini, const QString& section, const QString& key,
                KitCheckReport& report) {
     const QString value = iniValue(ini, section, key);
@@ -71,6 +92,8 @@ void checkIniValues(const SetupIni& ini, KitCheckReport& report) {
         for (const QString& key : numberedKeys(ini, need))
             checkNumber(ini, QLatin1String(need.section), key, report);
     }
+    for (const KitKeyNeed& need : kitDecimalKeys())
+        checkDecimal(ini, QLatin1String(need.section), QLatin1String(need.key), report);
     for (const KitKeyNeed& need : kitFlagKeys()) {
         for (const QString& key : numberedKeys(ini, need))
             checkFlag(ini, QLatin1String(need.section), key, report);

@@ -146,6 +146,11 @@ void TestKitCheck::brokenCopy_data() {
         << QStringList{"missing: images/passedPQ.png: [Minimum_PC_Requirements] Enabled: the PC "
                        "qualification report shows this picture, and the kit lacks it"}
         << false;
+    QTest::newRow("size with a decimal separator")
+        << QList<KitEdit>{{"setup.ini", "\nHD=2000", "\nHD=1.5"}}
+        << QStringList{"warning: setup.ini: [Minimum_PC_Requirements] HD: \"1.5\" is read with the "
+                       "PC's decimal separator; a PC that uses the other one takes 0"}
+        << true;
     QTest::newRow("count without bounds")
         << QList<KitEdit>{{"setup.ini", "MenuCount=6", "MenuCount=2147483647"}}
         << QStringList{"warning: setup.ini: [MENU] MenuCount: 2147483647 is above the largest "

@@ -116,13 +116,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The demo kit's installer is a Python script; Qt's own package only recommends the plugins
 # that put a window on the screen.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "python3, qt6-qpa-plugins")
-# The programs run without these: the GStreamer plugins that decode the wizard's videos
-# (Theora and Ogg in base, VP8 in good), and the embedded web view when the build did not link
-# it. A library the build linked is a dependency that shlibdeps computes.
+# The programs run without these GStreamer plugins (Theora and Ogg in base, VP8 in good): only
+# the wizard's videos need them. A library the build linked (Qt Multimedia, Qt WebEngine unless
+# ROUTEWISE_WITH_WEBENGINE is off) is a dependency that shlibdeps computes.
 set(recommends "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
-if(NOT TARGET Qt6::WebEngineWidgets)
-    string(APPEND recommends ", libqt6webenginewidgets6")
-endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${recommends}")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-keyring")
 include(CPack)

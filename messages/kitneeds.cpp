@@ -229,6 +229,11 @@ const QList<KitKeyNeed>& kitListKeys() {
     return keys;
 }
 
+const KitKeyNeed& kitMenuFileKey() {
+    static const KitKeyNeed key{"MENU", "MenuFile", "MenuCount"};
+    return key;
+}
+
 const QStringList& kitReportPictures() {
     static const QStringList pictures = {
         QStringLiteral("HeaderPhase.gif"),

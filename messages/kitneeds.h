@@ -54,6 +54,8 @@ const QList<KitKeyNeed>& kitDecimalKeys();
 const QList<KitKeyNeed>& kitFlagKeys();
 // Numbered texts a count promises: entry n of 1..count is shown, empty when absent.
 const QList<KitKeyNeed>& kitListKeys();
+// The launcher's menu entries: the file entry n starts, below the kit folder.
+const KitKeyNeed& kitMenuFileKey();
 // Pictures the PC qualification report names itself, below the images folder, when
 // [Minimum_PC_Requirements] Enabled is "True".
 const QStringList& kitReportPictures();

@@ -50,7 +50,7 @@ void checkVideos(const SetupIni& ini, const QString& kitDir, KitCheckReport& rep
 }
 
 void checkMenuFiles(const SetupIni& ini, const QString& kitDir, KitCheckReport& report) {
-    const KitKeyNeed files{"MENU", "MenuFile", "MenuCount"};
+    const KitKeyNeed& files = kitMenuFileKey();
     for (const QString& key : numberedKeys(ini, files)) {
         const QString number = key.mid(qsizetype(qstrlen(files.key)));
         // An entry that opens a sub-page starts nothing.

@@ -7,15 +7,19 @@
 #include <QStringList>
 
 // The session's receive buffer: the ordered list of received lines. Each chunk is cut at
-// every CR LF; a lone CR or LF does not break a line; a chunk without a final CR LF still ends
-// its line. Bytes after the first NUL of a chunk are dropped. Telnet command sequences (0xFF)
-// are removed first, their state kept across chunks.
+// every CR LF, and at a lone CR or LF too (a router that ends its lines so would otherwise give
+// one line holding a whole listing, and values reaching into the next lines); a chunk without a
+// final line end still ends its line. Bytes after the first NUL of a chunk are dropped. Telnet
+// command sequences (0xFF) are removed first, their state kept across chunks.
 class RouterOutputBuffer {
 public:
     void appendChunk(const QByteArray& chunk);
     void clear() { m_lines.clear(); }
     // A new connection starts a new byte stream: no Telnet sequence is carried over.
-    void startStream() { m_telnet.reset(); }
+    void startStream() {
+        m_telnet.reset();
+        m_endedWithCr = false;
+    }
 
     const QStringList& lines() const { return m_lines; }
     qsizetype size() const { return m_lines.size(); }
@@ -27,4 +31,5 @@ public:
 private:
     QStringList m_lines;
     TelnetFilter m_telnet;
+    bool m_endedWithCr = false;
 };

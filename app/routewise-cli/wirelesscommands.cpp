@@ -19,12 +19,6 @@ ReportFields wirelessFields(const TWirelessInfo& info) {
     };
 }
 
-// Every listing names the channel: without one the router listed nothing, and a store would
-// send empty values over the router's own.
-bool listed(const TWirelessInfo& info) {
-    return !info.defaultChannel.isEmpty();
-}
-
 } // namespace
 
 int runWirelessShow(CommandContext& context) {
@@ -41,7 +35,8 @@ int runWirelessSet(CommandContext& context) {
     LoadWirelessInfo(context.session, info);
     if (!routerStayed(context))
         return exitStatus(ExitCode::NotReachable);
-    if (!listed(info)) {
+    // The whole record goes back: a field the router did not list would be sent as a default.
+    if (!wirelessListedInFull(info)) {
         reportError(context, QStringLiteral("the router did not list its wireless settings; "
                                             "nothing was stored"));
         return exitStatus(ExitCode::NotReachable);

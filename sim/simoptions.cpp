@@ -50,6 +50,8 @@ const NumberOption kNumbers[] = {
      &SimFaults::adslShowLines},
     {"ping-count", "Send <n> echo requests per \"ip ping\" (\"Received = <n>\" when answered).",
      &SimFaults::pingCount},
+    {"silent-after-commands", "Answer <n> commands after the logon, then none.",
+     &SimFaults::silentAfterCommands},
     {"wireless-show-lines", "Cut the listing of \"port wireless show\" to its first <n> lines.",
      &SimFaults::wirelessShowLines},
 };

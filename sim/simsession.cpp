@@ -131,6 +131,9 @@ void SimSession::handlePassword(const QString& line) {
 void SimSession::handleCommand(const QString& line) {
     if (!line.trimmed().isEmpty())
         ++m_commands;
+    const int answered = m_router.faults().silentAfterCommands;
+    if (answered > 0 && m_commands > answered)
+        return;
     CommandContext context{m_router.state(), m_router.faults(), m_consoleMode};
     Reply reply = runCommand(context, line);
     m_router.followLanAddress();

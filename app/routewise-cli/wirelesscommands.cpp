@@ -26,6 +26,11 @@ int runWirelessShow(CommandContext& context) {
     LoadWirelessInfo(context.session, info);
     if (!routerStayed(context))
         return exitStatus(ExitCode::NotReachable);
+    if (!wirelessListedInFull(info)) {
+        reportError(context, QStringLiteral("the router did not answer: it did not list its "
+                                            "wireless settings"));
+        return exitStatus(ExitCode::NotReachable);
+    }
     context.printer.printFields(wirelessFields(info));
     return exitStatus(ExitCode::Done);
 }

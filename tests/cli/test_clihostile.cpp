@@ -29,6 +29,9 @@ private slots:
     void initTestCase();
     void wirelessSetWithAShortListingSendsNothing_data();
     void wirelessSetWithAShortListingSendsNothing();
+    void showWithoutAListingIsNotReachable_data();
+    void showWithoutAListingIsNotReachable();
+    void showsWithTheirListingsStillPrint();
 
 private:
     static void finished(SimulatedRun& run);
@@ -36,6 +39,13 @@ private:
     // "port wireless show" cut after the channel, and after WPA (WPAEnableWPA1 and key lost).
     SimulatedRun m_cutAtChannel{{"--wireless-show-lines", "4"}, kFast};
     SimulatedRun m_cutAtWpa{{"--wireless-show-lines", "6"}, kFast};
+    // The router answers "system info" after the logon, then nothing.
+    SimulatedRun m_mutedWireless{{"--silent-after-commands", "1"}, kFast};
+    SimulatedRun m_mutedIsp{{"--silent-after-commands", "1"}, kFast};
+    SimulatedRun m_mutedVoip{{"--silent-after-commands", "1"}, kFast};
+    SimulatedRun m_shortWireless{{"--wireless-show-lines", "6"}, kFast};
+    SimulatedRun m_isp{{}, kFast};
+    SimulatedRun m_voip{{}, kFast};
 };
 
 void TestCliHostile::finished(SimulatedRun& run) {
@@ -48,6 +58,12 @@ void TestCliHostile::initTestCase() {
     };
     started(m_cutAtChannel, {"wireless", "set", "--channel", "3"});
     started(m_cutAtWpa, {"wireless", "set", "--channel", "3"});
+    started(m_mutedWireless, {"wireless", "show"});
+    started(m_mutedIsp, {"isp", "show"});
+    started(m_mutedVoip, {"voip", "show", "1"});
+    started(m_shortWireless, {"--json", "wireless", "show"});
+    started(m_isp, {"isp", "show"});
+    started(m_voip, {"voip", "show", "2"});
 }
 
 void TestCliHostile::wirelessSetWithAShortListingSendsNothing_data() {
@@ -64,6 +80,32 @@ void TestCliHostile::wirelessSetWithAShortListingSendsNothing() {
     QVERIFY2(run->err().contains("nothing was stored"), qPrintable(run->err()));
     QVERIFY2(!sentAnySet(run->transcript()), qPrintable(run->transcript().join('\n')));
     QCOMPARE(run->transcript().mid(0, 4), kLogonLines + QStringList{"port wireless show"});
+}
+
+void TestCliHostile::showWithoutAListingIsNotReachable_data() {
+    QTest::addColumn<SimulatedRun*>("run");
+    QTest::newRow("wireless, no answer") << &m_mutedWireless;
+    QTest::newRow("isp, no answer") << &m_mutedIsp;
+    QTest::newRow("voip, no answer") << &m_mutedVoip;
+    QTest::newRow("wireless, listing cut short") << &m_shortWireless;
+}
+
+// Defaults printed as the router's values would mislead a script.
+void TestCliHostile::showWithoutAListingIsNotReachable() {
+    QFETCH(SimulatedRun*, run);
+    finished(*run);
+    QCOMPARE(run->exitCode(), 4);
+    QCOMPARE(run->out(), QString());
+    QVERIFY2(run->err().contains("did not answer"), qPrintable(run->err()));
+}
+
+void TestCliHostile::showsWithTheirListingsStillPrint() {
+    finished(m_isp);
+    QCOMPARE(m_isp.exitCode(), 0);
+    QVERIFY2(m_isp.out().contains("lanAddress: 192.168.1.254\n"), qPrintable(m_isp.out()));
+    finished(m_voip);
+    QCOMPARE(m_voip.exitCode(), 0);
+    QVERIFY2(m_voip.out().startsWith("voipNumber: "), qPrintable(m_voip.out()));
 }
 
 QTEST_GUILESS_MAIN(TestCliHostile)

@@ -2,6 +2,8 @@
 
 #include "config/datafiletext.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QStringView>
 
@@ -68,6 +70,10 @@ QString SetupIni::readString(const QString& section, const QString& key,
     if (!findValue(readFileText(m_filePath), section, key, &value))
         return defaultValue.left(kMaxValueLength);
     return value;
+}
+
+int SetupIni::readCount(const QString& section, const QString& key, int defaultValue) const {
+    return std::min(readInteger(section, key, defaultValue), kMaxCount);
 }
 
 int SetupIni::readInteger(const QString& section, const QString& key, int defaultValue) const {

@@ -12,7 +12,18 @@ void RouterOutputBuffer::appendChunk(const QByteArray& chunk) {
     const qsizetype nul = text.indexOf('\0');
     if (nul >= 0)
         text.truncate(nul);
-    m_lines.append(decodeDataFileText(text).split(QStringLiteral("\r\n")));
+    keep(decodeDataFileText(text).split(QStringLiteral("\r\n")));
+}
+
+void RouterOutputBuffer::keep(const QStringList& lines) {
+    for (const QString& line : lines) {
+        if (m_lines.size() >= kMaxLines || m_chars + line.size() > kMaxChars) {
+            m_dropped = true;
+            return;
+        }
+        m_chars += line.size();
+        m_lines.append(line);
+    }
 }
 
 qsizetype RouterOutputBuffer::indexOfLineContaining(const QString& marker) const {

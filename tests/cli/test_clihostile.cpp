@@ -1,5 +1,9 @@
 #include "tests/cli/simulatedrun.h"
+#include "tests/support/testpaths.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -14,6 +18,28 @@ bool sentAnySet(const QStringList& transcript) {
             return true;
     }
     return false;
+}
+
+// A title change, a screen clear and a backspace in the network name.
+const QString kHostileEssid = QStringLiteral("\x1b]0;owned\x07\x1b[2Jcab\bin");
+const QString kShownEssid = QStringLiteral("\\x1b]0;owned\\x07\\x1b[2Jcab\\x08in");
+
+QString stateFile(const QTemporaryDir& dir, const QByteArray& json) {
+    const QString path = dir.filePath(QStringLiteral("state.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the state file");
+    file.write(json);
+    return path;
+}
+
+QByteArray hostileState() {
+    return "{\"wireless\": {\"essid\": \"" +
+           kHostileEssid.toUtf8()
+               .replace("\x1b", "\\u001b")
+               .replace("\x07", "\\u0007")
+               .replace("\b", "\\b") +
+           "\"}}";
 }
 
 } // namespace
@@ -32,6 +58,8 @@ private slots:
     void showWithoutAListingIsNotReachable_data();
     void showWithoutAListingIsNotReachable();
     void showsWithTheirListingsStillPrint();
+    void routerValuesShowTheirControlCharactersEscaped();
+    void routerAddressInAnErrorShowsEscaped();
 
 private:
     static void finished(SimulatedRun& run);
@@ -44,6 +72,9 @@ private:
     SimulatedRun m_mutedIsp{{"--silent-after-commands", "1"}, kFast};
     SimulatedRun m_mutedVoip{{"--silent-after-commands", "1"}, kFast};
     SimulatedRun m_shortWireless{{"--wireless-show-lines", "6"}, kFast};
+    QTemporaryDir m_files;
+    SimulatedRun m_escapes{{"--state", stateFile(m_files, hostileState())}, kFast};
+    SimulatedRun m_escapesJson{{"--state", stateFile(m_files, hostileState())}, kFast};
     SimulatedRun m_isp{{}, kFast};
     SimulatedRun m_voip{{}, kFast};
 };
@@ -62,6 +93,8 @@ void TestCliHostile::initTestCase() {
     started(m_mutedIsp, {"isp", "show"});
     started(m_mutedVoip, {"voip", "show", "1"});
     started(m_shortWireless, {"--json", "wireless", "show"});
+    started(m_escapes, {"wireless", "show"});
+    started(m_escapesJson, {"--json", "wireless", "show"});
     started(m_isp, {"isp", "show"});
     started(m_voip, {"voip", "show", "2"});
 }
@@ -106,6 +139,29 @@ void TestCliHostile::showsWithTheirListingsStillPrint() {
     finished(m_voip);
     QCOMPARE(m_voip.exitCode(), 0);
     QVERIFY2(m_voip.out().startsWith("voipNumber: "), qPrintable(m_voip.out()));
+}
+
+void TestCliHostile::routerValuesShowTheirControlCharactersEscaped() {
+    finished(m_escapes);
+    QCOMPARE(m_escapes.exitCode(), 0);
+    QVERIFY2(m_escapes.out().contains(QStringLiteral("essid: ") + kShownEssid + u'\n'),
+             qPrintable(m_escapes.out()));
+    QVERIFY(!m_escapes.out().contains(QChar(0x1b)));
+    // JSON carries the value itself, escaped by its own rules.
+    finished(m_escapesJson);
+    QCOMPARE(m_escapesJson.exitCode(), 0);
+    QVERIFY2(m_escapesJson.out().contains("\\u001b]0;owned\\u0007\\u001b[2Jcab\\bin"),
+             qPrintable(m_escapesJson.out()));
+}
+
+void TestCliHostile::routerAddressInAnErrorShowsEscaped() {
+    QProcess cli;
+    cli.start(programPath("routewise-cli"),
+              {"--router", QStringLiteral("\x1b[2J\x1b]0;x\x07router.invalid"), "logon"});
+    QVERIFY(cli.waitForFinished(60000));
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    QVERIFY2(!err.contains(QChar(0x1b)) && !err.contains(QChar(0x07)), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("\\x1b[2J\\x1b]0;x\\x07router.invalid")), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestCliHostile)

@@ -9,11 +9,12 @@
 
 namespace {
 
+// A file that is refused (no regular file, far too large) reads as missing.
 QString readFileText(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (readDataFile(path, &bytes) != DataFileRead::Read)
         return {};
-    return decodeDataFileText(file.readAll());
+    return decodeDataFileText(bytes);
 }
 
 QString stripQuotes(QStringView value) {

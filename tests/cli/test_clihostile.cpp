@@ -60,6 +60,7 @@ private slots:
     void showsWithTheirListingsStillPrint();
     void routerValuesShowTheirControlCharactersEscaped();
     void routerAddressInAnErrorShowsEscaped();
+    void setupIniLinkedToDevZeroIsRefused();
 
 private:
     static void finished(SimulatedRun& run);
@@ -162,6 +163,18 @@ void TestCliHostile::routerAddressInAnErrorShowsEscaped() {
     const QString err = QString::fromUtf8(cli.readAllStandardError());
     QVERIFY2(!err.contains(QChar(0x1b)) && !err.contains(QChar(0x07)), qPrintable(err));
     QVERIFY2(err.contains(QStringLiteral("\\x1b[2J\\x1b]0;x\\x07router.invalid")), qPrintable(err));
+}
+
+void TestCliHostile::setupIniLinkedToDevZeroIsRefused() {
+    QTemporaryDir kit;
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), kit.filePath(QStringLiteral("setup.ini"))));
+    QProcess cli;
+    cli.start(programPath("routewise-cli"), {"--kit", kit.path(), "logon"});
+    QVERIFY(cli.waitForFinished(20000));
+    QCOMPARE(cli.exitCode(), 1);
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    QVERIFY2(err.contains(kit.filePath(QStringLiteral("setup.ini")) + " is not a regular file"),
+             qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestCliHostile)

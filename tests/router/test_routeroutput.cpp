@@ -13,6 +13,7 @@ private slots:
     void appendKeepsEarlierLines();
     void newStreamForgetsTelnetState();
     void findsFirstLineWithMarker();
+    void iacPairsCountTowardTheSubnegotiationBound();
     void floodIsBounded_data();
     void floodIsBounded();
 };
@@ -99,6 +100,16 @@ void TestRouterOutput::findsFirstLineWithMarker() {
              QStringLiteral("Login successful. (1)"));
     QCOMPARE(buffer.indexOfLineContaining(QStringLiteral("admin>")), -1);
     QCOMPARE(buffer.firstLineContaining(QStringLiteral("admin>")), QString());
+}
+
+// An IAC SB followed by endless IAC 0x01 would swallow the rest of the session: the prompt
+// after the flood comes through.
+void TestRouterOutput::iacPairsCountTowardTheSubnegotiationBound() {
+    RouterOutputBuffer output;
+    output.appendChunk("\xff\xfa" + QByteArray("\xff\x01").repeated(5000));
+    output.appendChunk("admin>");
+    QVERIFY(!output.lines().isEmpty());
+    QCOMPARE(output.lines().last(), QStringLiteral("admin>"));
 }
 
 void TestRouterOutput::floodIsBounded_data() {

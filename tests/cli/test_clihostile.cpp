@@ -61,6 +61,7 @@ private slots:
     void routerValuesShowTheirControlCharactersEscaped();
     void routerAddressInAnErrorShowsEscaped();
     void setupIniLinkedToDevZeroIsRefused();
+    void passwordFileFromDevZeroIsRefused();
 
 private:
     static void finished(SimulatedRun& run);
@@ -174,6 +175,17 @@ void TestCliHostile::setupIniLinkedToDevZeroIsRefused() {
     QCOMPARE(cli.exitCode(), 1);
     const QString err = QString::fromUtf8(cli.readAllStandardError());
     QVERIFY2(err.contains(kit.filePath(QStringLiteral("setup.ini")) + " is not a regular file"),
+             qPrintable(err));
+}
+
+void TestCliHostile::passwordFileFromDevZeroIsRefused() {
+    QProcess cli;
+    cli.start(programPath("routewise-cli"),
+              {"--router", "127.0.0.1:1", "--password-file", "/dev/zero", "logon"});
+    QVERIFY(cli.waitForFinished(20000));
+    QCOMPARE(cli.exitCode(), 1);
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    QVERIFY2(err.contains("cannot read the password file /dev/zero: not a regular file"),
              qPrintable(err));
 }
 

@@ -7,9 +7,10 @@
 #include <QStringList>
 
 // The session's receive buffer: the ordered list of received lines. Each chunk is cut at
-// every CR LF; a lone CR or LF does not break a line; a chunk without a final CR LF still ends
-// its line. Bytes after the first NUL of a chunk are dropped. Telnet command sequences (0xFF)
-// are removed first, their state kept across chunks.
+// every CR LF, and at a lone CR or LF too (a router that ends its lines so would otherwise give
+// one line holding a whole listing, and values reaching into the next lines); a chunk without a
+// final line end still ends its line. Bytes after the first NUL of a chunk are dropped. Telnet
+// command sequences (0xFF) are removed first, their state kept across chunks.
 //
 // What one operation keeps is bounded: lines beyond kMaxLines, or beyond kMaxChars characters in
 // all, are dropped until the next clear(). The longest real listing is some 130 lines of 40.
@@ -27,7 +28,10 @@ public:
     // True when lines were dropped since the last clear().
     bool dropped() const { return m_dropped; }
     // A new connection starts a new byte stream: no Telnet sequence is carried over.
-    void startStream() { m_telnet.reset(); }
+    void startStream() {
+        m_telnet.reset();
+        m_endedWithCr = false;
+    }
 
     const QStringList& lines() const { return m_lines; }
     qsizetype size() const { return m_lines.size(); }
@@ -43,4 +47,5 @@ private:
     qsizetype m_chars = 0;
     bool m_dropped = false;
     TelnetFilter m_telnet;
+    bool m_endedWithCr = false;
 };

@@ -23,9 +23,11 @@ bool waitForPromptAfterSave(RouterSession& session, Progress& progress, int pass
             continue;
         progress.setPosition(kFinalBarPosition);
         pacer.processMessages();
+        // A router that hung up after an earlier command's prompt never took the later ones.
+        const bool stillOpen = !session.RouterSessionClosed();
         pacer.sleep(500);
         progress.close();
-        return true;
+        return stillOpen;
     }
     progress.close();
     return false;

@@ -79,6 +79,8 @@ void NetworkConnectionSetupPage::buildValueRows() {
         grid->addWidget(new QLabel(QString::fromLatin1(values.at(row).first), rows), row, 0);
         auto* value = new QLabel(rows);
         value->setObjectName(QString::fromLatin1(names.at(row)));
+        // The PC's own names and addresses: shown as typed, never as markup.
+        value->setTextFormat(Qt::PlainText);
         QFont bold = value->font();
         bold.setBold(true);
         value->setFont(bold);

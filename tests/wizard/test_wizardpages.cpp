@@ -44,6 +44,7 @@ private slots:
     void hardwarePanelsStackFromTheFirst();
     void networkPageConnectsThroughTheAdapterThatLeadsThere();
     void networkPageWithoutARouterTellsAndGoesBack();
+    void networkPageShowsAdapterNamesAsText();
     void networkPageChoosesTheDefaultAdapter();
     void diagnosticsRowsFollowTheEnabledTests_data();
     void diagnosticsRowsFollowTheEnabledTests();
@@ -225,6 +226,27 @@ void TestWizardPages::networkPageWithoutARouterTellsAndGoesBack() {
     for (QPushButton* button : {wizard->btnNext, wizard->btnPrevious, wizard->btnCancel})
         QVERIFY(button->isEnabled());
     QVERIFY(!wizard->state.NetworkStepDone);
+}
+
+// A connection's name is the PC's: markup in it shows as typed and loads no picture.
+void TestWizardPages::networkPageShowsAdapterNamesAsText() {
+    WizardFixture fixture;
+    fixture.enableOnly({WP::InstallationDiagram, WP::NetworkConnectionSetup});
+    ScriptedNetworkBackend::Adapter adapter =
+        adapterWith(QStringLiteral("Onboard Ethernet"), NetworkLinkState::Connected, true,
+                    QStringLiteral("10.1.1.4"), QStringLiteral("10.1.1.1"));
+    const QString name = QStringLiteral("<b>Wired</b><img src=/tmp/wz-picture.png>");
+    adapter.listing.connectionName = name;
+    fixture.network().addAdapter(adapter);
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    clickNext(wizard);
+    clickNext(wizard);
+    NetworkConnectionSetupPage* page = wizard->networkConnectionSetupPage;
+    QCOMPARE(page->labConnectionName->text(), name);
+    for (const QLabel* label : {page->labConnectionName, page->labCardStatus,
+                                page->labCardIPAddress, page->labDHCPStatus, page->labDHCPServer})
+        QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 void TestWizardPages::networkPageChoosesTheDefaultAdapter() {

@@ -20,3 +20,7 @@ if(ROUTEWISE_WITH_WEBENGINE)
     find_package(Qt6 QUIET OPTIONAL_COMPONENTS WebEngineWidgets)
 endif()
 add_feature_info(WebEngine TARGET Qt6::WebEngineWidgets "embedded line-verification page")
+
+# The wireless network's QR code on the utility's and the wizard's key pages.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)

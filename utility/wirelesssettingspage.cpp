@@ -8,6 +8,7 @@
 #include "utility/pagestyle.h"
 #include "utility/plainvaluecheck.h"
 #include "utility/utilitypanel.h"
+#include "utility/wifiqrcode.h"
 #include "utility/wirelesskeyfilter.h"
 
 #include <QBoxLayout>
@@ -79,7 +80,12 @@ void WirelessSettingsPage::buildControls() {
     rows->addRow(makePageHeading(QStringLiteral("Wireless Security"), this));
     rows->addRow(QStringLiteral("Security Mode (Wireless protection) :"),
                  makeRadioPair(rbEnableSecutiry, rbDisableSecutiry));
-    rows->addRow(QStringLiteral("WPA 1 Shared Key :"), editSecurityKey);
+    qrCode = new WifiQrCode(this);
+    auto* keyRow = new QHBoxLayout;
+    keyRow->addWidget(editSecurityKey);
+    keyRow->addWidget(qrCode->makeButton(this));
+    keyRow->addStretch(1);
+    rows->addRow(QStringLiteral("WPA 1 Shared Key :"), keyRow);
     rows->addRow(QString(), keyNote);
     column->addLayout(rows);
     btnSubmitWIFI = makePageButton(QStringLiteral("Submit"), "btnSubmitWIFI", this);
@@ -121,6 +127,13 @@ void WirelessSettingsPage::enterPage() {
         LoadWirelessInfo(m_panel.session, wireless);
     }
     showRecord();
+    holdQrCode();
+}
+
+void WirelessSettingsPage::holdQrCode() {
+    const TWirelessInfo& wireless = settings();
+    const bool secured = wireless.wpaEnabled && wireless.wpa1Enabled;
+    qrCode->setHeld(wireless.essid, secured ? wireless.preSharedKey : QString());
 }
 
 // Selecting a radio here runs none of the click rules, so the record stays as the router
@@ -228,5 +241,6 @@ void WirelessSettingsPage::btnSubmitWIFIClick() {
     if (!saved)
         return;
     m_panel.flags.ConfigChanged = true;
+    holdQrCode();
     m_panel.context.presenter->showAppMessage(28);
 }

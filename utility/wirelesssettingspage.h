@@ -9,6 +9,7 @@ class QPushButton;
 class QRadioButton;
 struct TWirelessInfo;
 struct UtilityPanel;
+class WifiQrCode;
 
 // Page 4 of the utility window, "utilWirlessSettings": the access point switch, the network
 // name and channel, and WPA security with its key. The controls edit the run's
@@ -43,6 +44,7 @@ public:
     QRadioButton* rbDisableSecutiry = nullptr;
     QLineEdit* editSecurityKey = nullptr;
     QPushButton* btnSubmitWIFI = nullptr;
+    WifiQrCode* qrCode = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +57,7 @@ private:
     void applyEnableRules();
     bool validate();
     TWirelessInfo& settings();
+    void holdQrCode();
 
     UtilityPanel& m_panel;
 };

@@ -3,6 +3,7 @@
 #include "config/appcontext.h"
 #include "messages/helpcontext.h"
 #include "router/commands/wirelessinfo.h"
+#include "utility/wifiqrcode.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 
@@ -101,7 +102,10 @@ void ManagementSecurityPage::buildWirelessGroup() {
     m_wizard.watchHelp(editSecurityKey, 61);
     auto* format = new QLabel(QStringLiteral(" Format: No less than 8 alphanumeric characters"),
                               gbWirelessSecurity);
-    format->setGeometry(10, 78, kGroupWidth - 20, 21);
+    format->setGeometry(10, 78, kFieldLeft + kFieldWidth - 120, 21);
+    qrCode = new WifiQrCode(this);
+    qrCode->makeButton(gbWirelessSecurity)
+        ->setGeometry(kFieldLeft + kFieldWidth - 100, 77, 100, 23);
     format->setObjectName(QStringLiteral("labKeyFormat"));
     format->setEnabled(false);
 }
@@ -142,6 +146,9 @@ void ManagementSecurityPage::enterPage() {
     m_wizard.btnCancel->setText(QStringLiteral("Skip"));
     editSSID->setText(wireless.essid);
     editSecurityKey->setText(wireless.preSharedKey);
+    qrCode->setHeld(wireless.essid, wireless.wpaEnabled && wireless.wpa1Enabled
+                                        ? wireless.preSharedKey
+                                        : QString());
     editOldPassword->setText(
         app.setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterAdminPassword")));
     labOldPasswordNote->setText(QStringLiteral("The factory default password"));

@@ -7,6 +7,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class WifiQrCode;
 
 // "MANAGEMENT_SECURITY_PAGE", the last step: a new administrator password and the wireless
 // network's name and key. Its Cancel button reads "Skip" and ends the wizard.
@@ -37,6 +38,7 @@ public:
     QWidget* panelChecks = nullptr;
     QCheckBox* cbDeafultWebsite = nullptr;
     QCheckBox* cbSurvay = nullptr;
+    WifiQrCode* qrCode = nullptr;
 
 private:
     void buildPasswordGroup();

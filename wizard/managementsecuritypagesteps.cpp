@@ -1,6 +1,7 @@
 // The security page's router step.
 #include "config/appcontext.h"
 #include "platform/messagepresenter.h"
+#include "utility/wifiqrcode.h"
 #include "utility/wirelesskeyfilter.h"
 #include "wizard/managementsecuritypage.h"
 #include "wizard/plaininput.h"
@@ -84,6 +85,8 @@ void ManagementSecurityPage::btnUpdateAdminPasswordClick() {
         m_wizard.btnCancel->show();
         return;
     }
+    qrCode->setHeld(input.networkName,
+                    wireless.wpaEnabled && wireless.wpa1Enabled ? input.key : QString());
     app.presenter->showAppMessage(kAppliedMessage);
     m_wizard.state.AdminPasswordApplied = true;
     m_wizard.btnCancel->show();

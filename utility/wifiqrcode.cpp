@@ -1,0 +1,99 @@
+#include "utility/wifiqrcode.h"
+
+#include "utility/wifijoincode.h"
+
+#include <memory>
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <qrencode.h>
+#include <QVBoxLayout>
+
+QImage renderQrImage(const QString& text, int modulePixels, int quietModules) {
+    const QByteArray bytes = text.toUtf8();
+    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
+        QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.data()),
+                          0, QR_ECLEVEL_M),
+        &QRcode_free);
+    if (!code)
+        return {};
+    const int side = (code->width + 2 * quietModules) * modulePixels;
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int y = 0; y < code->width; ++y) {
+        for (int x = 0; x < code->width; ++x) {
+            if ((code->data[y * code->width + x] & 1) == 0)
+                continue;
+            painter.fillRect((x + quietModules) * modulePixels, (y + quietModules) * modulePixels,
+                             modulePixels, modulePixels, Qt::black);
+        }
+    }
+    return image;
+}
+
+WifiQrCode::WifiQrCode(QWidget* page)
+    : QDialog(page) {
+    setObjectName(QStringLiteral("dlgWifiQrCode"));
+    setWindowTitle(QStringLiteral("Wireless network QR code"));
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("imageWifiQrCode"));
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_caption = new QLabel(this);
+    m_caption->setTextFormat(Qt::PlainText);
+    m_caption->setWordWrap(true);
+    m_caption->setAlignment(Qt::AlignCenter);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_picture);
+    column->addWidget(m_caption);
+    column->addWidget(close, 0, Qt::AlignCenter);
+    page->installEventFilter(this);
+}
+
+QPushButton* WifiQrCode::makeButton(QWidget* parent) {
+    auto* button = new QPushButton(QStringLiteral("Show QR code"), parent);
+    button->setObjectName(QStringLiteral("btnShowQrCode"));
+    connect(button, &QPushButton::clicked, this, &WifiQrCode::showCode);
+    return button;
+}
+
+void WifiQrCode::setHeld(const QString& networkName, const QString& key) {
+    m_name = networkName;
+    m_key = key;
+    if (isVisible())
+        render();
+}
+
+QString WifiQrCode::payload() const {
+    return wifiJoinPayload(m_name, m_key);
+}
+
+void WifiQrCode::render() {
+    m_image = renderQrImage(payload(), kModulePixels, kQuietModules);
+    m_picture->setPixmap(QPixmap::fromImage(m_image));
+    m_caption->setText(m_image.isNull()
+                           ? QStringLiteral("The network name and key are too long for a code.")
+                           : QStringLiteral("Point a phone's camera at the code to join \"") +
+                                 m_name + QStringLiteral("\"."));
+    adjustSize();
+}
+
+void WifiQrCode::showCode() {
+    render();
+    show();
+    raise();
+}
+
+bool WifiQrCode::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched == parent()) {
+        hide();
+        m_image = QImage();
+        m_picture->clear();
+    }
+    return QDialog::eventFilter(watched, event);
+}

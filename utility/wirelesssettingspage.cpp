@@ -80,13 +80,11 @@ void WirelessSettingsPage::buildControls() {
     rows->addRow(makePageHeading(QStringLiteral("Wireless Security"), this));
     rows->addRow(QStringLiteral("Security Mode (Wireless protection) :"),
                  makeRadioPair(rbEnableSecutiry, rbDisableSecutiry));
-    qrCode = new WifiQrCode(this);
-    auto* keyRow = new QHBoxLayout;
-    keyRow->addWidget(editSecurityKey);
-    keyRow->addWidget(qrCode->makeButton(this));
-    keyRow->addStretch(1);
-    rows->addRow(QStringLiteral("WPA 1 Shared Key :"), keyRow);
+    rows->addRow(QStringLiteral("WPA 1 Shared Key :"), editSecurityKey);
     rows->addRow(QString(), keyNote);
+    // Under the key: the field column has no room beside it.
+    qrCode = new WifiQrCode(this);
+    rows->addRow(QString(), qrCode->makeButton(this));
     column->addLayout(rows);
     btnSubmitWIFI = makePageButton(QStringLiteral("Submit"), "btnSubmitWIFI", this);
     addFootButton(column, btnSubmitWIFI);

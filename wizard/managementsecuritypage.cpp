@@ -63,6 +63,9 @@ ManagementSecurityPage::ManagementSecurityPage(TfrmWizzard& wizard)
     m_wizard.watchHelp(btnUpdateAdminPassword, 41);
     connect(btnUpdateAdminPassword, &QPushButton::clicked, this,
             &ManagementSecurityPage::btnUpdateAdminPasswordClick);
+    // Below the key's group, on the Apply row: the group has no room beside the key.
+    qrCode = new WifiQrCode(this);
+    qrCode->makeButton(this)->setGeometry(kGroupLeft, 318, 110, 25);
     buildChecks();
     connectSteps();
 }
@@ -102,10 +105,7 @@ void ManagementSecurityPage::buildWirelessGroup() {
     m_wizard.watchHelp(editSecurityKey, 61);
     auto* format = new QLabel(QStringLiteral(" Format: No less than 8 alphanumeric characters"),
                               gbWirelessSecurity);
-    format->setGeometry(10, 78, kFieldLeft + kFieldWidth - 120, 21);
-    qrCode = new WifiQrCode(this);
-    qrCode->makeButton(gbWirelessSecurity)
-        ->setGeometry(kFieldLeft + kFieldWidth - 100, 77, 100, 23);
+    format->setGeometry(10, 78, kGroupWidth - 20, 21);
     format->setObjectName(QStringLiteral("labKeyFormat"));
     format->setEnabled(false);
 }

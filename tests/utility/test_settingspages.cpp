@@ -1,9 +1,11 @@
 #include "app/routewise/tfrmrouterlogin.h"
+#include "tests/support/qrdecode.h"
 #include "tests/support/screenshot.h"
 #include "tests/utility/panelfixture.h"
 #include "utility/adminsettingspage.h"
 #include "utility/ispsettingspage.h"
 #include "utility/tfrmmain.h"
+#include "utility/wifiqrcode.h"
 #include "utility/wirelesssettingspage.h"
 
 #include <QApplication>
@@ -47,6 +49,7 @@ private slots:
     void wirelessSubmitChecksOnlyWithSecurityOn_data();
     void wirelessSubmitChecksOnlyWithSecurityOn();
     void helpDeskWirelessPageShowsOnAndChannelOne();
+    void wirelessQrCodeShowsWhatTheRouterHolds();
 
 private:
     TfrmMain* start(const QJsonObject& state = {});
@@ -538,6 +541,35 @@ void TestSettingsPages::helpDeskWirelessPageShowsOnAndChannelOne() {
     QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
     QVERIFY(!form->flags().RestartNeeded);
     QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
+}
+
+// The code is of the router's values, not of the typed ones, until a store has taken them.
+void TestSettingsPages::wirelessQrCodeShowsWhatTheRouterHolds() {
+    TfrmMain* form =
+        start(simPatch(QStringLiteral("wireless"),
+                       QJsonObject{{QStringLiteral("essid"), QStringLiteral("Burrow")},
+                                   {QStringLiteral("wpa"), true},
+                                   {QStringLiteral("wpa1"), true},
+                                   {QStringLiteral("pskKey"), QStringLiteral("dingo-den-9")}}));
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labWireless);
+    WirelessSettingsPage* page = form->wirelessPage;
+    auto* button = page->findChild<QPushButton*>(QStringLiteral("btnShowQrCode"));
+    QVERIFY(button != nullptr);
+    QVERIFY(!page->qrCode->isVisible());
+    page->editSecurityKey->setText(QStringLiteral("typed-not-stored"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(page->qrCode->isVisible());
+    QCOMPARE(page->qrCode->payload(), QStringLiteral("WIFI:T:WPA;S:Burrow;P:dingo-den-9;;"));
+    saveScreenshot(form, QStringLiteral("utility_wireless_qr_page"));
+    saveScreenshot(page->qrCode, QStringLiteral("utility_wireless_qr_code"));
+    if (zbarInstalled())
+        QCOMPARE(decodeQrCode(page->qrCode), page->qrCode->payload());
+    QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{28});
+    QCOMPARE(page->qrCode->payload(), QStringLiteral("WIFI:T:WPA;S:Burrow;P:typed-not-stored;;"));
+    form->menuitemClic(form->labISP);
+    QVERIFY(!page->qrCode->isVisible());
 }
 
 QTEST_MAIN(TestSettingsPages)

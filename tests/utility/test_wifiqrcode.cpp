@@ -1,11 +1,9 @@
+#include "tests/support/qrdecode.h"
 #include "tests/support/screenshot.h"
 #include "utility/wifijoincode.h"
 #include "utility/wifiqrcode.h"
 
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 // The join payload, and its code as a real decoder reads it from the rendered window.
@@ -74,8 +72,7 @@ void TestWifiQrCode::decodedCodeIsThePayload_data() {
 void TestWifiQrCode::decodedCodeIsThePayload() {
     QFETCH(QString, name);
     QFETCH(QString, key);
-    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-    if (zbarimg.isEmpty())
+    if (!zbarInstalled())
         QSKIP("zbarimg (zbar-tools) is not installed");
     QWidget page;
     page.show();
@@ -95,18 +92,8 @@ void TestWifiQrCode::decodedCodeIsThePayload() {
             QCOMPARE(symbol.pixelColor(edge, i), QColor(Qt::white));
         }
     }
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("qr24-code.png"));
-    QVERIFY(code.grab().save(file));
     saveScreenshot(&code, QStringLiteral("wifi_qr_code_") + QTest::currentDataTag());
-    QProcess decoder;
-    decoder.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), file});
-    QVERIFY(decoder.waitForFinished(30000));
-    QCOMPARE(decoder.exitCode(), 0);
-    QString decoded = QString::fromUtf8(decoder.readAllStandardOutput());
-    if (decoded.endsWith(u'\n'))
-        decoded.chop(1);
-    QCOMPARE(decoded, wifiJoinPayload(name, key));
+    QCOMPARE(decodeQrCode(&code), wifiJoinPayload(name, key));
 }
 
 void TestWifiQrCode::codeIsMadeOnlyWhenAskedAndDroppedWhenThePageHides() {

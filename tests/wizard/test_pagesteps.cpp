@@ -1,8 +1,10 @@
 #include "router/routersession.h"
 #include "tests/startup/modalanswer.h"
+#include "tests/support/qrdecode.h"
 #include "tests/support/screenshot.h"
 #include "tests/wizard/wizardstepsfixture.h"
 #include "utility/diagnostictestlist.h"
+#include "utility/wifiqrcode.h"
 #include "wizard/diagnosticstestpage.h"
 #include "wizard/managementsecuritypage.h"
 #include "wizard/routerconfigurationpage.h"
@@ -74,6 +76,7 @@ private slots:
     void voipPasswordBoxesMaskWhileTheyHoldText();
     void voipWhatsThisShowsPartOfMessage38();
     void securityAppliesAndFinishes();
+    void securityQrCodeShowsWhatTheRouterHolds();
     void securityRefusals_data();
     void securityRefusals();
     void securityKeyFilter();
@@ -427,6 +430,36 @@ void TestPageSteps::securityAppliesAndFinishes() {
                           "wpa set shared passphrase wombat-2026", "port wireless set ESSID Burrow",
                           "system set user admin password s3cret", "system config save",
                           "system restart"}));
+}
+
+// Asked for, the code is of the router's values; a store makes it the new ones.
+void TestPageSteps::securityQrCodeShowsWhatTheRouterHolds() {
+    TfrmWizzard* wizard = start(simPatch(
+        QStringLiteral("wireless"),
+        QJsonObject{
+            {"essid", "RV650-4D5E"}, {"wpa", true}, {"wpa1", true}, {"pskKey", "factory1"}}));
+    QVERIFY(wizard != nullptr);
+    QVERIFY(m_fixture->logOn());
+    m_fixture->openPage(WP::ManagementSecurity);
+    ManagementSecurityPage* page = wizard->managementSecurityPage;
+    auto* button = page->findChild<QPushButton*>(QStringLiteral("btnShowQrCode"));
+    QVERIFY(button != nullptr);
+    QVERIFY(!page->qrCode->isVisible());
+    page->editSSID->setText(QStringLiteral("Burrow"));
+    page->editSecurityKey->setText(QStringLiteral("wombat-2026"));
+    click(button);
+    QVERIFY(page->qrCode->isVisible());
+    QCOMPARE(page->qrCode->payload(), QStringLiteral("WIFI:T:WPA;S:RV650-4D5E;P:factory1;;"));
+    saveScreenshot(wizard, QStringLiteral("wizard-security-qr-page"));
+    saveScreenshot(page->qrCode, QStringLiteral("wizard-security-qr-code"));
+    if (zbarInstalled())
+        QCOMPARE(decodeQrCode(page->qrCode), page->qrCode->payload());
+    page->editNewPassword->setText(QStringLiteral("s3cret"));
+    page->ediConfirmPassword->setText(QStringLiteral("s3cret"));
+    page->cbSurvay->setChecked(false);
+    click(page->btnUpdateAdminPassword);
+    QVERIFY(wizard->state.AdminPasswordApplied);
+    QCOMPARE(page->qrCode->payload(), QStringLiteral("WIFI:T:WPA;S:Burrow;P:wombat-2026;;"));
 }
 
 void TestPageSteps::securityRefusals_data() {

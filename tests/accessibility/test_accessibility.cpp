@@ -1,0 +1,166 @@
+#include "app/routewise/tfrmrouterlogin.h"
+#include "config/appcontext.h"
+#include "messages/tfrmmessage.h"
+#include "router/routersession.h"
+#include "router/ttestresults.h"
+#include "tests/accessibility/accessiblewalk.h"
+#include "tests/startup/kitfixture.h"
+#include "tests/support/memorysecretstore.h"
+#include "tests/support/recordingpacer.h"
+#include "tests/support/scriptedpresenter.h"
+#include "tests/wizard/wizardfixture.h"
+#include "utility/menupicturelabel.h"
+#include "utility/tfrmmain.h"
+#include "wizard/tfrmwizzard.h"
+
+#include <functional>
+#include <memory>
+
+#include <QPushButton>
+#include <QTest>
+
+// Each window of the suite walked through its accessibility interfaces: every control that
+// takes the focus has a name a reader can say, every control that can be clicked can be pressed.
+class TestAccessibility final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowsAreReadableAndPressable_data();
+    void windowsAreReadableAndPressable();
+};
+
+namespace {
+
+// Keeps what a window needs alive while it is walked.
+struct OpenWindow {
+    std::shared_ptr<void> keep;
+    QWidget* window = nullptr;
+};
+
+OpenWindow logonDialog() {
+    struct Parts {
+        KitFixture kit;
+        AppContext context;
+        RecordingPacer pacer{100};
+        ScriptedPresenter presenter;
+        MemorySecretStore secrets;
+        std::unique_ptr<RouterSession> session;
+        TTestResults result;
+        std::unique_ptr<TfrmRouterLogin> dialog;
+    };
+    auto parts = std::make_shared<Parts>();
+    parts->context.RegKeyName = QStringLiteral("Routewise");
+    parts->context.setupIni = SetupIni(parts->kit.path(QStringLiteral("setup.ini")));
+    parts->context.UtilityMode = true;
+    parts->context.pacer = &parts->pacer;
+    parts->context.presenter = &parts->presenter;
+    parts->context.secretStore = &parts->secrets;
+    parts->session = std::make_unique<RouterSession>(parts->pacer);
+    parts->dialog =
+        std::make_unique<TfrmRouterLogin>(parts->context, *parts->session, parts->result);
+    return {parts, parts->dialog.get()};
+}
+
+// The utility window with the page of menu item `item` open (the main menu when empty).
+OpenWindow utilityPage(const QString& item) {
+    auto panel = std::make_shared<PanelFixture>();
+    if (!panel->startRouter())
+        return {};
+    TfrmMain* form = panel->startPanel();
+    if (!form)
+        return {};
+    if (!item.isEmpty()) {
+        auto* entry = form->findChild<MenuPictureLabel*>(item);
+        if (!entry)
+            return {};
+        emit entry->clicked();
+    }
+    return {panel, form};
+}
+
+// The wizard after `nexts` clicks on Next from its welcome page.
+OpenWindow wizardPage(int nexts) {
+    auto fixture = std::make_shared<WizardFixture>();
+    if (!fixture->startRouter())
+        return {};
+    TfrmWizzard* wizard = fixture->startWizard();
+    if (!wizard || !fixture->logOn())
+        return {};
+    wizard->state.DiagnosticsPassed = true;
+    for (int click = 0; click < nexts; ++click)
+        QTest::mouseClick(wizard->btnNext, Qt::LeftButton);
+    return {fixture, wizard};
+}
+
+OpenWindow messageDialog() {
+    auto form = std::make_shared<TfrmMessage>();
+    TUserMessages record;
+    record.messageType = TUserMessageType::tmConferm;
+    record.buttons = static_cast<TUserMessageButtons>(38);
+    record.heading = QStringLiteral("Caption");
+    record.description = QStringLiteral("Title");
+    record.body = QStringLiteral("Body\r\n");
+    record.whatsThis = QStringLiteral("Because it helps.\r\n");
+    form->setMessage(record);
+    return {form, form.get()};
+}
+
+using Opener = std::function<OpenWindow()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Opener)
+
+void TestAccessibility::windowsAreReadableAndPressable_data() {
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<bool>("printTree");
+    // Windows not mended yet: they still fail, and say so here rather than turn the suite red.
+    QTest::addColumn<bool>("expectFaults");
+    auto row = [](const char* name, Opener open, bool print = false, bool faults = false) {
+        QTest::newRow(name) << open << print << faults;
+    };
+    row("logon dialog", logonDialog, false, true);
+    row(
+        "utility main menu", [] { return utilityPage({}); }, true, true);
+    row(
+        "utility ISP page", [] { return utilityPage(QStringLiteral("labISP")); }, false, true);
+    row(
+        "utility administrator page", [] { return utilityPage(QStringLiteral("labAdmin")); }, false,
+        true);
+    row("utility wireless page", [] { return utilityPage(QStringLiteral("labWireless")); });
+    row("utility diagnostics page", [] { return utilityPage(QStringLiteral("labDiagnostics")); });
+    row(
+        "utility ping page", [] { return utilityPage(QStringLiteral("labInternetPingTest")); },
+        false, true);
+    row(
+        "wizard welcome page", [] { return wizardPage(0); }, true);
+    row(
+        "wizard package content", [] { return wizardPage(1); }, true, true);
+    row(
+        "wizard hardware installation", [] { return wizardPage(2); }, false, true);
+    row("wizard installation diagram", [] { return wizardPage(3); });
+    row("wizard diagnostics test", [] { return wizardPage(4); });
+    row("message dialog", messageDialog);
+}
+
+void TestAccessibility::windowsAreReadableAndPressable() {
+    QFETCH(Opener, open);
+    QFETCH(bool, printTree);
+    QFETCH(bool, expectFaults);
+    const OpenWindow opened = open();
+    QVERIFY(opened.window != nullptr);
+    opened.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(opened.window));
+    if (printTree)
+        qInfo().noquote() << '\n' + accessibilityTree(opened.window);
+    const QStringList faults = accessibilityFaults(opened.window);
+    if (expectFaults) {
+        QEXPECT_FAIL("", qPrintable(faults.join(QStringLiteral("; "))), Continue);
+        QVERIFY(faults.isEmpty());
+        return;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

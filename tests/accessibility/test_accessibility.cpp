@@ -62,15 +62,15 @@ OpenWindow logonDialog() {
 }
 
 // The utility window with the page of menu item `item` open (the main menu when empty).
-OpenWindow utilityPage(const QString& item) {
+OpenWindow utilityPage(const char* item) {
     auto panel = std::make_shared<PanelFixture>();
     if (!panel->startRouter())
         return {};
     TfrmMain* form = panel->startPanel();
     if (!form)
         return {};
-    if (!item.isEmpty()) {
-        auto* entry = form->findChild<MenuPictureLabel*>(item);
+    if (*item) {
+        auto* entry = form->findChild<MenuPictureLabel*>(QLatin1String(item));
         if (!entry)
             return {};
         emit entry->clicked();
@@ -116,30 +116,24 @@ void TestAccessibility::windowsAreReadableAndPressable_data() {
     QTest::addColumn<bool>("printTree");
     // Windows not mended yet: they still fail, and say so here rather than turn the suite red.
     QTest::addColumn<bool>("expectFaults");
-    auto row = [](const char* name, Opener open, bool print = false, bool faults = false) {
-        QTest::newRow(name) << open << print << faults;
+    enum Flags { None = 0, PrintTree = 1, NotMended = 2 };
+    auto row = [](const char* name, Opener open, int flags = None) {
+        QTest::newRow(name) << open << bool(flags & PrintTree) << bool(flags & NotMended);
     };
-    row("logon dialog", logonDialog, false, true);
-    row(
-        "utility main menu", [] { return utilityPage({}); }, true, true);
-    row(
-        "utility ISP page", [] { return utilityPage(QStringLiteral("labISP")); }, false, true);
-    row(
-        "utility administrator page", [] { return utilityPage(QStringLiteral("labAdmin")); }, false,
-        true);
-    row("utility wireless page", [] { return utilityPage(QStringLiteral("labWireless")); });
-    row("utility diagnostics page", [] { return utilityPage(QStringLiteral("labDiagnostics")); });
-    row(
-        "utility ping page", [] { return utilityPage(QStringLiteral("labInternetPingTest")); },
-        false, true);
-    row(
-        "wizard welcome page", [] { return wizardPage(0); }, true);
-    row(
-        "wizard package content", [] { return wizardPage(1); }, true, true);
-    row(
-        "wizard hardware installation", [] { return wizardPage(2); }, false, true);
-    row("wizard installation diagram", [] { return wizardPage(3); });
-    row("wizard diagnostics test", [] { return wizardPage(4); });
+    auto utility = [](const char* item) { return [item] { return utilityPage(item); }; };
+    auto wizard = [](int nexts) { return [nexts] { return wizardPage(nexts); }; };
+    row("logon dialog", logonDialog);
+    row("utility main menu", utility(""), PrintTree);
+    row("utility ISP page", utility("labISP"));
+    row("utility administrator page", utility("labAdmin"));
+    row("utility wireless page", utility("labWireless"));
+    row("utility diagnostics page", utility("labDiagnostics"));
+    row("utility ping page", utility("labInternetPingTest"));
+    row("wizard welcome page", wizard(0), PrintTree);
+    row("wizard package content", wizard(1), PrintTree | NotMended);
+    row("wizard hardware installation", wizard(2), NotMended);
+    row("wizard installation diagram", wizard(3));
+    row("wizard diagnostics test", wizard(4));
     row("message dialog", messageDialog);
 }
 

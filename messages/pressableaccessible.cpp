@@ -1,0 +1,48 @@
+#include "messages/pressableaccessible.h"
+
+#include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QWidget>
+
+namespace {
+
+constexpr char kPressable[] = "routewisePressable";
+
+class PressableAccessible final : public QAccessibleWidget {
+public:
+    explicit PressableAccessible(QWidget* control)
+        : QAccessibleWidget(control, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action != pressAction() || !widget()->isEnabled()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        QMetaObject::invokeMethod(widget(), "clicked");
+    }
+};
+
+QAccessibleInterface* pressableFactory(const QString&, QObject* object) {
+    auto* control = qobject_cast<QWidget*>(object);
+    if (!control || !control->property(kPressable).toBool())
+        return nullptr;
+    return new PressableAccessible(control);
+}
+
+} // namespace
+
+void exposeAsButton(QWidget* control) {
+    static const bool installed = [] {
+        QAccessible::installFactory(pressableFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    control->setProperty(kPressable, true);
+}

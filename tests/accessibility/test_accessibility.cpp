@@ -130,8 +130,8 @@ void TestAccessibility::windowsAreReadableAndPressable_data() {
     row("utility diagnostics page", utility("labDiagnostics"));
     row("utility ping page", utility("labInternetPingTest"));
     row("wizard welcome page", wizard(0), PrintTree);
-    row("wizard package content", wizard(1), PrintTree | NotMended);
-    row("wizard hardware installation", wizard(2), NotMended);
+    row("wizard package content", wizard(1), PrintTree);
+    row("wizard hardware installation", wizard(2));
     row("wizard installation diagram", wizard(3));
     row("wizard diagnostics test", wizard(4));
     row("message dialog", messageDialog);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,6 +28,7 @@ class TestAccessibility final : public QObject {
 private slots:
     void windowsAreReadableAndPressable_data();
     void windowsAreReadableAndPressable();
+    void wizardStepListMarksTheCurrentStep();
 };
 
 namespace {
@@ -154,6 +156,31 @@ void TestAccessibility::windowsAreReadableAndPressable() {
         return;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));
+}
+
+// A reader hears the steps as a list, the current one selected and those done checked.
+void TestAccessibility::wizardStepListMarksTheCurrentStep() {
+    const OpenWindow opened = wizardPage(3);
+    auto* wizard = static_cast<TfrmWizzard*>(opened.window);
+    QVERIFY(wizard != nullptr);
+    wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(wizard->panelLeft);
+    QCOMPARE(list->role(), QAccessible::List);
+    QStringList current;
+    QStringList done;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* item = list->child(i);
+        if (item->role() != QAccessible::ListItem || item->state().invisible)
+            continue;
+        if (item->state().selected)
+            current << item->text(QAccessible::Name);
+        if (item->state().checked)
+            done << item->text(QAccessible::Name);
+    }
+    QCOMPARE(current, QStringList{QStringLiteral("Check the wiring")});
+    QCOMPARE(done, (QStringList{QStringLiteral("What's in the box"),
+                                QStringLiteral("Connect your router")}));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,7 +1,8 @@
 #include "messages/pressableaccessible.h"
 
 #include <QAccessibleWidget>
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace {
@@ -25,7 +26,9 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
-        QMetaObject::invokeMethod(widget(), "clicked");
+        // The control presses on Space as it does from the keyboard.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(widget(), &press);
     }
 };
 

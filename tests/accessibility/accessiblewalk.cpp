@@ -4,6 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QMetaEnum>
+#include <QMetaMethod>
 #include <QWidget>
 
 namespace {
@@ -19,7 +20,15 @@ QString describe(QAccessibleInterface* node) {
 }
 
 bool hasClickSignal(const QObject* object) {
-    return object && object->metaObject()->indexOfSignal("clicked()") >= 0;
+    if (!object)
+        return false;
+    const QMetaObject* meta = object->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal && method.name() == "clicked")
+            return true;
+    }
+    return false;
 }
 
 bool canPress(QAccessibleInterface* node) {

@@ -1,14 +1,25 @@
+#include "app/discstart/unitdiscstartmain.h"
 #include "app/routewise/tfrmrouterlogin.h"
 #include "config/appcontext.h"
+#include "linkwell/linkwellstate.h"
+#include "linkwell/saveprogress.h"
+#include "linkwell/tfrmadvancesettings.h"
+#include "linkwell/tfrmlinkwelllogon.h"
+#include "linkwell/tfrmlinkwellmain.h"
 #include "messages/tfrmmessage.h"
+#include "messages/tfrmprogress.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"
 #include "tests/accessibility/accessiblewalk.h"
+#include "tests/discstart/menufixture.h"
+#include "tests/linkwell/linkwellrouter.h"
+#include "tests/linkwell/recordingmessages.h"
 #include "tests/startup/kitfixture.h"
 #include "tests/support/memorysecretstore.h"
 #include "tests/support/recordingpacer.h"
 #include "tests/support/scriptedpresenter.h"
 #include "tests/wizard/wizardfixture.h"
+#include "utility/diagnostictestlist.h"
 #include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
 #include "wizard/tfrmwizzard.h"
@@ -17,6 +28,7 @@
 #include <memory>
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -29,6 +41,8 @@ private slots:
     void windowsAreReadableAndPressable_data();
     void windowsAreReadableAndPressable();
     void wizardStepListMarksTheCurrentStep();
+    void diagnosticsRowsReadTheirState_data();
+    void diagnosticsRowsReadTheirState();
 };
 
 namespace {
@@ -107,6 +121,58 @@ OpenWindow messageDialog() {
     return {form, form.get()};
 }
 
+OpenWindow launcher() {
+    auto fixture = std::make_shared<MenuFixture>();
+    fixture->writeMenu({"MenuCount=3", "Menu1=Install the router", "SubMenu1=False",
+                        "Menu2=Read the guide", "SubMenu2=False", "Menu3=Exit", "SubMenu3=False"});
+    return {fixture, &fixture->open()};
+}
+
+OpenWindow linkwellLogon() {
+    struct Parts {
+        RecordingPacer pacer;
+        RouterSession session{pacer};
+        RecordingMessages messages;
+        LinkwellState state;
+        TfrmLinkwellLogon dialog{session, messages, state};
+    };
+    auto parts = std::make_shared<Parts>();
+    return {parts, &parts->dialog};
+}
+
+OpenWindow linkwellAdvanceSettings() {
+    struct Parts {
+        RecordingMessages messages;
+        TfrmAdvanceSettings form{messages};
+    };
+    auto parts = std::make_shared<Parts>();
+    return {parts, &parts->form};
+}
+
+OpenWindow linkwellMain() {
+    struct Parts {
+        LinkwellRouter router;
+        RecordingMessages messages;
+        TfrmProgress progressWindow;
+        SaveProgress progress{progressWindow};
+        TfrmAdvanceSettings advanceSettings{messages};
+        LinkwellState state;
+        TfrmLinkwellMain window{router.session, progress,        messages,
+                                router.pc,      advanceSettings, state};
+    };
+    auto parts = std::make_shared<Parts>();
+    if (!parts->router.start() || !parts->router.logOn())
+        return {};
+    parts->state.LogonAddress = parts->router.address();
+    parts->state.LogonPassword = QStringLiteral("kelpy");
+    parts->window.show();
+    const bool read = QTest::qWaitFor(
+        [&window = parts->window] { return !window.editVPNLanIP->text().isEmpty(); }, 20000);
+    if (!read)
+        return {};
+    return {parts, &parts->window};
+}
+
 using Opener = std::function<OpenWindow()>;
 
 } // namespace
@@ -136,7 +202,11 @@ void TestAccessibility::windowsAreReadableAndPressable_data() {
     row("wizard hardware installation", wizard(2));
     row("wizard installation diagram", wizard(3));
     row("wizard diagnostics test", wizard(4));
-    row("message dialog", messageDialog);
+    row("message dialog", messageDialog, PrintTree);
+    row("launcher", launcher);
+    row("linkwell logon", linkwellLogon);
+    row("linkwell advanced settings", linkwellAdvanceSettings);
+    row("linkwell main window", linkwellMain);
 }
 
 void TestAccessibility::windowsAreReadableAndPressable() {
@@ -181,6 +251,36 @@ void TestAccessibility::wizardStepListMarksTheCurrentStep() {
     QCOMPARE(current, QStringList{QStringLiteral("Check the wiring")});
     QCOMPARE(done, (QStringList{QStringLiteral("What's in the box"),
                                 QStringLiteral("Connect your router")}));
+}
+
+void TestAccessibility::diagnosticsRowsReadTheirState_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("passed") << 0 << "passed";
+    QTest::newRow("failed") << 1 << "failed";
+    QTest::newRow("not tested") << 2 << "not tested";
+    QTest::newRow("testing") << 3 << "testing";
+}
+
+// Each row of the diagnostics list is an item named by its check, its picture read as text.
+void TestAccessibility::diagnosticsRowsReadTheirState() {
+    QFETCH(int, slot);
+    QFETCH(QString, text);
+    const OpenWindow opened = utilityPage("labDiagnostics");
+    QVERIFY(opened.window != nullptr);
+    opened.window->show();
+    auto* rows = opened.window->findChild<DiagnosticTestList*>(QStringLiteral("runTestList"));
+    QVERIFY(rows != nullptr && rows->lineCount() > 1);
+    rows->setLineState(1, slot);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(rows);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), rows->lineCount());
+    QAccessibleInterface* row = list->child(1);
+    QCOMPARE(row->role(), QAccessible::ListItem);
+    QCOMPARE(row->text(QAccessible::Name), rows->lineText(1).simplified());
+    QVERIFY(!row->text(QAccessible::Name).isEmpty());
+    QCOMPARE(row->text(QAccessible::Value), text);
+    QCOMPARE(list->indexOfChild(row), 1);
 }
 
 QTEST_MAIN(TestAccessibility)

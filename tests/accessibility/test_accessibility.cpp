@@ -43,6 +43,7 @@ private slots:
     void wizardStepListMarksTheCurrentStep();
     void diagnosticsRowsReadTheirState_data();
     void diagnosticsRowsReadTheirState();
+    void messageDialogReadsHeadingDescriptionBody();
 };
 
 namespace {
@@ -202,7 +203,7 @@ void TestAccessibility::windowsAreReadableAndPressable_data() {
     row("wizard hardware installation", wizard(2));
     row("wizard installation diagram", wizard(3));
     row("wizard diagnostics test", wizard(4));
-    row("message dialog", messageDialog, PrintTree);
+    row("message dialog", messageDialog);
     row("launcher", launcher);
     row("linkwell logon", linkwellLogon);
     row("linkwell advanced settings", linkwellAdvanceSettings);
@@ -281,6 +282,30 @@ void TestAccessibility::diagnosticsRowsReadTheirState() {
     QVERIFY(!row->text(QAccessible::Name).isEmpty());
     QCOMPARE(row->text(QAccessible::Value), text);
     QCOMPARE(list->indexOfChild(row), 1);
+}
+
+namespace {
+
+void collectTexts(QAccessibleInterface* node, QStringList& texts) {
+    if (node->state().invisible)
+        return;
+    if (node->role() == QAccessible::StaticText)
+        texts << node->text(QAccessible::Name);
+    for (int i = 0; i < node->childCount(); ++i)
+        collectTexts(node->child(i), texts);
+}
+
+} // namespace
+
+void TestAccessibility::messageDialogReadsHeadingDescriptionBody() {
+    const OpenWindow opened = messageDialog();
+    opened.window->show();
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(opened.window);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Caption"));
+    QStringList texts;
+    collectTexts(dialog, texts);
+    QCOMPARE(texts, (QStringList{QStringLiteral("Caption"), QStringLiteral("Title"),
+                                 QStringLiteral("Body")}));
 }
 
 QTEST_MAIN(TestAccessibility)

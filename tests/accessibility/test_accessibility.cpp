@@ -1,6 +1,7 @@
 #include "app/discstart/unitdiscstartmain.h"
 #include "app/routewise/tfrmrouterlogin.h"
 #include "config/appcontext.h"
+#include "feedback/mainusercommunication.h"
 #include "linkwell/linkwellstate.h"
 #include "linkwell/saveprogress.h"
 #include "linkwell/tfrmadvancesettings.h"
@@ -8,10 +9,12 @@
 #include "linkwell/tfrmlinkwellmain.h"
 #include "messages/tfrmmessage.h"
 #include "messages/tfrmprogress.h"
+#include "pc/tfrmpcqualification.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"
 #include "tests/accessibility/accessiblewalk.h"
 #include "tests/discstart/menufixture.h"
+#include "tests/feedback/formfixture.h"
 #include "tests/linkwell/linkwellrouter.h"
 #include "tests/linkwell/recordingmessages.h"
 #include "tests/startup/kitfixture.h"
@@ -174,6 +177,31 @@ OpenWindow linkwellMain() {
     return {parts, &parts->window};
 }
 
+OpenWindow questionnaire() {
+    struct Parts {
+        FormFixture fixture{refusingRelayHost()};
+        TfrmMainUserCommunication form{fixture.context, QStringLiteral("/FEEDBACK_WIZ")};
+    };
+    auto parts = std::make_shared<Parts>();
+    return {parts, &parts->form};
+}
+
+OpenWindow pcReport() {
+    struct Parts {
+        KitFixture kit;
+        AppContext context;
+        RecordingPacer pacer{100};
+        ScriptedPresenter presenter;
+        std::unique_ptr<TfrmPCQualification> form;
+    };
+    auto parts = std::make_shared<Parts>();
+    parts->context.setupIni = SetupIni(parts->kit.path(QStringLiteral("setup.ini")));
+    parts->context.pacer = &parts->pacer;
+    parts->context.presenter = &parts->presenter;
+    parts->form = std::make_unique<TfrmPCQualification>(parts->context);
+    return {parts, parts->form.get()};
+}
+
 using Opener = std::function<OpenWindow()>;
 
 } // namespace
@@ -208,6 +236,8 @@ void TestAccessibility::windowsAreReadableAndPressable_data() {
     row("linkwell logon", linkwellLogon);
     row("linkwell advanced settings", linkwellAdvanceSettings);
     row("linkwell main window", linkwellMain);
+    row("feedback questionnaire", questionnaire);
+    row("PC requirements report", pcReport);
 }
 
 void TestAccessibility::windowsAreReadableAndPressable() {

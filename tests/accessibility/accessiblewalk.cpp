@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QGroupBox>
 #include <QMetaEnum>
 #include <QMetaMethod>
 #include <QWidget>
@@ -22,6 +23,9 @@ QString describe(QAccessibleInterface* node) {
 bool hasClickSignal(const QObject* object) {
     if (!object)
         return false;
+    // A group box only clicks when it carries a check box.
+    if (auto* box = qobject_cast<const QGroupBox*>(object))
+        return box->isCheckable();
     const QMetaObject* meta = object->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);

@@ -107,6 +107,8 @@ OpenWindow wizardPage(int nexts) {
     if (!wizard || !fixture->logOn())
         return {};
     wizard->state.DiagnosticsPassed = true;
+    wizard->state.IspAccountSubmitted = true;
+    wizard->state.IspTestPassed = true;
     for (int click = 0; click < nexts; ++click)
         QTest::mouseClick(wizard->btnNext, Qt::LeftButton);
     return {fixture, wizard};
@@ -231,6 +233,11 @@ void TestAccessibility::windowsAreReadableAndPressable_data() {
     row("wizard hardware installation", wizard(2));
     row("wizard installation diagram", wizard(3));
     row("wizard diagnostics test", wizard(4));
+    row("wizard line verification", wizard(5));
+    row("wizard router configuration", wizard(6));
+    row("wizard account test", wizard(7));
+    row("wizard phone lines", wizard(8));
+    row("wizard security", wizard(9));
     row("message dialog", messageDialog);
     row("launcher", launcher);
     row("linkwell logon", linkwellLogon);

@@ -26,6 +26,7 @@
 #include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
 #include "wizard/tfrmwizzard.h"
+#include "wizard/wizardpagenames.h"
 
 #include <functional>
 #include <memory>
@@ -98,9 +99,12 @@ OpenWindow utilityPage(const char* item) {
     return {panel, form};
 }
 
-// The wizard after `nexts` clicks on Next from its welcome page.
-OpenWindow wizardPage(int nexts) {
+// The wizard after `nexts` clicks on Next from its welcome page, with only `pages` enabled
+// when given.
+OpenWindow wizardPage(int nexts, const QStringList& pages = {}) {
     auto fixture = std::make_shared<WizardFixture>();
+    if (!pages.isEmpty())
+        fixture->enableOnly(pages);
     if (!fixture->startRouter())
         return {};
     TfrmWizzard* wizard = fixture->startWizard();
@@ -238,6 +242,8 @@ void TestAccessibility::windowsAreReadableAndPressable_data() {
     row("wizard account test", wizard(7));
     row("wizard phone lines", wizard(8));
     row("wizard security", wizard(9));
+    row("wizard network card", [] { return wizardPage(1, {WizardPages::NetworkConnectionSetup}); });
+    row("wizard mail account", [] { return wizardPage(1, {WizardPages::EmailSetup}); });
     row("message dialog", messageDialog);
     row("launcher", launcher);
     row("linkwell logon", linkwellLogon);

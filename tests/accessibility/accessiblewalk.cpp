@@ -1,5 +1,6 @@
 #include "tests/accessibility/accessiblewalk.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
@@ -35,6 +36,12 @@ bool hasClickSignal(const QObject* object) {
     return false;
 }
 
+// Tab reaches a radio group at its checked button; the arrows move within it.
+bool inRadioGroup(const QWidget* widget) {
+    auto* button = qobject_cast<const QAbstractButton*>(widget);
+    return button && button->isCheckable() && button->autoExclusive();
+}
+
 bool canPress(QAccessibleInterface* node) {
     QAccessibleActionInterface* actions = node->actionInterface();
     if (!actions)
@@ -51,8 +58,13 @@ void collectFaults(QAccessibleInterface* node, QStringList& faults) {
         return;
     if (state.focusable && node->text(QAccessible::Name).trimmed().isEmpty())
         faults << describe(node) + QStringLiteral(" has no name");
-    if (!state.disabled && hasClickSignal(node->object()) && !canPress(node))
-        faults << describe(node) + QStringLiteral(" has no press action");
+    if (!state.disabled && hasClickSignal(node->object())) {
+        if (!canPress(node))
+            faults << describe(node) + QStringLiteral(" has no press action");
+        auto* widget = qobject_cast<QWidget*>(node->object());
+        if (widget && !(widget->focusPolicy() & Qt::TabFocus) && !inRadioGroup(widget))
+            faults << describe(node) + QStringLiteral(" cannot be reached with Tab");
+    }
     for (int i = 0; i < node->childCount(); ++i) {
         if (QAccessibleInterface* child = node->child(i))
             collectFaults(child, faults);

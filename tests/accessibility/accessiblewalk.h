@@ -6,7 +6,8 @@
 class QWidget;
 
 // What a screen reader finds wrong in a window: every focusable control without a name and
-// every control with a click signal without a press action, one line each, "Role 'object'".
+// every control with a click signal without a press action or out of the Tab order, one line
+// each, "Role 'object' fault".
 QStringList accessibilityFaults(QWidget* window);
 
 // The window's tree as the accessibility interfaces give it, one indented line per visible

@@ -27,6 +27,7 @@ TfrmHelpDeskInfo::TfrmHelpDeskInfo(AppContext& context, QWidget* parent)
     Label1->installEventFilter(this);
 
     helpDeskInfo = MakeHelpView("helpDeskInfo", this);
+    helpDeskInfo->setAccessibleName(Label1->text().trimmed());
     panelBottom = new QWidget(this);
     panelBottom->setObjectName(QStringLiteral("panelBottom"));
     btnOK = new QPushButton(QStringLiteral("OK"), panelBottom);

@@ -1,12 +1,16 @@
 #include "app/discstart/unitdiscstartmain.h"
+#include "app/routewise/tfrmconnectingtorouter.h"
 #include "app/routewise/tfrmrouterlogin.h"
 #include "config/appcontext.h"
 #include "feedback/mainusercommunication.h"
+#include "feedback/usercontactinfo.h"
 #include "linkwell/linkwellstate.h"
 #include "linkwell/saveprogress.h"
 #include "linkwell/tfrmadvancesettings.h"
 #include "linkwell/tfrmlinkwelllogon.h"
 #include "linkwell/tfrmlinkwellmain.h"
+#include "messages/tfrmapplicationhints.h"
+#include "messages/tfrmhelpdeskinfo.h"
 #include "messages/tfrmmessage.h"
 #include "messages/tfrmprogress.h"
 #include "pc/tfrmpcqualification.h"
@@ -34,6 +38,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Each window of the suite walked through its accessibility interfaces: every control that
@@ -208,6 +213,39 @@ OpenWindow pcReport() {
     return {parts, parts->form.get()};
 }
 
+// A companion window over a context of the demo kit.
+template <typename Window> OpenWindow kitWindow() {
+    struct Parts {
+        KitFixture kit;
+        QTemporaryDir temp;
+        AppContext context;
+        RecordingPacer pacer{100};
+        ScriptedPresenter presenter;
+        std::unique_ptr<Window> form;
+    };
+    auto parts = std::make_shared<Parts>();
+    parts->context.setupIni = SetupIni(parts->kit.path(QStringLiteral("setup.ini")));
+    parts->context.TempDir = parts->temp.path() + u'/';
+    parts->context.pacer = &parts->pacer;
+    parts->context.presenter = &parts->presenter;
+    parts->form = std::make_unique<Window>(parts->context);
+    return {parts, parts->form.get()};
+}
+
+template <typename Window> OpenWindow plainWindow() {
+    auto form = std::make_shared<Window>();
+    return {form, form.get()};
+}
+
+OpenWindow contactInfo() {
+    struct Parts {
+        ScriptedPresenter presenter;
+        TfrmContactInfo form{presenter};
+    };
+    auto parts = std::make_shared<Parts>();
+    return {parts, &parts->form};
+}
+
 using Opener = std::function<OpenWindow()>;
 
 } // namespace
@@ -251,6 +289,11 @@ void TestAccessibility::windowsAreReadableAndPressable_data() {
     row("linkwell main window", linkwellMain);
     row("feedback questionnaire", questionnaire);
     row("PC requirements report", pcReport);
+    row("feedback contact details", contactInfo);
+    row("hint window", kitWindow<TfrmApplicationHints>);
+    row("help-desk window", kitWindow<TfrmHelpDeskInfo>);
+    row("progress window", plainWindow<TfrmProgress>);
+    row("connecting splash", plainWindow<TfrmConnectingToRouter>);
 }
 
 void TestAccessibility::windowsAreReadableAndPressable() {

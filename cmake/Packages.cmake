@@ -15,5 +15,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Multimedia MultimediaWidgets)
 add_feature_info(Multimedia TARGET Qt6::Multimedia "wizard videos")
 
 # Later pages: the line-verification page.
-find_package(Qt6 QUIET OPTIONAL_COMPONENTS WebEngineWidgets)
+option(ROUTEWISE_WITH_WEBENGINE "Embed the line-verification page when Qt WebEngine is installed" ON)
+if(ROUTEWISE_WITH_WEBENGINE)
+    find_package(Qt6 QUIET OPTIONAL_COMPONENTS WebEngineWidgets)
+endif()
 add_feature_info(WebEngine TARGET Qt6::WebEngineWidgets "embedded line-verification page")

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "feedback/curlapi.h"
+
 #include <memory>
 #include <utility>
 
 #include <QByteArray>
 
-#include <curl/curl.h>
-
 struct CurlEasyCleanup {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { curl().easy_cleanup(easy); }
 };
 using CurlEasy = std::unique_ptr<CURL, CurlEasyCleanup>;
 
 struct CurlMimeFree {
-    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+    void operator()(curl_mime* mime) const { curl().mime_free(mime); }
 };
 using CurlMime = std::unique_ptr<curl_mime, CurlMimeFree>;
 
@@ -23,10 +23,13 @@ public:
     CurlList() = default;
     CurlList(const CurlList&) = delete;
     CurlList& operator=(const CurlList&) = delete;
-    ~CurlList() { curl_slist_free_all(m_list); }
+    ~CurlList() {
+        if (m_list != nullptr)
+            curl().slist_free_all(m_list);
+    }
 
     bool append(const QByteArray& line) {
-        curl_slist* grown = curl_slist_append(m_list, line.constData());
+        curl_slist* grown = curl().slist_append(m_list, line.constData());
         if (grown == nullptr)
             return false;
         m_list = grown;

@@ -1,5 +1,6 @@
 #include "feedback/smtptransfer.h"
 
+#include "feedback/curlapi.h"
 #include "platform/pacer.h"
 
 #include <memory>
@@ -10,13 +11,13 @@ namespace {
 constexpr int kPassMs = 30;
 
 struct MultiCleanup {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { curl().multi_cleanup(multi); }
 };
 using MultiHandle = std::unique_ptr<CURLM, MultiCleanup>;
 
 CURLcode finishedResult(CURLM* multi) {
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = curl().multi_info_read(multi, &queued)) {
         if (message->msg == CURLMSG_DONE)
             return message->data.result;
     }
@@ -26,12 +27,12 @@ CURLcode finishedResult(CURLM* multi) {
 CURLcode runPasses(CURLM* multi, Pacer& pacer) {
     int running = 1;
     while (running > 0) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK)
+        if (curl().multi_perform(multi, &running) != CURLM_OK)
             return CURLE_FAILED_INIT;
         if (running == 0)
             break;
         pacer.processMessages();
-        if (curl_multi_poll(multi, nullptr, 0, kPassMs, nullptr) != CURLM_OK)
+        if (curl().multi_poll(multi, nullptr, 0, kPassMs, nullptr) != CURLM_OK)
             return CURLE_FAILED_INIT;
     }
     return finishedResult(multi);
@@ -40,15 +41,16 @@ CURLcode runPasses(CURLM* multi, Pacer& pacer) {
 } // namespace
 
 bool curlReady() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool ready =
+        loadCurlApi() != nullptr && curl().global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ready;
 }
 
 CURLcode runCurlTransfer(CURL* easy, Pacer& pacer) {
-    MultiHandle multi(curl_multi_init());
-    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+    MultiHandle multi(curl().multi_init());
+    if (!multi || curl().multi_add_handle(multi.get(), easy) != CURLM_OK)
         return CURLE_FAILED_INIT;
     const CURLcode result = runPasses(multi.get(), pacer);
-    curl_multi_remove_handle(multi.get(), easy);
+    curl().multi_remove_handle(multi.get(), easy);
     return result;
 }

@@ -9,5 +9,6 @@ class Pacer;
 // time-outs bound the whole wait.
 CURLcode runCurlTransfer(CURL* easy, Pacer& pacer);
 
-// libcurl's one-time start, done on first use; false when it could not start.
+// Loads libcurl and starts it, once, on first use; false when it is missing or could not
+// start.
 bool curlReady();

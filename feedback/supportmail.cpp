@@ -15,30 +15,30 @@ namespace {
 const QByteArray kAttachmentName = QByteArrayLiteral("feedback.nfs");
 
 bool addTextPart(curl_mime* mime, const QByteArray& data, const char* type, const char* encoder) {
-    curl_mimepart* part = curl_mime_addpart(mime);
+    curl_mimepart* part = curl().mime_addpart(mime);
     return part != nullptr &&
-           curl_mime_data(part, data.constData(), static_cast<size_t>(data.size())) == CURLE_OK &&
-           curl_mime_type(part, type) == CURLE_OK &&
-           (encoder == nullptr || curl_mime_encoder(part, encoder) == CURLE_OK);
+           curl().mime_data(part, data.constData(), static_cast<size_t>(data.size())) == CURLE_OK &&
+           curl().mime_type(part, type) == CURLE_OK &&
+           (encoder == nullptr || curl().mime_encoder(part, encoder) == CURLE_OK);
 }
 
 bool addAttachment(curl_mime* mime, const QString& path) {
     const QByteArray type = "text/plain; charset=UTF-8; name=\"" + kAttachmentName + '"';
-    curl_mimepart* part = curl_mime_addpart(mime);
+    curl_mimepart* part = curl().mime_addpart(mime);
     CurlList headers;
     const bool built =
         part != nullptr &&
         headers.append("Content-Disposition: inline; filename=\"" + kAttachmentName + '"') &&
         headers.append("Content-ID: <" + kAttachmentName + '>') &&
-        curl_mime_filedata(part, QFile::encodeName(path).constData()) == CURLE_OK &&
-        curl_mime_filename(part, kAttachmentName.constData()) == CURLE_OK &&
-        curl_mime_type(part, type.constData()) == CURLE_OK &&
-        curl_mime_encoder(part, "base64") == CURLE_OK;
-    return built && curl_mime_headers(part, headers.release(), 1) == CURLE_OK;
+        curl().mime_filedata(part, QFile::encodeName(path).constData()) == CURLE_OK &&
+        curl().mime_filename(part, kAttachmentName.constData()) == CURLE_OK &&
+        curl().mime_type(part, type.constData()) == CURLE_OK &&
+        curl().mime_encoder(part, "base64") == CURLE_OK;
+    return built && curl().mime_headers(part, headers.release(), 1) == CURLE_OK;
 }
 
 CurlMime buildMime(CURL* easy, const SupportMail& mail) {
-    CurlMime mime(curl_mime_init(easy));
+    CurlMime mime(curl().mime_init(easy));
     if (!mime)
         return {};
     if (!addTextPart(mime.get(), crlfText(mail.bodyLines), "text/html; charset=UTF-8",
@@ -75,16 +75,17 @@ QByteArray relayUrl(const SmtpRelay& relay) {
 }
 
 bool setOptions(CURL* easy, const SmtpRelay& relay, const SupportMail& mail) {
-    return curl_easy_setopt(easy, CURLOPT_URL, relayUrl(relay).constData()) == CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "smtp") == CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY)) == CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                            static_cast<long>(relay.connectTimeoutMs)) == CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(relay.transferTimeoutMs)) ==
+    return curl().easy_setopt(easy, CURLOPT_URL, relayUrl(relay).constData()) == CURLE_OK &&
+           curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "smtp") == CURLE_OK &&
+           curl().easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY)) ==
                CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_MAIL_FROM,
-                            envelopeAddress(mail.senderAddress).constData()) == CURLE_OK;
+           curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+           curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                              static_cast<long>(relay.connectTimeoutMs)) == CURLE_OK &&
+           curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                              static_cast<long>(relay.transferTimeoutMs)) == CURLE_OK &&
+           curl().easy_setopt(easy, CURLOPT_MAIL_FROM,
+                              envelopeAddress(mail.senderAddress).constData()) == CURLE_OK;
 }
 
 } // namespace
@@ -92,7 +93,7 @@ bool setOptions(CURL* easy, const SmtpRelay& relay, const SupportMail& mail) {
 bool SendSupportMail(const SupportMail& mail, const SmtpRelay& relay, Pacer& pacer) {
     if (!curlReady())
         return false;
-    CurlEasy easy(curl_easy_init());
+    CurlEasy easy(curl().easy_init());
     if (!easy || !setOptions(easy.get(), relay, mail))
         return false;
     CurlList recipients;
@@ -102,8 +103,8 @@ bool SendSupportMail(const SupportMail& mail, const SmtpRelay& relay, Pacer& pac
     CurlMime mime = buildMime(easy.get(), mail);
     if (!mime)
         return false;
-    curl_easy_setopt(easy.get(), CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(easy.get(), CURLOPT_MIMEPOST, mime.get());
+    curl().easy_setopt(easy.get(), CURLOPT_MAIL_RCPT, recipients.get());
+    curl().easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
+    curl().easy_setopt(easy.get(), CURLOPT_MIMEPOST, mime.get());
     return runCurlTransfer(easy.get(), pacer) == CURLE_OK;
 }

@@ -1,6 +1,7 @@
 #include "router/routerlogon.h"
 
 #include "platform/pacer.h"
+#include "router/linescancursor.h"
 #include "router/plainroutertext.h"
 #include "router/replyvalue.h"
 #include "router/routersession.h"
@@ -15,20 +16,20 @@ constexpr int kMacPassMs = 200;
 
 // The later verdict replaces the earlier one; success clears the buffer so that it is not
 // read again.
-void readVerdict(RouterOutputBuffer& output, TTestResults& result) {
-    for (const QString& line : output.lines()) {
-        if (line.contains(QLatin1String("Login successful."))) {
-            result.logonOk = true;
-            result.logonRefused = false;
-            output.clear();
-            return;
-        }
-        if (line.contains(QLatin1String("Login failed"))) {
-            result.logonOk = false;
-            result.logonRefused = true;
-            return;
-        }
-    }
+void readVerdict(LineScanCursor& cursor, RouterOutputBuffer& output, TTestResults& result) {
+    const bool said = cursor.scan(output, [](const QString& line) {
+        return line.contains(QLatin1String("Login successful.")) ||
+                       line.contains(QLatin1String("Login failed"))
+                   ? LineTake::Stop
+                   : LineTake::Next;
+    });
+    if (!said)
+        return;
+    const QString& line = output.lines().at(cursor.stoppedAt());
+    result.logonOk = line.contains(QLatin1String("Login successful."));
+    result.logonRefused = !result.logonOk;
+    if (result.logonOk)
+        output.clear();
 }
 
 // All passes run whatever the router says; the password goes out once, at the first prompt.
@@ -36,15 +37,18 @@ void runLogonPasses(RouterSession& session, const QString& password, TTestResult
     Pacer& pacer = session.pacer();
     RouterOutputBuffer& output = session.RouterOutput();
     bool passwordSent = false;
+    LineScanCursor promptCursor;
+    LineScanCursor verdictCursor;
     for (int pass = 0; pass < kLogonPasses; ++pass) {
         pacer.processMessages();
         pacer.sleep(kLogonHalfPassMs);
-        if (!passwordSent && output.indexOfLineContaining(QStringLiteral("Password:")) >= 0) {
+        if (!passwordSent &&
+            promptCursor.indexOfLineContaining(output, QStringLiteral("Password:")) >= 0) {
             session.SendRouterLine(password);
             passwordSent = true;
         }
         pacer.sleep(kLogonHalfPassMs);
-        readVerdict(output, result);
+        readVerdict(verdictCursor, output, result);
     }
 }
 
@@ -53,10 +57,12 @@ void readMacAddress(RouterSession& session, TTestResults& result) {
     RouterOutputBuffer& output = session.RouterOutput();
     output.clear();
     session.SendRouterLine(QStringLiteral("system info"));
+    LineScanCursor cursor;
     for (int pass = 0; pass < kMacPasses; ++pass) {
         pacer.sleep(kMacPassMs);
         pacer.processMessages();
-        const qsizetype index = output.indexOfLineContaining(QStringLiteral("MAC address:"));
+        const qsizetype index =
+            cursor.indexOfLineContaining(output, QStringLiteral("MAC address:"));
         if (index >= 0) {
             result.macAddress = ReplyValue(output.lines().at(index), QLatin1Char(':'), 1);
             return;

@@ -2,6 +2,7 @@
 
 #include "config/datafiletext.h"
 
+#include <QRegularExpression>
 #include <QStringMatcher>
 
 void RouterOutputBuffer::appendChunk(const QByteArray& chunk) {
@@ -12,7 +13,12 @@ void RouterOutputBuffer::appendChunk(const QByteArray& chunk) {
     const qsizetype nul = text.indexOf('\0');
     if (nul >= 0)
         text.truncate(nul);
-    m_lines.append(decodeDataFileText(text).split(QStringLiteral("\r\n")));
+    // The LF of a CR LF that the last chunk cut after its CR ended nothing new.
+    if (m_endedWithCr && text.startsWith('\n'))
+        text.remove(0, 1);
+    m_endedWithCr = text.endsWith('\r');
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    m_lines.append(decodeDataFileText(text).split(lineBreak));
 }
 
 qsizetype RouterOutputBuffer::indexOfLineContaining(const QString& marker) const {

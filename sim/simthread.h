@@ -84,7 +84,8 @@ private:
 
     QThread* m_thread = nullptr;
     SimRouter* m_router = nullptr;
-    mutable Transcript m_transcript;
+    // Tests read what the router was sent.
+    mutable Transcript m_transcript{true};
     quint16 m_port = 0;
     QString m_error;
 };

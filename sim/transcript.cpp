@@ -14,8 +14,11 @@ bool Transcript::openFile(const QString& path) {
 
 void Transcript::add(int session, const QString& line, const QByteArray& ending) {
     QMutexLocker lock(&m_mutex);
+    if (!m_keepLines && !m_file.isOpen())
+        return;
     const TranscriptEntry entry{QDateTime::currentDateTime(), session, line, ending};
-    m_entries.append(entry);
+    if (m_keepLines)
+        m_entries.append(entry);
     if (!m_file.isOpen())
         return;
     const QString text = entry.time.toString(Qt::ISODateWithMs) + QLatin1Char(' ') +

@@ -15,9 +15,14 @@ struct TranscriptEntry {
 };
 
 // Every line the router received, in order, with how it ended, readable from any thread. With a
-// file, each line is also appended there as it comes: time, session number, tab, the line.
+// file, each line is appended there as it comes: time, session number, tab, the line. Lines are
+// kept in memory only when someone will read them (the tests' SimThread): a router left
+// running would otherwise grow with every line it is sent.
 class Transcript {
 public:
+    explicit Transcript(bool keepLines = false)
+        : m_keepLines(keepLines) {}
+
     bool openFile(const QString& path);
     void add(int session, const QString& line, const QByteArray& ending = "\r\n");
     // The last line of `session`, ended by CR, was followed by LF.
@@ -30,4 +35,5 @@ private:
     mutable QMutex m_mutex;
     QList<TranscriptEntry> m_entries;
     QFile m_file;
+    const bool m_keepLines;
 };

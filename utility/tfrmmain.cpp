@@ -39,7 +39,7 @@ const QString kClose = QStringLiteral("Close");
 
 } // namespace
 
-TfrmMain::TfrmMain(AppContext& context, RouterSession& session, QWidget* parent)
+TfrmMain::TfrmMain(AppContext& context, RouterSession& session, QWidget* parent, bool pagesLater)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , imagesTesting32X32(kTestPictureSlots)
@@ -56,7 +56,7 @@ TfrmMain::TfrmMain(AppContext& context, RouterSession& session, QWidget* parent)
     setUpHelpDesk();
     buildTitleBar();
     buildBottomBar();
-    buildNotebook();
+    buildNotebook(pagesLater);
     new RoundedToolTips(this, kMenuTooltipWidth);
     m_panel.showHelpDeskTopic = [this](int topic) { showHelpDeskTopic(topic); };
     m_panel.whenIdle = [this] { closeWhenIdle(); };
@@ -145,7 +145,7 @@ void TfrmMain::buildMenuPage(QWidget* menu) {
         item->setObjectName(QString::fromLatin1(name));
 }
 
-void TfrmMain::buildNotebook() {
+void TfrmMain::buildNotebook(bool pagesLater) {
     noteBookUtil = new QStackedWidget(this);
     noteBookUtil->setObjectName(QStringLiteral("noteBookUtil"));
     noteBookUtil->setGeometry(0, kTitleHeight, kClientWidth,
@@ -153,6 +153,17 @@ void TfrmMain::buildNotebook() {
     auto* menu = new QWidget(noteBookUtil);
     menu->setObjectName(QStringLiteral("utilMenu"));
     buildMenuPage(menu);
+    // The menu is the current page before the slot listens, as when all pages came at once.
+    noteBookUtil->addWidget(menu);
+    connect(noteBookUtil, &QStackedWidget::currentChanged, this,
+            &TfrmMain::noteBookUtilPageChanged);
+    if (!pagesLater)
+        buildPages();
+}
+
+void TfrmMain::buildPages() {
+    if (ispPage != nullptr)
+        return;
     ispPage = new IspSettingsPage(m_panel, noteBookUtil);
     auto* page2 = new QWidget(noteBookUtil);
     page2->setObjectName(QStringLiteral("utilPage2"));
@@ -164,12 +175,13 @@ void TfrmMain::buildNotebook() {
     pingPage = new PingTestPage(m_panel, noteBookUtil);
     pingPage->setEndProgram([this](int code) { endProgram(code); });
     for (QWidget* page :
-         {menu, static_cast<QWidget*>(ispPage), page2, static_cast<QWidget*>(adminPage),
+         {static_cast<QWidget*>(ispPage), page2, static_cast<QWidget*>(adminPage),
           static_cast<QWidget*>(wirelessPage), static_cast<QWidget*>(diagnosticsPage), page6,
-          static_cast<QWidget*>(pingPage)})
+          static_cast<QWidget*>(pingPage)}) {
         noteBookUtil->addWidget(page);
-    connect(noteBookUtil, &QStackedWidget::currentChanged, this,
-            &TfrmMain::noteBookUtilPageChanged);
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            button->setCursor(Qt::PointingHandCursor);
+    }
 }
 
 void TfrmMain::buildBottomBar() {

@@ -38,7 +38,9 @@ public:
     static constexpr int kMenuHelpNumber = 11;
     static constexpr int kPageHelpNumber = 12;
 
-    TfrmMain(AppContext& context, RouterSession& session, QWidget* parent = nullptr);
+    // With `pagesLater` only the menu is built; buildPages() adds the other pages.
+    TfrmMain(AppContext& context, RouterSession& session, QWidget* parent = nullptr,
+             bool pagesLater = false);
     ~TfrmMain() override;
 
     // The logon dialog's fields, which hold the router's address and password for the run.
@@ -62,6 +64,8 @@ public:
 
     // Shows the pictures of the lists on the menu items, the pages and the test list.
     void showMenuPictures();
+    // Builds the settings and test pages, once: the run does it after the logon.
+    void buildPages();
 
     void menuitemClic(MenuPictureLabel* item);
     void btnCloseClick();
@@ -109,7 +113,7 @@ private:
     enum class CloseState { Open, Closing, Closed };
 
     void buildTitleBar();
-    void buildNotebook();
+    void buildNotebook(bool pagesLater);
     void buildMenuPage(QWidget* menu);
     void buildBottomBar();
     MenuPictureLabel* addMenuItem(QWidget* page, int tag, int left, int top, int helpNumber);

@@ -177,7 +177,8 @@ void RoutewiseRun::loadApplicationIcon() {
 // In the start-up's order; windows that later parts of the program bring are made there.
 void RoutewiseRun::createWindows() {
     m_session = std::make_unique<RouterSession>(*m_context.pacer);
-    m_main = std::make_unique<TfrmMain>(m_context, *m_session);
+    // The utility's pages come once its logon dialog is up (prepareUtility).
+    m_main = std::make_unique<TfrmMain>(m_context, *m_session, nullptr, m_context.UtilityMode);
     m_hints = std::make_unique<TfrmApplicationHints>(m_context);
     if (m_context.progress == nullptr) {
         auto progress = std::make_unique<TfrmProgress>();
@@ -190,8 +191,10 @@ void RoutewiseRun::createWindows() {
     m_main->setRouterLogonResult(m_routerLogonResult);
     m_main->setApplicationHints(m_hints.get());
     m_splash = std::make_unique<TfrmConnectingToRouter>();
-    m_wizard = std::make_unique<TfrmWizzard>(m_context, *m_session, m_routerLogonResult,
-                                             m_networkCardTable, m_hints.get());
+    // The utility never shows the wizard: it starts without building it and its video.
+    if (m_context.WizardMode)
+        m_wizard = std::make_unique<TfrmWizzard>(m_context, *m_session, m_routerLogonResult,
+                                                 m_networkCardTable, m_hints.get());
     // A retry through the firewall that connects moves the wizard on to its diagnosis.
     m_session->setFirewallPrompt(makeFirewallPrompt(m_context), [this] {
         if (m_context.WizardMode)
@@ -240,6 +243,8 @@ std::optional<QString> RoutewiseRun::prepareUtility() {
     setApplicationTitle(m_context.AppTitle);
     m_main->imagesTesting32X32 = loadTestStatusPictures(m_context);
     logOn();
+    // Built once the logon is over: the dialog comes up without waiting for them.
+    m_main->buildPages();
     m_main->labTitle->setText(ini.readString(kUtility, QStringLiteral("Title")));
     if (!m_context.HelpDeskMode)
         m_main->noteBookUtil->setCurrentIndex(0);

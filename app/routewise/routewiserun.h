@@ -59,6 +59,7 @@ public:
     TfrmApplicationHints* applicationHints() const { return m_hints.get(); }
     TfrmRouterLogin* logonDialog() const { return m_logon.get(); }
     TfrmConnectingToRouter* splash() const { return m_splash.get(); }
+    // Null unless the run is in the wizard mode.
     TfrmWizzard* wizard() const { return m_wizard.get(); }
 
 private:

@@ -1,6 +1,7 @@
 // How the session's line buffer copes with a flooding router: 800000-byte reads appended,
 // and the per-pass scan of a long buffer for a marker that is not there (the worst case).
 
+#include "router/linescancursor.h"
 #include "router/routeroutput.h"
 
 #include <benchmark/benchmark.h>
@@ -96,6 +97,45 @@ BENCHMARK(BM_ScanPass)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+// The first pass of a scan that keeps its place: every line once.
+void BM_CursorFirstPass(benchmark::State& state) {
+    const RouterOutputBuffer buffer = bufferOfLines(state.range(0));
+    const QString marker = QStringLiteral("Dialout username:");
+    for (auto _ : state) {
+        LineScanCursor cursor;
+        benchmark::DoNotOptimize(cursor.indexOfLineContaining(buffer, marker));
+    }
+    state.SetComplexityN(buffer.size());
+    state.counters["lines"] = static_cast<double>(buffer.size());
+}
+BENCHMARK(BM_CursorFirstPass)
+    ->RangeMultiplier(2)
+    ->Range(12500, 200000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+// A pass after one new line: what every later pass of an operation costs, whatever the size.
+void BM_CursorPassAfterOneLine(benchmark::State& state) {
+    RouterOutputBuffer buffer = bufferOfLines(state.range(0));
+    const QString marker = QStringLiteral("Dialout username:");
+    const QByteArray line = listingLine(7);
+    LineScanCursor cursor;
+    cursor.indexOfLineContaining(buffer, marker);
+    for (auto _ : state) {
+        state.PauseTiming();
+        buffer.appendChunk(line);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(cursor.indexOfLineContaining(buffer, marker));
+    }
+    state.counters["lines"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_CursorPassAfterOneLine)
+    ->RangeMultiplier(8)
+    ->Range(1000, 512000)
+    ->Arg(100000)
+    ->Unit(benchmark::kNanosecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "platform/pacer.h"
 #include "platform/progress.h"
 #include "router/commands/commandtext.h"
+#include "router/linescancursor.h"
 #include "router/routersession.h"
 
 namespace {
@@ -14,11 +15,12 @@ constexpr int kFoundBarPosition = 20;
 
 bool waitForPrompt(RouterSession& session, Progress& progress) {
     Pacer& pacer = session.pacer();
+    LineScanCursor cursor;
     for (int pass = 1; pass <= kPromptPasses; ++pass) {
         progress.setPosition(pass);
         pacer.processMessages();
         pacer.sleep(kPassMs);
-        if (session.RouterOutput().indexOfLineContaining(QStringLiteral("admin>")) < 0)
+        if (cursor.indexOfLineContaining(session.RouterOutput(), QStringLiteral("admin>")) < 0)
             continue;
         progress.setPosition(kFoundBarPosition);
         pacer.processMessages();

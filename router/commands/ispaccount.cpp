@@ -26,13 +26,14 @@ AccountConfirmation pollAccountListing(RouterSession& session, Progress& progres
                                        const QString& accountName, const QString& password) {
     AccountConfirmation confirmed;
     Pacer& pacer = session.pacer();
+    LineScanCursor cursor;
     for (int pass = 1; pass <= kSavePasses && !confirmed.both(); ++pass) {
         session.RouterOutput().clear();
         session.sendDirect(commandLine(QStringLiteral("pppoe show transport wanlink")));
         pacer.processMessages();
         progress.setPosition(pass);
         pacer.sleep(1500);
-        confirmAccountListing(session.RouterOutput().lines(), accountName, password, confirmed);
+        confirmAccountListing(cursor, session.RouterOutput(), accountName, password, confirmed);
     }
     return confirmed;
 }
@@ -55,14 +56,16 @@ public:
     }
 
     // Every pass runs; a pass that reads a value puts the bar back to 0.
-    void readInterface(const QString& command, bool (*scan)(const QStringList&, TTRouterUserInfo&),
+    void readInterface(const QString& command,
+                       bool (*scan)(LineScanCursor&, const RouterOutputBuffer&, TTRouterUserInfo&),
                        TTRouterUserInfo& info) {
         send(command);
+        LineScanCursor cursor;
         for (int pass = 1; pass <= kLoadPasses; ++pass) {
             m_session.pacer().processMessages();
             m_session.pacer().sleep(kLoadPassMs);
             setBar(pass);
-            if (scan(m_session.RouterOutput().lines(), info))
+            if (scan(cursor, m_session.RouterOutput(), info))
                 setBar(0);
         }
     }
@@ -70,11 +73,12 @@ public:
     void readAccount(bool splitRealm, const QString& transport, TTRouterUserInfo& info) {
         send(QStringLiteral("pppoe show transport ") + transport);
         Pacer& pacer = m_session.pacer();
+        LineScanCursor cursor;
         for (int pass = 1; pass <= kLoadPasses; ++pass) {
             setBar(pass);
             pacer.processMessages();
             pacer.sleep(kLoadPassMs);
-            if (scanAccountListing(m_session.RouterOutput().lines(), splitRealm, info)) {
+            if (scanAccountListing(cursor, m_session.RouterOutput(), splitRealm, info)) {
                 setBar(kLoadProgressRange);
                 pacer.processMessages();
                 return;
@@ -141,11 +145,12 @@ QString ReadPPPRemoteAddress(RouterSession& session) {
     session.RouterOutput().clear();
     session.sendDirect(commandLine(QStringLiteral("pppoe show transport wanlink")));
     pacer.sleep(1000);
+    LineScanCursor cursor;
     for (int pass = 1; pass <= 10; ++pass) {
         pacer.processMessages();
         pacer.sleep(100);
-        const QString line =
-            session.RouterOutput().firstLineContaining(QStringLiteral("Remote NCP Address:"));
+        const QString line = cursor.firstLineContaining(session.RouterOutput(),
+                                                        QStringLiteral("Remote NCP Address:"));
         if (!line.isEmpty())
             return ReplyValue(line, QLatin1Char(':'), 1);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "router/commands/ispaccount.h"
+#include "router/linescancursor.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,3 +26,14 @@ bool scanWanListing(const QStringList& lines, TTRouterUserInfo& info);
 // The account: "Dialout username:" gives the name (cut at its first "@" with splitRealm), the
 // first "Dialout password:" the password. True when the password came, which ends the read.
 bool scanAccountListing(const QStringList& lines, bool splitRealm, TTRouterUserInfo& info);
+
+// The same reads, pass after pass, over the lines the cursor has not seen.
+void confirmAccountListing(LineScanCursor& cursor, const RouterOutputBuffer& output,
+                           const QString& accountName, const QString& password,
+                           AccountConfirmation& confirmed);
+bool scanLanListing(LineScanCursor& cursor, const RouterOutputBuffer& output,
+                    TTRouterUserInfo& info);
+bool scanWanListing(LineScanCursor& cursor, const RouterOutputBuffer& output,
+                    TTRouterUserInfo& info);
+bool scanAccountListing(LineScanCursor& cursor, const RouterOutputBuffer& output, bool splitRealm,
+                        TTRouterUserInfo& info);

@@ -1,5 +1,6 @@
 #include "platform/pacer.h"
 #include "router/commands/diagnostictests.h"
+#include "router/linescancursor.h"
 #include "router/routersession.h"
 
 namespace {
@@ -18,11 +19,13 @@ void TestPppLink(RouterSession& session, TTestResults& result) {
     Pacer& pacer = session.pacer();
     session.SendRouterLine(command);
     // Every cycle runs, so a link that comes up during the check still passes it.
+    LineScanCursor cursor;
     for (int cycle = 1; cycle <= kCycles; ++cycle) {
         pacer.processMessages();
         session.SendRouterLine(command);
         pacer.sleep(1000);
-        if (session.RouterOutput().indexOfLineContaining(QStringLiteral("open for IP")) >= 0)
+        if (cursor.indexOfLineContaining(session.RouterOutput(), QStringLiteral("open for IP")) >=
+            0)
             result.pppOpen = true;
     }
     session.RouterOutput().clear();

@@ -2,6 +2,7 @@
 
 #include "platform/pacer.h"
 #include "platform/progress.h"
+#include "router/linescancursor.h"
 #include "router/routersession.h"
 
 namespace {
@@ -15,17 +16,20 @@ bool waitForPromptAfterSave(RouterSession& session, Progress& progress, int pass
                             int firstBarPosition) {
     Pacer& pacer = session.pacer();
     pacer.sleep(2000);
+    LineScanCursor cursor;
     for (int pass = 0; pass < passes; ++pass) {
         pacer.sleep(1000);
         progress.setPosition(firstBarPosition + pass);
         pacer.processMessages();
-        if (session.RouterOutput().indexOfLineContaining(kPrompt) < 0)
+        if (cursor.indexOfLineContaining(session.RouterOutput(), kPrompt) < 0)
             continue;
         progress.setPosition(kFinalBarPosition);
         pacer.processMessages();
+        // A router that hung up after an earlier command's prompt never took the later ones.
+        const bool stillOpen = !session.RouterSessionClosed();
         pacer.sleep(500);
         progress.close();
-        return true;
+        return stillOpen;
     }
     progress.close();
     return false;

@@ -30,10 +30,11 @@ void readEndpoint(RouterSession& session, int item, TRouterVoIPInfo& info) {
     pacer.processMessages();
     pacer.sleep(1000);
     // Every pass runs: later lines and passes overwrite earlier values.
+    LineScanCursor cursor;
     for (int pass = 1; pass <= kReadPasses; ++pass) {
         pacer.processMessages();
         pacer.sleep(300);
-        scanEndpointListing(session.RouterOutput().lines(), info);
+        scanEndpointListing(cursor, session.RouterOutput(), info);
     }
 }
 

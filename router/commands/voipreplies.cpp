@@ -28,6 +28,14 @@ void takeEndpointLine(const QString& line, TRouterVoIPInfo& info) {
 
 } // namespace
 
+void scanEndpointListing(LineScanCursor& cursor, const RouterOutputBuffer& output,
+                         TRouterVoIPInfo& info) {
+    cursor.scan(output, [&info](const QString& line) {
+        takeEndpointLine(line, info);
+        return LineTake::Next;
+    });
+}
+
 void scanEndpointListing(const QStringList& lines, TRouterVoIPInfo& info) {
     for (const QString& line : lines)
         takeEndpointLine(line, info);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "router/commands/voipinfo.h"
+#include "router/linescancursor.h"
 
 #include <QStringList>
 
@@ -9,3 +10,6 @@
 // which keeps the port lines out of them; call waiting is on when the text after "=" holds
 // "true" anywhere.
 void scanEndpointListing(const QStringList& lines, TRouterVoIPInfo& info);
+// The same read, pass after pass, over the lines the cursor has not seen.
+void scanEndpointListing(LineScanCursor& cursor, const RouterOutputBuffer& output,
+                         TRouterVoIPInfo& info);

@@ -16,10 +16,11 @@ constexpr int kReadPasses = 10;
 
 bool readListing(RouterSession& session, TWirelessInfo& info) {
     Pacer& pacer = session.pacer();
+    LineScanCursor cursor;
     for (int pass = 1; pass <= kReadPasses; ++pass) {
         pacer.processMessages();
         pacer.sleep(100);
-        if (scanWirelessListing(session.RouterOutput().lines(), info))
+        if (scanWirelessListing(cursor, session.RouterOutput(), info))
             return true;
     }
     return false;
@@ -31,11 +32,12 @@ void readConsolePassPhrase(RouterSession& session, TWirelessInfo& info) {
     for (const char* line : {"console enable", "", "im show imdot1xrsnkey", "exit", ""})
         session.SendRouterLine(QString::fromLatin1(line));
     pacer.sleep(500);
+    LineScanCursor cursor;
     for (int pass = 1; pass <= kReadPasses; ++pass) {
         pacer.processMessages();
         pacer.sleep(100);
-        const QString line =
-            session.RouterOutput().firstLineContaining(QStringLiteral("ImDot1xRSNKey::passphrase"));
+        const QString line = cursor.firstLineContaining(
+            session.RouterOutput(), QStringLiteral("ImDot1xRSNKey::passphrase"));
         if (!line.isEmpty()) {
             info.preSharedKey = ReplyValue(line, QLatin1Char('='), 1);
             return;

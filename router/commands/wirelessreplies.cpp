@@ -32,6 +32,13 @@ bool takeListingLine(const QString& line, TWirelessInfo& info) {
 
 } // namespace
 
+bool scanWirelessListing(LineScanCursor& cursor, const RouterOutputBuffer& output,
+                         TWirelessInfo& info) {
+    return cursor.scan(output, [&info](const QString& line) {
+        return takeListingLine(line, info) ? LineTake::Stop : LineTake::Next;
+    });
+}
+
 bool scanWirelessListing(const QStringList& lines, TWirelessInfo& info) {
     for (const QString& line : lines) {
         if (takeListingLine(line, info))

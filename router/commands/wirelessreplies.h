@@ -1,6 +1,7 @@
 #pragma once
 
 #include "router/commands/wirelessinfo.h"
+#include "router/linescancursor.h"
 
 #include <QStringList>
 
@@ -9,3 +10,6 @@
 // longer names do not count) and "WPAPSK-Key". True at the key's line, which ends the read
 // there: lines after it are not read.
 bool scanWirelessListing(const QStringList& lines, TWirelessInfo& info);
+// The same read, pass after pass, over the lines the cursor has not seen.
+bool scanWirelessListing(LineScanCursor& cursor, const RouterOutputBuffer& output,
+                         TWirelessInfo& info);

@@ -8,7 +8,8 @@
 
 namespace {
 
-// Most runs divide the waits by ten; the logon refusal and the ISP store keep the real ones.
+// Most runs divide the waits by ten; the logon refusal keeps the real ones, so that one run in the
+// suite goes at the router's own pace end to end.
 constexpr int kFast = 10;
 
 const QStringList kLogonLines = {"admin", "kelpy", "system info"};
@@ -45,7 +46,8 @@ private:
 
     SimulatedRun m_refused{{"--refuse-password"}};
     SimulatedRun m_logon{{}, kFast};
-    SimulatedRun m_ispStore{{"--latency", "30"}};
+    // The latency is scaled with the waits, so the listing still comes in the same pass.
+    SimulatedRun m_ispStore{{"--latency", "3"}, kFast};
     SimulatedRun m_wireless{{}, kFast};
     SimulatedRun m_wirelessSet{{}, kFast};
     SimulatedRun m_diagnose{{"--ppp-down"}, kFast};

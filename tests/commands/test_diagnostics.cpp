@@ -153,6 +153,8 @@ void TestDiagnostics::listingLineCount() {
 
 void TestDiagnostics::silentRouterEndsBothWaitsAtTheirBounds() {
     m_router.silenceRouter();
+    // Nothing can come from a silenced router: a long run of steps needs not be slept through.
+    m_router.pacer.spendRepeatsUpTo(20);
     TTestResults result;
     TestAdslLine(m_router.session, result);
     QVERIFY(!result.lineSynchronised);

@@ -42,6 +42,7 @@ private slots:
     void saveSendsTheWholeRecord();
     void saveWithoutPromptFailsAfterThreeMinutes();
     void saveNotConnectedSendsNothing();
+    void saveFailsWhenTheRouterHangsUpEarly();
     void saveRefusesControlCharacters_data();
     void saveRefusesControlCharacters();
     void keyAndNameSendOnlyWhatIsGiven_data();
@@ -177,6 +178,24 @@ void TestWireless::saveWithoutPromptFailsAfterThreeMinutes() {
     QCOMPARE(m_router.pacer.sleeps(), promptWaits(181));
     QCOMPARE(m_router.progress.position(), 180);
     QCOMPARE(m_router.progress.closeCount(), 1);
+}
+
+void TestWireless::saveFailsWhenTheRouterHangsUpEarly() {
+    // A session of its own: the logon's "system info" is its first command, the record's
+    // second and third lines get their prompts, then the router hangs up.
+    SimFaults faults;
+    faults.closeAfterCommands = 3;
+    m_router.sim.setFaults(faults);
+    TTestResults logon;
+    RouterLogon(m_router.session,
+                m_router.sim.stateValue(QStringLiteral("adminPassword")).toString(),
+                m_router.sim.address(), logon);
+    QVERIFY(logon.logonOk);
+    QVERIFY(!SaveWirelessInfo(m_router.session, m_router.progress, record(true, true)));
+    QCOMPARE(m_router.sim.stateValue(QStringLiteral("wireless/essid")).toString(),
+             QStringLiteral("home net"));
+    QVERIFY(m_router.sim.stateValue(QStringLiteral("wireless/pskKey")).toString() !=
+            record(true, true).preSharedKey);
 }
 
 void TestWireless::saveNotConnectedSendsNothing() {

@@ -25,10 +25,15 @@ void TestRouterOutput::appendRule_data() {
         << Chunks{"admin>\r\n"} << QStringList{"admin>", ""};
     QTest::newRow("chunk without CR LF ends its line")
         << Chunks{"MAC addr", "ess: 00:0A\r\n"} << QStringList{"MAC addr", "ess: 00:0A", ""};
-    QTest::newRow("lone CR does not break") << Chunks{"a\rb"} << QStringList{"a\rb"};
-    QTest::newRow("lone LF does not break") << Chunks{"a\nb"} << QStringList{"a\nb"};
+    QTest::newRow("lone CR breaks") << Chunks{"a\rb"} << QStringList{"a", "b"};
+    QTest::newRow("lone LF breaks") << Chunks{"a\nb"} << QStringList{"a", "b"};
+    QTest::newRow("LF-only listing")
+        << Chunks{"Ipaddr: 10.0.0.138\n  Mask: 255.255.255.0\n"}
+        << QStringList{"Ipaddr: 10.0.0.138", "  Mask: 255.255.255.0", ""};
     QTest::newRow("CR LF split over two chunks")
-        << Chunks{"a\r", "\nb"} << QStringList{"a\r", "\nb"};
+        << Chunks{"a\r", "\nb"} << QStringList{"a", "", "b"};
+    QTest::newRow("LF after a whole line is an empty line")
+        << Chunks{"a\r\n", "\nb"} << QStringList{"a", "", "", "b"};
     QTest::newRow("empty lines kept") << Chunks{"\r\n\r\n"} << QStringList{"", "", ""};
     QTest::newRow("bytes after NUL dropped")
         << Chunks{QByteArray("ab\0cd\r\nef", 9)} << QStringList{"ab"};

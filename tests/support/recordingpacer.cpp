@@ -13,7 +13,11 @@ void RecordingPacer::processMessages() {
 }
 
 void RecordingPacer::sleep(int milliseconds) {
+    const bool repeat = !m_sleeps.isEmpty() && m_sleeps.last() == milliseconds;
+    m_repeatRun = repeat ? m_repeatRun + 1 : 1;
     m_sleeps.append(milliseconds);
+    if (m_spendRepeats > 0 && m_repeatRun > m_spendRepeats)
+        return;
     const int scaled = qMax(1, milliseconds / qMax(1, m_scaleDivisor));
     QThread::msleep(static_cast<unsigned long>(scaled));
 }
@@ -25,4 +29,6 @@ qint64 RecordingPacer::totalRequested() const {
 void RecordingPacer::clear() {
     m_sleeps.clear();
     m_processCount = 0;
+    m_repeatRun = 0;
+    m_spendRepeats = 0;
 }

@@ -21,17 +21,24 @@ public:
     // reads a reply half-way splits its lines.
     void setBeforeProcessing(std::function<void()> hook) { m_beforeProcessing = std::move(hook); }
 
+    // For a router that cannot answer (silenced): once the same wait has been asked `count`
+    // times in a row, the next ones of that run are recorded but not spent. 0 spends them all.
+    void spendRepeatsUpTo(int count) { m_spendRepeats = count; }
+
     // The milliseconds asked for, one entry per sleep, in order.
     const QList<int>& sleeps() const { return m_sleeps; }
     int processCount() const { return m_processCount; }
     qint64 totalRequested() const;
     // How many sleeps of exactly `milliseconds` were asked for.
     int countOf(int milliseconds) const { return static_cast<int>(m_sleeps.count(milliseconds)); }
+    // Forgets what was asked for; every wait is spent again.
     void clear();
 
 private:
     int m_scaleDivisor;
     QList<int> m_sleeps;
     int m_processCount = 0;
+    int m_spendRepeats = 0;
+    int m_repeatRun = 0;
     std::function<void()> m_beforeProcessing;
 };

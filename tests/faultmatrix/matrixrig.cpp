@@ -1,0 +1,32 @@
+#include "tests/faultmatrix/matrixrig.h"
+
+#include "router/routerlogon.h"
+#include "tests/support/simpacing.h"
+
+#include <QJsonValue>
+
+MatrixRig::MatrixRig() {
+    catchUpBeforeEveryPass(pacer, sim);
+}
+
+bool MatrixRig::start(const SimFaults& faults) {
+    if (!sim.start())
+        return false;
+    sim.setFaults(faults);
+    return true;
+}
+
+bool MatrixRig::logOn() {
+    TTestResults result;
+    RouterLogon(session, stateText(QStringLiteral("adminPassword")), sim.address(), result);
+    return result.logonOk;
+}
+
+QString MatrixRig::stateText(const QString& path) const {
+    const QJsonValue value = sim.stateValue(path);
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.isDouble())
+        return QString::number(value.toInt());
+    return value.toString();
+}

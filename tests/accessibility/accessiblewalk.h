@@ -12,4 +12,4 @@ QStringList accessibilityFaults(QWidget* window);
 
 // The window's tree as the accessibility interfaces give it, one indented line per visible
 // node: role, name, and the states and actions a reader announces.
-QString accessibilityTree(QWidget* window, int depth = 6);
+QString accessibilityTree(QWidget* window, int depth = 10);

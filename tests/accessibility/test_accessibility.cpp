@@ -36,8 +36,10 @@
 #include <memory>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +55,7 @@ private slots:
     void diagnosticsRowsReadTheirState_data();
     void diagnosticsRowsReadTheirState();
     void messageDialogReadsHeadingDescriptionBody();
+    void pressingAMenuPictureOpensItsPage();
 };
 
 namespace {
@@ -265,14 +268,14 @@ void TestAccessibility::windowsAreReadableAndPressable_data() {
     auto wizard = [](int nexts) { return [nexts] { return wizardPage(nexts); }; };
     row("logon dialog", logonDialog);
     row("utility main menu", utility(""), PrintTree);
-    row("utility ISP page", utility("labISP"));
+    row("utility ISP page", utility("labISP"), PrintTree);
     row("utility administrator page", utility("labAdmin"));
     row("utility wireless page", utility("labWireless"));
     row("utility diagnostics page", utility("labDiagnostics"));
     row("utility ping page", utility("labInternetPingTest"));
     row("wizard welcome page", wizard(0), PrintTree);
     row("wizard package content", wizard(1), PrintTree);
-    row("wizard hardware installation", wizard(2));
+    row("wizard hardware installation", wizard(2), PrintTree);
     row("wizard installation diagram", wizard(3));
     row("wizard diagnostics test", wizard(4));
     row("wizard line verification", wizard(5));
@@ -392,6 +395,19 @@ void TestAccessibility::messageDialogReadsHeadingDescriptionBody() {
     collectTexts(dialog, texts);
     QCOMPARE(texts, (QStringList{QStringLiteral("Caption"), QStringLiteral("Title"),
                                  QStringLiteral("Body")}));
+}
+
+// What a reader's press does is what a click does.
+void TestAccessibility::pressingAMenuPictureOpensItsPage() {
+    const OpenWindow opened = utilityPage("");
+    auto* form = static_cast<TfrmMain*>(opened.window);
+    QVERIFY(form != nullptr);
+    form->show();
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(form->labISP);
+    QCOMPARE(entry->role(), QAccessible::Button);
+    QCOMPARE(entry->text(QAccessible::Name), form->labISP->caption());
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(form->noteBookUtil->currentIndex(), 1);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -48,4 +48,8 @@ void exposeAsButton(QWidget* control) {
     }();
     Q_UNUSED(installed);
     control->setProperty(kPressable, true);
+    // Setting a text may already have made the plain interface; the next query makes ours.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control);
+    if (made && !dynamic_cast<PressableAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }

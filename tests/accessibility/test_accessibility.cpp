@@ -37,6 +37,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -56,6 +57,7 @@ private slots:
     void diagnosticsRowsReadTheirState();
     void messageDialogReadsHeadingDescriptionBody();
     void pressingAMenuPictureOpensItsPage();
+    void pressingTheHelpDeskTitleOpensTheWindow();
 };
 
 namespace {
@@ -408,6 +410,27 @@ void TestAccessibility::pressingAMenuPictureOpensItsPage() {
     QCOMPARE(entry->text(QAccessible::Name), form->labISP->caption());
     entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(form->noteBookUtil->currentIndex(), 1);
+}
+
+// The help-desk window opens on hover; a reader's press and the keyboard open it as well.
+void TestAccessibility::pressingTheHelpDeskTitleOpensTheWindow() {
+    QWidget main;
+    main.resize(400, 300);
+    const OpenWindow opened = kitWindow<TfrmHelpDeskInfo>();
+    auto* info = static_cast<TfrmHelpDeskInfo*>(opened.window);
+    info->dockAbove(&main);
+    const int folded = info->height();
+    auto* label = info->findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(label != nullptr);
+    QAccessibleInterface* title = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(title->role(), QAccessible::Button);
+    QCOMPARE(title->text(QAccessible::Name), label->text().trimmed());
+    title->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(info->height() > folded);
+    info->btnOKClick();
+    QCOMPARE(info->height(), folded);
+    QTest::keyClick(label, Qt::Key_Return);
+    QVERIFY(info->height() > folded);
 }
 
 QTEST_MAIN(TestAccessibility)

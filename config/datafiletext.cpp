@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -36,4 +38,24 @@ QString decodeDataFileText(const QByteArray& bytes) {
     if (!utf8.hasError())
         return text;
     return fromWindows1252(view.toByteArray());
+}
+
+DataFileRead readDataFile(const QString& path, QByteArray* bytes) {
+    bytes->clear();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return DataFileRead::Missing;
+    if (!info.isFile())
+        return DataFileRead::NotRegular;
+    if (info.size() > kMaxDataFileBytes)
+        return DataFileRead::TooLarge;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return DataFileRead::Missing;
+    // The file may grow between the look and the read.
+    QByteArray read = file.read(kMaxDataFileBytes + 1);
+    if (read.size() > kMaxDataFileBytes)
+        return DataFileRead::TooLarge;
+    *bytes = std::move(read);
+    return DataFileRead::Read;
 }

@@ -2,16 +2,19 @@
 
 #include "config/datafiletext.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QStringView>
 
 namespace {
 
+// A file that is refused (no regular file, far too large) reads as missing.
 QString readFileText(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (readDataFile(path, &bytes) != DataFileRead::Read)
         return {};
-    return decodeDataFileText(file.readAll());
+    return decodeDataFileText(bytes);
 }
 
 QString stripQuotes(QStringView value) {
@@ -68,6 +71,10 @@ QString SetupIni::readString(const QString& section, const QString& key,
     if (!findValue(readFileText(m_filePath), section, key, &value))
         return defaultValue.left(kMaxValueLength);
     return value;
+}
+
+int SetupIni::readCount(const QString& section, const QString& key, int defaultValue) const {
+    return std::min(readInteger(section, key, defaultValue), kMaxCount);
 }
 
 int SetupIni::readInteger(const QString& section, const QString& key, int defaultValue) const {

@@ -8,6 +8,9 @@
 class SetupIni {
 public:
     static constexpr int kMaxValueLength = 2047;
+    // Far above any real kit's list (menu entries, realms, questions): a count above it is
+    // read as this many, so a hostile count can not loop for ever.
+    static constexpr int kMaxCount = 100;
 
     explicit SetupIni(QString filePath = {}, QLocale locale = QLocale::system());
 
@@ -17,6 +20,8 @@ public:
                        const QString& defaultValue = {}) const;
     // Decimal, or hexadecimal after "$", "0x" or "0X"; anything else gives the default.
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    // A count of numbered entries: readInteger, capped at kMaxCount.
+    int readCount(const QString& section, const QString& key, int defaultValue) const;
     // Written with the PC's decimal separator; anything else gives the default.
     double readFloat(const QString& section, const QString& key, double defaultValue) const;
     // A switch is on only when its value is exactly "True".

@@ -4,7 +4,7 @@
 
 QList<TFeedbacQuestions> readFeedbackQuestions(const SetupIni& ini) {
     const QString section = QStringLiteral("FEEDBACK_WIZ");
-    const int total = ini.readInteger(section, QStringLiteral("TotalQuestions"), -1);
+    const int total = ini.readCount(section, QStringLiteral("TotalQuestions"), -1);
     QList<TFeedbacQuestions> questions;
     for (int i = 0; i < total; ++i) {
         TFeedbacQuestions question;

@@ -14,5 +14,6 @@ struct TFeedbacQuestions {
 };
 
 // The survey of [FEEDBACK_WIZ]: TotalQuestions questions, unrated and without comments.
-// A missing or non-positive TotalQuestions gives no questions at all.
+// A missing or non-positive TotalQuestions gives no questions at all; at most
+// SetupIni::kMaxCount are read.
 QList<TFeedbacQuestions> readFeedbackQuestions(const SetupIni& ini);

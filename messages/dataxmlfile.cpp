@@ -2,13 +2,35 @@
 
 #include "config/datafiletext.h"
 
-#include <QFile>
+#include <QXmlStreamReader>
 
+namespace {
+
+// Real files nest a few levels; the document model would take a very deep one for ever.
+constexpr int kMaxXmlDepth = 64;
+
+bool nestedWithinLimit(const QByteArray& bytes) {
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > kMaxXmlDepth)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return true;
+}
+
+} // namespace
+
+// A file that is refused (no regular file, far too large) counts as missing.
 DataXmlLoad loadDataXmlFile(const QString& path, QDomDocument* document) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (readDataFile(path, &bytes) != DataFileRead::Read)
         return DataXmlLoad::FileMissing;
-    const QByteArray bytes = file.readAll();
+    if (!nestedWithinLimit(bytes))
+        return DataXmlLoad::NotWellFormed;
     if (document->setContent(bytes))
         return DataXmlLoad::Loaded;
     // Older kits are Windows-1252 without saying so.

@@ -18,7 +18,18 @@ void RouterOutputBuffer::appendChunk(const QByteArray& chunk) {
         text.remove(0, 1);
     m_endedWithCr = text.endsWith('\r');
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    m_lines.append(decodeDataFileText(text).split(lineBreak));
+    keep(decodeDataFileText(text).split(lineBreak));
+}
+
+void RouterOutputBuffer::keep(const QStringList& lines) {
+    for (const QString& line : lines) {
+        if (m_lines.size() >= kMaxLines || m_chars + line.size() > kMaxChars) {
+            m_dropped = true;
+            return;
+        }
+        m_chars += line.size();
+        m_lines.append(line);
+    }
 }
 
 qsizetype RouterOutputBuffer::indexOfLineContaining(const QString& marker) const {

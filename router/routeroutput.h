@@ -11,13 +11,23 @@
 // one line holding a whole listing, and values reaching into the next lines); a chunk without a
 // final line end still ends its line. Bytes after the first NUL of a chunk are dropped. Telnet
 // command sequences (0xFF) are removed first, their state kept across chunks.
+//
+// What one operation keeps is bounded: lines beyond kMaxLines, or beyond kMaxChars characters in
+// all, are dropped until the next clear(). The longest real listing is some 130 lines of 40.
 class RouterOutputBuffer {
 public:
+    static constexpr qsizetype kMaxLines = 10000;
+    static constexpr qsizetype kMaxChars = 1024 * 1024;
+
     void appendChunk(const QByteArray& chunk);
     void clear() {
         m_lines.clear();
+        m_chars = 0;
         ++m_clears;
+        m_dropped = false;
     }
+    // True when lines were dropped since the last clear().
+    bool dropped() const { return m_dropped; }
     // A new connection starts a new byte stream: no Telnet sequence is carried over.
     void startStream() {
         m_telnet.reset();
@@ -34,7 +44,11 @@ public:
     QString firstLineContaining(const QString& marker) const;
 
 private:
+    void keep(const QStringList& lines);
+
     QStringList m_lines;
+    qsizetype m_chars = 0;
+    bool m_dropped = false;
     TelnetFilter m_telnet;
     bool m_endedWithCr = false;
     quint64 m_clears = 0;

@@ -53,13 +53,17 @@ bool TelnetFilter::takeByte(unsigned char byte) {
         m_state = State::Data;
         return false;
     case State::Subnegotiation:
-        if (byte == kIac)
-            m_state = State::SubnegotiationCommand;
-        else if (++m_subnegotiationBytes > kMaxSubnegotiationBytes)
+        // Every byte counts, IAC pairs too: endless IAC 0x01 must not swallow the session.
+        if (++m_subnegotiationBytes > kMaxSubnegotiationBytes)
             m_state = State::Data;
+        else if (byte == kIac)
+            m_state = State::SubnegotiationCommand;
         return false;
     case State::SubnegotiationCommand:
-        m_state = byte == kSe ? State::Data : State::Subnegotiation;
+        if (byte == kSe || ++m_subnegotiationBytes > kMaxSubnegotiationBytes)
+            m_state = State::Data;
+        else
+            m_state = State::Subnegotiation;
         return false;
     }
     return false;

@@ -2,6 +2,8 @@
 #include "sim/dottedquad.h"
 #include "sim/routerstatus.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kNoAddress = QStringLiteral("0.0.0.0");
@@ -144,7 +146,8 @@ Reply ping(CommandContext& c, CommandLine& words) {
     const bool known = isDottedQuad(host) || c.state.pingHosts.contains(host);
     if (!known)
         return Reply::error(QStringLiteral("cannot resolve host ") + host);
-    const int count = c.faults.pingCount > 0 ? c.faults.pingCount : 1;
+    // The state file's faults are not checked like the switches: cap the count here too.
+    const int count = c.faults.pingCount > 0 ? std::min(c.faults.pingCount, 10000) : 1;
     return Reply::ok(pingLines(host, count, pingAnswered(c.state, c.faults, host)));
 }
 

@@ -65,8 +65,12 @@ Reply setWireless(WirelessSettings& w, CommandLine& words) {
 }
 
 Reply wireless(CommandContext& c, CommandLine& words) {
-    if (words.take(QLatin1String("show")) && words.atEnd())
-        return Reply::ok(wirelessLines(c.state.wireless));
+    if (words.take(QLatin1String("show")) && words.atEnd()) {
+        QStringList lines = wirelessLines(c.state.wireless);
+        if (c.faults.wirelessShowLines > 0)
+            lines = lines.mid(0, c.faults.wirelessShowLines);
+        return Reply::ok(lines);
+    }
     if (words.take(QLatin1String("set")))
         return setWireless(c.state.wireless, words);
     return unknownCommand();

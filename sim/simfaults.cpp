@@ -28,6 +28,8 @@ template <typename Visitor> void visitFaults(SimFaults& f, Visitor&& visit) {
     visit(QStringLiteral("repromptPassword"), f.repromptPassword);
     visit(QStringLiteral("adslShowLines"), f.adslShowLines);
     visit(QStringLiteral("pingCount"), f.pingCount);
+    visit(QStringLiteral("silentAfterCommands"), f.silentAfterCommands);
+    visit(QStringLiteral("wirelessShowLines"), f.wirelessShowLines);
 }
 
 } // namespace

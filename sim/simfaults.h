@@ -29,6 +29,8 @@ struct SimFaults {
     bool repromptPassword = false; // "Password:" again after "Login failed", same user name
     int adslShowLines = 0;         // lines of "port a1 show" (0: its full listing)
     int pingCount = 0;             // echo requests per "ip ping" (0: one)
+    int silentAfterCommands = 0;   // answer this many commands after logon, then none (0: all)
+    int wirelessShowLines = 0;     // "port wireless show" cut to its first lines (0: whole)
 
     bool operator==(const SimFaults&) const = default;
 };

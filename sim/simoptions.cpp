@@ -12,6 +12,8 @@ struct NumberOption {
     const char* name;
     const char* help;
     int SimFaults::*field;
+    // A larger value would build a reply the simulator can not hold (--ping-count 2147483647).
+    int maximum = 1000000;
     const char* valueName = "n"; // as the help text names the value
 };
 
@@ -41,7 +43,7 @@ const Switch kSwitches[] = {
 };
 
 const NumberOption kNumbers[] = {
-    {"latency", "Wait <ms> before every reply line.", &SimFaults::latencyMs, "ms"},
+    {"latency", "Wait <ms> before every reply line.", &SimFaults::latencyMs, 60000, "ms"},
     {"chunk-bytes", "Write replies in pieces of <n> bytes.", &SimFaults::chunkBytes},
     {"close-after-commands", "Close the connection after <n> commands.",
      &SimFaults::closeAfterCommands},
@@ -49,7 +51,11 @@ const NumberOption kNumbers[] = {
     {"adsl-show-lines", "Cut or pad the listing of \"port a1 show\" to <n> lines.",
      &SimFaults::adslShowLines},
     {"ping-count", "Send <n> echo requests per \"ip ping\" (\"Received = <n>\" when answered).",
-     &SimFaults::pingCount},
+     &SimFaults::pingCount, 10000},
+    {"silent-after-commands", "Answer <n> commands after the logon, then none.",
+     &SimFaults::silentAfterCommands},
+    {"wireless-show-lines", "Cut the listing of \"port wireless show\" to its first <n> lines.",
+     &SimFaults::wirelessShowLines, 100},
 };
 
 QString name(const char* text) {
@@ -127,8 +133,10 @@ bool readSimOptions(const QCommandLineParser& parser, SimConfig* config, QString
         if (!parser.isSet(name(option.name)))
             continue;
         const int value = parser.value(name(option.name)).toInt(&ok);
-        if (!ok || value < 0) {
-            *error = QStringLiteral("--%1 wants a whole number").arg(name(option.name));
+        if (!ok || value < 0 || value > option.maximum) {
+            *error = QStringLiteral("--%1 wants a whole number from 0 to %2")
+                         .arg(name(option.name))
+                         .arg(option.maximum);
             return false;
         }
         config->faults.*option.field = value;

@@ -12,6 +12,9 @@ namespace {
 constexpr int kMaxFailedLogons = 3;
 // A client that sends and never reads is dropped before its replies pile up without end.
 constexpr qint64 kMaxUnsentBytes = 64 * 1024 * 1024;
+// Replies wait in the queue while a latency or piece fault paces them; a client that keeps
+// sending faster than they go out is dropped likewise.
+constexpr qsizetype kMaxQueuedPieces = 1000000;
 
 } // namespace
 
@@ -131,6 +134,9 @@ void SimSession::handlePassword(const QString& line) {
 void SimSession::handleCommand(const QString& line) {
     if (!line.trimmed().isEmpty())
         ++m_commands;
+    const int answered = m_router.faults().silentAfterCommands;
+    if (answered > 0 && m_commands > answered)
+        return;
     CommandContext context{m_router.state(), m_router.faults(), m_consoleMode};
     Reply reply = runCommand(context, line);
     m_router.followLanAddress();
@@ -176,6 +182,10 @@ void SimSession::enqueue(QList<OutputPiece> pieces, bool closeAfter) {
         pieces.last().closeAfter = true;
     }
     m_queue.append(pieces);
+    if (m_queue.size() > kMaxQueuedPieces) {
+        abortSession();
+        return;
+    }
     if (!m_timer.isActive())
         pump();
 }

@@ -75,6 +75,8 @@ void DiagnosticsPage::buildLines() {
         const int top = kListTop + i * kRowHeight;
         auto* label = new QLabel(kNotTestedLabel, this);
         label->setObjectName(QStringLiteral("labTest%1").arg(i + 1));
+        // Results carry the router's values: markup in them is text, never rendered.
+        label->setTextFormat(Qt::PlainText);
         label->setFont(small);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setGeometry(DiagnosticTestList::kTextOffset, top + labelTop,

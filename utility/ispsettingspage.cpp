@@ -70,7 +70,7 @@ bool IspSettingsPage::realmListActive() const {
 
 void IspSettingsPage::fillRealmList() {
     const SetupIni& ini = m_panel.context.setupIni;
-    const int count = ini.readInteger(kSection, QStringLiteral("UsernameListCount"), 0);
+    const int count = ini.readCount(kSection, QStringLiteral("UsernameListCount"), 0);
     for (int n = 1; n <= count; ++n) {
         cbUserNameList->show();
         editUserName->setFixedWidth(kNarrowUserName);

@@ -117,6 +117,7 @@ void WirelessSettingsPage::enterPage() {
         wireless.defaultChannel = QStringLiteral("1");
     } else {
         BusyScope busy(m_panel, {btnSubmitWIFI, m_panel.btnClose});
+        wireless.listed = 0;
         LoadWirelessInfo(m_panel.session, wireless);
     }
     showRecord();
@@ -212,9 +213,13 @@ bool WirelessSettingsPage::validate() {
            checkPlainValue(m_panel, editSecurityKey, QStringLiteral("key"));
 }
 
-// A refused store shows nothing; the restart on closing is asked for either way.
+// A refused store shows nothing; the restart on closing is asked for either way. The whole
+// record goes back, so a field the router did not list would overwrite its own with a default
+// (security off, an empty key): then nothing is sent.
 void WirelessSettingsPage::btnSubmitWIFIClick() {
     if (m_panel.context.HelpDeskMode || !validate())
+        return;
+    if (!wirelessListedInFull(settings()))
         return;
     BusyScope busy(m_panel, {btnSubmitWIFI, m_panel.btnClose});
     m_panel.flags.RestartNeeded = true;

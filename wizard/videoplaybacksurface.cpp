@@ -11,6 +11,12 @@ VideoPlaybackSurface::VideoPlaybackSurface(QWidget* parent)
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoPlaybackSurface::showFrame);
 }
 
+// The sink may hand over one last frame as it goes; by then this widget is half destroyed, so
+// the sink goes first.
+VideoPlaybackSurface::~VideoPlaybackSurface() {
+    delete m_sink;
+}
+
 void VideoPlaybackSurface::clear() {
     m_picture = QImage();
     update();

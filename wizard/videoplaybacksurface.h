@@ -14,6 +14,7 @@ class VideoPlaybackSurface final : public QWidget {
 
 public:
     explicit VideoPlaybackSurface(QWidget* parent = nullptr);
+    ~VideoPlaybackSurface() override;
 
     // The sink to give the player as its video output.
     QVideoSink* videoSink() const { return m_sink; }

@@ -14,7 +14,7 @@ QString numbered(const char* key, int number) {
 } // namespace
 
 int ReadMenuCount(const SetupIni& ini) {
-    return ini.readInteger(kMenu, QStringLiteral("MenuCount"), 0);
+    return ini.readCount(kMenu, QStringLiteral("MenuCount"), 0);
 }
 
 TMenuEntry ReadMenuEntry(const SetupIni& ini, int number) {

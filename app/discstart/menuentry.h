@@ -20,7 +20,7 @@ struct TMenuEntry {
     QString wait;
 };
 
-// MENU MenuCount, 0 when missing or not a number.
+// MENU MenuCount, 0 when missing or not a number, at most SetupIni::kMaxCount.
 int ReadMenuCount(const SetupIni& ini);
 
 TMenuEntry ReadMenuEntry(const SetupIni& ini, int number);

@@ -3,9 +3,22 @@
 #include "linkwell/tfrmlinkwellmain.h"
 #include "platform/realpacer.h"
 
+#include <cstring>
+
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char* argv[]) {
+    // Answered in a terminal without a display, before any window system.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        QTextStream(stdout) << "linkwell " ROUTEWISE_VERSION "\n";
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        QTextStream(stdout) << "Usage: linkwell\n\nThe VPN-site configurator: logs on to the "
+                               "router and sets up the operator's VPN-site service.\n";
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("linkwell"));
     QApplication::setApplicationVersion(QStringLiteral(ROUTEWISE_VERSION));

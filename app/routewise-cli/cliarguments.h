@@ -19,6 +19,7 @@ enum class CliCommand {
     Ping,
     Save,
     Restart,
+    KitCheck,
 };
 
 // One run of routewise-cli as its command line asks for it.
@@ -30,9 +31,10 @@ struct CliRequest {
     bool json = false;
     bool showSecrets = false;
 
-    QString account;  // isp set
-    QString endpoint; // voip show: "1" or "2"
-    QString host;     // ping
+    QString account;       // isp set
+    QString endpoint;      // voip show: "1" or "2"
+    QString host;          // ping
+    QString checkedKitDir; // kit check
     WirelessChanges wireless;
 
     // The command reads a secret from standard input before it logs on.

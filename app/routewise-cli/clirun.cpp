@@ -6,6 +6,7 @@
 #include "app/routewise-cli/errorline.h"
 #include "app/routewise-cli/exitcodes.h"
 #include "app/routewise-cli/helptext.h"
+#include "app/routewise-cli/kitcheckcommand.h"
 #include "app/routewise-cli/kitsettings.h"
 #include "app/routewise-cli/outputprinter.h"
 #include "app/routewise-cli/runinputs.h"
@@ -68,6 +69,8 @@ int runCli(const CliRequest& request, CliEnvironment& environment) {
         environment.out << "routewise-cli " << ROUTEWISE_VERSION << '\n';
         return exitStatus(ExitCode::Done);
     }
+    if (request.command == CliCommand::KitCheck)
+        return runKitCheck(request, environment);
     const KitSettings kit(request);
     const RunInputs inputs =
         gatherRunInputs(request, kit, environment.passwordVariable, environment.input);

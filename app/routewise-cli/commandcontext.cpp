@@ -3,6 +3,7 @@
 #include "app/routewise-cli/errorline.h"
 #include "app/routewise-cli/exitcodes.h"
 #include "app/routewise-cli/outputprinter.h"
+#include "router/routeroutput.h"
 #include "router/routersession.h"
 
 void reportError(CommandContext& context, const QString& message) {
@@ -15,6 +16,13 @@ bool routerStayed(CommandContext& context) {
     reportError(
         context,
         QStringLiteral("the router at %1 closed the connection").arg(context.routerAddress));
+    return false;
+}
+
+bool routerListed(CommandContext& context, const QString& lastLine, const QString& what) {
+    if (!context.session.RouterOutput().firstLineContaining(lastLine).isEmpty())
+        return true;
+    reportError(context, QStringLiteral("the router did not answer: it did not list %1").arg(what));
     return false;
 }
 

@@ -30,6 +30,10 @@ void reportError(CommandContext& context, const QString& message);
 // closed the connection meanwhile, so what was read is not to be trusted.
 bool routerStayed(CommandContext& context);
 
+// After a show: false, with the error reported, when the router's output holds no line with
+// `lastLine`, the line that ends the listing; the fields would be defaults, not the router's.
+bool routerListed(CommandContext& context, const QString& lastLine, const QString& what);
+
 // The "stored" line of a command that wrote to the router, or its error when the router did not
 // confirm. Returns the exit status.
 int reportStore(CommandContext& context, bool confirmed, const QString& name, const QString& what);

@@ -35,6 +35,10 @@ const QList<CommandForm>& commandForms() {
         {{QStringLiteral("ping")}, CliCommand::Ping, &CliRequest::host, "HOST"},
         {{QStringLiteral("save")}, CliCommand::Save},
         {{QStringLiteral("restart")}, CliCommand::Restart},
+        {{QStringLiteral("kit"), QStringLiteral("check")},
+         CliCommand::KitCheck,
+         &CliRequest::checkedKitDir,
+         "DIR"},
     };
     return forms;
 }

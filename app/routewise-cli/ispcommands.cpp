@@ -27,6 +27,9 @@ int runIspShow(CommandContext& context) {
                 QStringLiteral("wanlink"), info);
     if (!routerStayed(context))
         return exitStatus(ExitCode::NotReachable);
+    // The account's listing comes last and ends with its password.
+    if (!routerListed(context, QStringLiteral("Dialout password:"), QStringLiteral("the account")))
+        return exitStatus(ExitCode::NotReachable);
     context.printer.printFields(ispFields(info));
     return exitStatus(ExitCode::Done);
 }

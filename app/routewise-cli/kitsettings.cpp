@@ -1,6 +1,7 @@
 #include "app/routewise-cli/kitsettings.h"
 
 #include "app/routewise-cli/cliarguments.h"
+#include "config/datafiletext.h"
 #include "config/factorypassword.h"
 
 #include <QDir>
@@ -21,8 +22,24 @@ KitSettings::KitSettings(const CliRequest& request)
     : m_ini(setupIniPath(request.kitDir))
     , m_routerOption(request.routerAddress) {
     // Without --kit a folder without setup.ini is fine: every value takes its default.
-    if (!request.kitDir.isEmpty() && !QFileInfo(m_ini.filePath()).isFile())
+    if (request.kitDir.isEmpty())
+        return;
+    QByteArray bytes;
+    switch (readDataFile(m_ini.filePath(), &bytes)) {
+    case DataFileRead::Read:
+        return;
+    case DataFileRead::Missing:
         m_problem = QStringLiteral("the kit folder %1 holds no setup.ini").arg(request.kitDir);
+        return;
+    case DataFileRead::NotRegular:
+        m_problem = QStringLiteral("%1 is not a regular file").arg(m_ini.filePath());
+        return;
+    case DataFileRead::TooLarge:
+        m_problem = QStringLiteral("%1 is larger than %2 bytes; a kit file is far smaller")
+                        .arg(m_ini.filePath())
+                        .arg(kMaxDataFileBytes);
+        return;
+    }
 }
 
 QString KitSettings::routerAddress() const {

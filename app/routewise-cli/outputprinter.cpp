@@ -1,5 +1,7 @@
 #include "app/routewise-cli/outputprinter.h"
 
+#include "app/routewise-cli/visibletext.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,7 +51,7 @@ void OutputPrinter::printFields(const ReportFields& fields) {
         return;
     }
     for (const ReportField& field : fields)
-        m_out << field.name << ": " << asText(shown(field)) << '\n';
+        m_out << field.name << ": " << visibleText(asText(shown(field))) << '\n';
     m_out.flush();
 }
 
@@ -59,7 +61,7 @@ void OutputPrinter::printLines(const QString& name, const QStringList& lines) {
         return;
     }
     for (const QString& line : lines)
-        m_out << line << '\n';
+        m_out << visibleText(line) << '\n';
     m_out.flush();
 }
 
@@ -78,7 +80,7 @@ void OutputPrinter::printRows(const QString& name, const QList<ReportFields>& ro
     for (const ReportFields& row : rows) {
         QStringList values;
         for (const ReportField& field : row)
-            values << onOneLine(asText(shown(field)));
+            values << visibleText(onOneLine(asText(shown(field))));
         m_out << values.join(QLatin1Char('\t')) << '\n';
     }
     m_out.flush();

@@ -7,7 +7,8 @@
 class QTextStream;
 
 // Prints a command's result on standard output: "name: value" lines, or with --json one JSON
-// object with the same fields.
+// object with the same fields. Text shows control characters escaped (see visibleText); JSON
+// escapes them itself.
 class OutputPrinter {
 public:
     static constexpr const char* kMask = "********";

@@ -1,11 +1,16 @@
 #include "app/routewise-cli/secretinput.h"
 
 #include "app/routewise-cli/kitsettings.h"
+#include "platform/firstfileline.h"
 #include "router/plainroutertext.h"
 
 #include <QFile>
 
 namespace {
+
+// Far above any password the router takes; a FIFO gets a few seconds to deliver its line.
+constexpr int kMaxPasswordLineBytes = 1024;
+constexpr int kPasswordFifoTimeoutMs = 5000;
 
 SecretRead refused(const QString& error) {
     return SecretRead{QString(), error};
@@ -40,11 +45,12 @@ SecretRead readAdminPassword(const QString& passwordFile,
                              const std::optional<QString>& environmentValue,
                              const KitSettings& kit) {
     if (!passwordFile.isEmpty()) {
-        QFile file(passwordFile);
-        if (!file.open(QIODevice::ReadOnly))
+        const FirstLineRead read =
+            readFirstFileLine(passwordFile, kMaxPasswordLineBytes, kPasswordFifoTimeoutMs);
+        if (!read.ok())
             return refused(QStringLiteral("cannot read the password file %1: %2")
-                               .arg(passwordFile, file.errorString()));
-        return checked(withoutLineEnding(file.readLine()),
+                               .arg(passwordFile, read.error));
+        return checked(QString::fromUtf8(read.line),
                        QStringLiteral("the first line of %1").arg(passwordFile));
     }
     if (environmentValue && !environmentValue->isEmpty())

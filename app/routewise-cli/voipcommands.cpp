@@ -30,6 +30,9 @@ int runVoipShow(CommandContext& context) {
     LoadVoIPInfo(context.session, context.request.endpoint, info);
     if (!routerStayed(context))
         return exitStatus(ExitCode::NotReachable);
+    if (!routerListed(context, QStringLiteral("ImVoipEndpoint::callWaitEnabled"),
+                      QStringLiteral("the endpoint")))
+        return exitStatus(ExitCode::NotReachable);
     context.printer.printFields(voipFields(info));
     return exitStatus(ExitCode::Done);
 }

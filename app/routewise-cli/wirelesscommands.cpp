@@ -19,12 +19,6 @@ ReportFields wirelessFields(const TWirelessInfo& info) {
     };
 }
 
-// Every listing names the channel: without one the router listed nothing, and a store would
-// send empty values over the router's own.
-bool listed(const TWirelessInfo& info) {
-    return !info.defaultChannel.isEmpty();
-}
-
 } // namespace
 
 int runWirelessShow(CommandContext& context) {
@@ -32,6 +26,11 @@ int runWirelessShow(CommandContext& context) {
     LoadWirelessInfo(context.session, info);
     if (!routerStayed(context))
         return exitStatus(ExitCode::NotReachable);
+    if (!wirelessListedInFull(info)) {
+        reportError(context, QStringLiteral("the router did not answer: it did not list its "
+                                            "wireless settings"));
+        return exitStatus(ExitCode::NotReachable);
+    }
     context.printer.printFields(wirelessFields(info));
     return exitStatus(ExitCode::Done);
 }
@@ -41,7 +40,8 @@ int runWirelessSet(CommandContext& context) {
     LoadWirelessInfo(context.session, info);
     if (!routerStayed(context))
         return exitStatus(ExitCode::NotReachable);
-    if (!listed(info)) {
+    // The whole record goes back: a field the router did not list would be sent as a default.
+    if (!wirelessListedInFull(info)) {
         reportError(context, QStringLiteral("the router did not list its wireless settings; "
                                             "nothing was stored"));
         return exitStatus(ExitCode::NotReachable);

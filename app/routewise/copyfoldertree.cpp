@@ -12,6 +12,10 @@ bool CopyFolderTree(const QString& source, const QString& target, Pacer& pacer) 
     for (const QFileInfo& entry : entries) {
         pacer.processMessages();
         const QString name = entry.fileName();
+        // A link could point back up the tree (endless copies) or out of the kit (/etc): only
+        // what really lies in the tree is copied, and only regular files and folders.
+        if (entry.isSymLink())
+            continue;
         // The entry's own kind decides, not a dot in its name: "v1.2" is a folder, "README" a file.
         if (entry.isDir()) {
             const QString folder = target + name + QLatin1Char('/');
@@ -22,6 +26,8 @@ bool CopyFolderTree(const QString& source, const QString& target, Pacer& pacer) 
             ok = CopyFolderTree(entry.filePath() + QLatin1Char('/'), folder, pacer) && ok;
             continue;
         }
+        if (!entry.isFile())
+            continue;
         const QString copy = target + name;
         if (QFileInfo(copy).exists() || QFileInfo(copy).isSymLink())
             continue;
@@ -39,6 +45,18 @@ QString folderIgnoringCase(const QString& folder, const QString& name) {
     return folder + name + QLatin1Char('/');
 }
 
+namespace {
+
+// True when `folder` lies inside `root` once every link on the way is followed.
+bool liesInside(const QString& folder, const QString& root) {
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    return !real.isEmpty() && !realRoot.isEmpty() &&
+           (real == realRoot || real.startsWith(realRoot + QLatin1Char('/')));
+}
+
+} // namespace
+
 bool CopyHelpDeskPictures(const QString& installDir, const QString& tempDir, Pacer& pacer) {
     if (tempDir.isEmpty())
         return false;
@@ -48,7 +66,7 @@ bool CopyHelpDeskPictures(const QString& installDir, const QString& tempDir, Pac
         return false;
     const QString helpDesk = folderIgnoringCase(installDir, QStringLiteral("HelpDesk"));
     const QString source = folderIgnoringCase(helpDesk, QStringLiteral("Images"));
-    if (!QDir(source).exists())
+    if (!QDir(source).exists() || !liesInside(source, installDir))
         return false;
     return CopyFolderTree(source, target, pacer);
 }

@@ -9,13 +9,16 @@ namespace {
 constexpr int kRouterPingCycles = 11;
 const QString kReceivedMarker = QStringLiteral("Received = 1");
 
-// Messages are processed before each line is read, as the router's replies keep coming.
-bool scanForReply(RouterSession& session) {
+// Messages are processed before each line is read, as the router's replies keep coming. Each
+// pass reads on from `scanned`, so a flood costs its new lines only.
+bool scanForReply(RouterSession& session, qsizetype& scanned) {
     const RouterOutputBuffer& output = session.RouterOutput();
     const qsizetype lines = output.size();
-    for (qsizetype i = 0; i < lines && i < output.size(); ++i) {
+    if (scanned > lines)
+        scanned = 0;
+    for (; scanned < lines && scanned < output.size(); ++scanned) {
         session.pacer().processMessages();
-        if (output.lines().at(i).contains(kReceivedMarker))
+        if (output.lines().at(scanned).contains(kReceivedMarker))
             return true;
     }
     return false;
@@ -35,13 +38,14 @@ void PingFromRouter(RouterSession& session, const QString& address, TTestResults
     }
     const QString command = QStringLiteral("ip ping ") + address;
     session.SendRouterLine(command);
+    qsizetype scanned = 0;
     for (int cycle = 1; cycle <= kRouterPingCycles; ++cycle) {
         pacer.processMessages();
         pacer.sleep(300);
         session.SendRouterLine(QString());
         session.SendRouterLine(command);
         session.SendRouterLine(QString());
-        if (scanForReply(session)) {
+        if (scanForReply(session, scanned)) {
             result.routerPingOk = true;
             return;
         }

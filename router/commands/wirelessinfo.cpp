@@ -40,6 +40,7 @@ void readConsolePassPhrase(RouterSession& session, TWirelessInfo& info) {
             session.RouterOutput(), QStringLiteral("ImDot1xRSNKey::passphrase"));
         if (!line.isEmpty()) {
             info.preSharedKey = ReplyValue(line, QLatin1Char('='), 1);
+            info.listed |= TWirelessInfo::ListedKey;
             return;
         }
     }
@@ -81,8 +82,13 @@ void LoadWirelessInfo(RouterSession& session, TWirelessInfo& info) {
     session.RouterOutput().clear();
     session.SendRouterLine(QStringLiteral("port wireless show"));
     session.pacer().sleep(500);
-    if (readListing(session, info) || !info.preSharedKey.isEmpty())
+    if (readListing(session, info))
         return;
+    if (!info.preSharedKey.isEmpty()) {
+        // Kept from an earlier read of this run.
+        info.listed |= TWirelessInfo::ListedKey;
+        return;
+    }
     readConsolePassPhrase(session, info);
 }
 

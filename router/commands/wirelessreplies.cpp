@@ -14,19 +14,31 @@ bool isTrue(const QString& line) {
 
 // True when the line held the key.
 bool takeListingLine(const QString& line, TWirelessInfo& info) {
-    if (line.startsWith(QStringLiteral("Disable")))
+    using L = TWirelessInfo;
+    if (line.startsWith(QStringLiteral("Disable"))) {
         info.wirelessEnabled = !isTrue(line);
-    if (line.contains(QStringLiteral("ESSID")))
+        info.listed |= L::ListedSwitch;
+    }
+    if (line.contains(QStringLiteral("ESSID"))) {
         info.essid = equalsValue(line);
-    if (line.contains(QStringLiteral("DefaultChannel")))
+        info.listed |= L::ListedEssid;
+    }
+    if (line.contains(QStringLiteral("DefaultChannel"))) {
         info.defaultChannel = equalsValue(line);
-    if (line.contains(QStringLiteral("WPAEnableWPA1")))
+        info.listed |= L::ListedChannel;
+    }
+    if (line.contains(QStringLiteral("WPAEnableWPA1"))) {
         info.wpa1Enabled = isTrue(line);
-    if (line.contains(QStringLiteral("WPA ")))
+        info.listed |= L::ListedWpa1;
+    }
+    if (line.contains(QStringLiteral("WPA "))) {
         info.wpaEnabled = isTrue(line);
+        info.listed |= L::ListedWpa;
+    }
     if (!line.contains(QStringLiteral("WPAPSK-Key")))
         return false;
     info.preSharedKey = equalsValue(line);
+    info.listed |= L::ListedKey;
     return true;
 }
 

@@ -66,6 +66,7 @@ private slots:
     void routerPingNeverAnswered_data();
     void routerPingNeverAnswered();
     void routerPingWithoutSessionWaitsTwoSeconds();
+    void routerPingFloodIsBoundedAndReadOnce();
     void routerPingRefusesControlCharacters();
 
 private:
@@ -272,6 +273,33 @@ void TestDiagnostics::routerPingNeverAnswered() {
     QVERIFY(m_router.session.RouterOutput().lines().isEmpty());
     QTRY_COMPARE(m_router.transcript(), pingCommands(QStringLiteral("www.example.com"), 11));
     QCOMPARE(m_router.pacer.sleeps(), QList<int>{2000} << QList<int>(11, 300));
+}
+
+// Every "ip ping" answers with thousands of lines and never with "Received = 1": what is kept
+// stays bounded, and each pass reads only what came since the last one.
+void TestDiagnostics::routerPingFloodIsBoundedAndReadOnce() {
+    m_router.sim.setFaults(SimFaults{.pingsFail = true, .longListing = 5000});
+    RecordingPacer& pacer = m_router.pacer;
+    const int processedBefore = pacer.processCount();
+    qsizetype mostKept = 0;
+    bool dropped = false;
+    pacer.setBeforeProcessing([&] {
+        const RouterOutputBuffer& output = m_router.session.RouterOutput();
+        mostKept = qMax(mostKept, output.size());
+        dropped = dropped || output.dropped();
+    });
+    TTestResults result;
+    PingFromRouter(m_router.session, QStringLiteral("8.8.8.8"), result);
+    pacer.setBeforeProcessing({});
+    QVERIFY(dropped);
+    QVERIFY(mostKept <= RouterOutputBuffer::kMaxLines);
+    QVERIFY(!result.routerPingOk);
+    QVERIFY(m_router.session.RouterOutput().lines().isEmpty());
+    // One pass of messages per line read, plus one per cycle.
+    const int processed = pacer.processCount() - processedBefore;
+    QVERIFY2(processed <= RouterOutputBuffer::kMaxLines + 11,
+             qPrintable(QString::number(processed)));
+    QCOMPARE(pacer.sleeps(), QList<int>{2000} << QList<int>(11, 300));
 }
 
 void TestDiagnostics::routerPingWithoutSessionWaitsTwoSeconds() {

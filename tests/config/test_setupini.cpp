@@ -14,6 +14,8 @@ private slots:
     void readInteger_data();
     void readInteger();
     void readFloatUsesTheGivenSeparator();
+    void countIsCapped_data();
+    void countIsCapped();
     void flagIsExactTrue_data();
     void flagIsExactTrue();
     void longValueIsCut();
@@ -203,6 +205,25 @@ void TestSetupIni::expandLineBreaks() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(ExpandLineBreaks(text), expected);
+}
+
+void TestSetupIni::countIsCapped_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("a real count") << QByteArray("12") << 12;
+    QTest::newRow("the cap itself") << QByteArray("100") << 100;
+    QTest::newRow("one above") << QByteArray("101") << SetupIni::kMaxCount;
+    QTest::newRow("largest integer") << QByteArray("2147483647") << SetupIni::kMaxCount;
+    QTest::newRow("hexadecimal") << QByteArray("$7FFFFFFF") << SetupIni::kMaxCount;
+    QTest::newRow("not a number") << QByteArray("many") << -1;
+}
+
+// A count drives a loop over numbered keys: a hostile one must not run it for ever.
+void TestSetupIni::countIsCapped() {
+    QFETCH(QByteArray, value);
+    QFETCH(int, expected);
+    const SetupIni ini(writeIni("[MENU]\nMenuCount=" + value + "\n"));
+    QCOMPARE(ini.readCount(QStringLiteral("MENU"), QStringLiteral("MenuCount"), -1), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSetupIni)

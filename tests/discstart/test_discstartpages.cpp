@@ -24,6 +24,7 @@ private slots:
 
     void showingBuildsTheMainPage();
     void subMenuValueDecidesThePage();
+    void hugeMenuCountStopsAtTheCap();
     void emptyMenuShowsOnlyExit_data();
     void emptyMenuShowsOnlyExit();
     void entriesStackInAscendingNumber();
@@ -75,6 +76,14 @@ void TestDiscstartPages::showingBuildsTheMainPage() {
     // Whether or not the desktop activates it.
     window.show();
     QCOMPARE(shownNumbers(window), QList<int>{1});
+}
+
+// The largest integer would loop for ever (and overflow its counter): the menu stops at the cap.
+void TestDiscstartPages::hugeMenuCountStopsAtTheCap() {
+    m_fixture->writeMenu({"MenuCount=2147483647", "Menu1=First", "SubMenu1=False", "Menu100=Last",
+                          "SubMenu100=False", "Menu101=Beyond", "SubMenu101=False"});
+    TfrmDiscstartMain& window = m_fixture->open();
+    QCOMPARE(shownNumbers(window), (QList<int>{1, 100}));
 }
 
 void TestDiscstartPages::subMenuValueDecidesThePage() {

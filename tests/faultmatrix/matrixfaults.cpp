@@ -42,6 +42,9 @@ QList<FaultColumn> makeColumns() {
         // What a hostile router does: a port listing cut short, an endless ping listing.
         column("adslcut", [](SimFaults& f) { f.adslShowLines = 40; }),
         column("pingflood", [](SimFaults& f) { f.pingCount = 400; }),
+        // A wireless listing cut short, and a router that logs on and then answers no more.
+        column("wlcut", [](SimFaults& f) { f.wirelessShowLines = 3; }),
+        column("mute1", [](SimFaults& f) { f.silentAfterCommands = 1; }),
     };
 }
 

@@ -22,20 +22,20 @@ const QHash<QString, QString> kExpected{
     //                                     none slow split bytes nul telnet long lf cr
     //                                     refused reprompt noprompt clslogon cls3 clsmid clsconn
     //                                     silent nosave> adsldn pppdn pingfail voipunrg dhcpoff
-    //                                     adslcut pingflood
-    {QStringLiteral("logon"),           QStringLiteral("ooooooooo ffffofff oooooo oo")},
-    {QStringLiteral("wireless load"),   QStringLiteral("ooooooooo ffffofff oooooo oo")},
-    {QStringLiteral("wireless save"),   QStringLiteral("ooooooooo ffffffff oooooo oo")},
-    {QStringLiteral("key+name save"),   QStringLiteral("ooooooooo ffffffff oooooo oo")},
-    {QStringLiteral("isp load"),        QStringLiteral("ooooooooo ffffffff oooooo oo")},
-    {QStringLiteral("isp save"),        QStringLiteral("ooooooooo ffffffff oooooo oo")},
-    {QStringLiteral("ppp remote"),      QStringLiteral("ooooooooo ffffofff oooooo oo")},
-    {QStringLiteral("voip load"),       QStringLiteral("ooooooooo ffffofff oooooo oo")},
-    {QStringLiteral("voip save"),       QStringLiteral("ooooooooo ffffffff oooooo oo")},
-    {QStringLiteral("admin password"),  QStringLiteral("ooooooooo ffffofff oooooo oo")},
-    {QStringLiteral("adsl line"),       QStringLiteral("ooooooooo ffffofff ofoooo oo")},
-    {QStringLiteral("ppp link"),        QStringLiteral("ooooooooo ffffofff offooo oo")},
-    {QStringLiteral("router ping"),     QStringLiteral("ooooooooo ffffofff offfoo of")},
+    //                                     adslcut pingflood wlcut mute1
+    {QStringLiteral("logon"),           QStringLiteral("ooooooooo ffffofff oooooo oo oo")},
+    {QStringLiteral("wireless load"),   QStringLiteral("ooooooooo ffffofff oooooo oo ff")},
+    {QStringLiteral("wireless save"),   QStringLiteral("ooooooooo ffffffff oooooo oo of")},
+    {QStringLiteral("key+name save"),   QStringLiteral("ooooooooo ffffffff oooooo oo of")},
+    {QStringLiteral("isp load"),        QStringLiteral("ooooooooo ffffffff oooooo oo of")},
+    {QStringLiteral("isp save"),        QStringLiteral("ooooooooo ffffffff oooooo oo of")},
+    {QStringLiteral("ppp remote"),      QStringLiteral("ooooooooo ffffofff oooooo oo of")},
+    {QStringLiteral("voip load"),       QStringLiteral("ooooooooo ffffofff oooooo oo of")},
+    {QStringLiteral("voip save"),       QStringLiteral("ooooooooo ffffffff oooooo oo of")},
+    {QStringLiteral("admin password"),  QStringLiteral("ooooooooo ffffofff oooooo oo of")},
+    {QStringLiteral("adsl line"),       QStringLiteral("ooooooooo ffffofff ofoooo oo of")},
+    {QStringLiteral("ppp link"),        QStringLiteral("ooooooooo ffffofff offooo oo of")},
+    {QStringLiteral("router ping"),     QStringLiteral("ooooooooo ffffofff offfoo of of")},
     // clang-format on
 };
 

@@ -13,6 +13,9 @@ private slots:
     void appendKeepsEarlierLines();
     void newStreamForgetsTelnetState();
     void findsFirstLineWithMarker();
+    void iacPairsCountTowardTheSubnegotiationBound();
+    void floodIsBounded_data();
+    void floodIsBounded();
 };
 
 void TestRouterOutput::appendRule_data() {
@@ -102,6 +105,44 @@ void TestRouterOutput::findsFirstLineWithMarker() {
              QStringLiteral("Login successful. (1)"));
     QCOMPARE(buffer.indexOfLineContaining(QStringLiteral("admin>")), -1);
     QCOMPARE(buffer.firstLineContaining(QStringLiteral("admin>")), QString());
+}
+
+// An IAC SB followed by endless IAC 0x01 would swallow the rest of the session: the prompt
+// after the flood comes through.
+void TestRouterOutput::iacPairsCountTowardTheSubnegotiationBound() {
+    RouterOutputBuffer output;
+    output.appendChunk("\xff\xfa" + QByteArray("\xff\x01").repeated(5000));
+    output.appendChunk("admin>");
+    QVERIFY(!output.lines().isEmpty());
+    QCOMPARE(output.lines().last(), QStringLiteral("admin>"));
+}
+
+void TestRouterOutput::floodIsBounded_data() {
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::addColumn<int>("chunks");
+    // Empty lines cost a list entry each; long pieces cost their characters.
+    QTest::newRow("CR LF flood") << QByteArray("\r\n").repeated(2048) << 1000;
+    QTest::newRow("password prompts") << QByteArray("Password:\r\n").repeated(400) << 1000;
+    QTest::newRow("long pieces") << QByteArray(65536, 'x') << 100;
+}
+
+void TestRouterOutput::floodIsBounded() {
+    QFETCH(QByteArray, chunk);
+    QFETCH(int, chunks);
+    RouterOutputBuffer output;
+    for (int i = 0; i < chunks; ++i)
+        output.appendChunk(chunk);
+    QVERIFY(output.dropped());
+    QVERIFY(output.size() <= RouterOutputBuffer::kMaxLines);
+    qsizetype chars = 0;
+    for (const QString& line : output.lines())
+        chars += line.size();
+    QVERIFY(chars <= RouterOutputBuffer::kMaxChars);
+    // The next operation starts with room again.
+    output.clear();
+    output.appendChunk("admin>");
+    QCOMPARE(output.lines(), QStringList{"admin>"});
+    QVERIFY(!output.dropped());
 }
 
 QTEST_GUILESS_MAIN(TestRouterOutput)

@@ -186,10 +186,11 @@ void TestRouterSession::routerClosingIsNoticed() {
     QVERIFY(session.RouterConnected());
 }
 
-// A listing of 100000 lines arrives whole within bounded passes, none of them lost or broken,
-// while each pass takes only what has come (at most 800000 bytes a read).
+// A listing of 8000 lines, far longer than any real one yet inside what an operation keeps,
+// arrives whole within bounded passes, none of them lost or broken, while each pass takes only
+// what has come (at most 800000 bytes a read).
 void TestRouterSession::longListingArrivesWhole() {
-    constexpr int kExtraLines = 100000;
+    constexpr int kExtraLines = 8000;
     m_sim.setFaults(faultsNamed({{QStringLiteral("longListing"), kExtraLines}}));
     RouterSession session(m_pacer);
     QVERIFY(session.ConnectRouter(m_sim.address()));

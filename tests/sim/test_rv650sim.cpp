@@ -103,7 +103,9 @@ void TestRv650sim::helpListsEverySwitch() {
                                   "close-on-connect",
                                   "reprompt-password",
                                   "adsl-show-lines",
-                                  "ping-count"};
+                                  "ping-count",
+                                  "silent-after-commands",
+                                  "wireless-show-lines"};
     for (const QString& name : switches)
         QVERIFY2(help.contains(QStringLiteral("--") + name), qPrintable(name));
     // Each value is named as its help text names it.
@@ -127,6 +129,12 @@ void TestRv650sim::badCommandLine_data() {
     QTest::newRow("line ending") << QStringList{"--line-ending", "crcr"} << "--line-ending";
     QTest::newRow("restart seconds")
         << QStringList{"--restart-seconds", "soon"} << "--restart-seconds";
+    // A reply of two thousand million lines would abort the simulator.
+    QTest::newRow("ping count beyond its cap")
+        << QStringList{"--ping-count", "2147483647"}
+        << "--ping-count wants a whole number from 0 to 10000";
+    QTest::newRow("long listing beyond its cap")
+        << QStringList{"--long-listing", "1000001"} << "from 0 to 1000000";
 }
 
 void TestRv650sim::badCommandLine() {

@@ -32,6 +32,8 @@ private slots:
     void missingMenuPictureStopsWithTheFileNamed();
     void helpDeskPicturesAreCopiedWithoutOverwriting();
     void copyFolderTreeGoesByTheEntrysKind();
+    void copyFolderTreeSkipsLinks();
+    void helpDeskPicturesNeverLeaveTheKit();
 };
 
 void TestStartup::lowerCaseSwitchEndsAtOnceWithoutAWindow() {
@@ -281,6 +283,51 @@ void TestStartup::copyFolderTreeGoesByTheEntrysKind() {
     QCOMPARE(pacer.processCount(), 4);
     QCOMPARE(folderIgnoringCase(source.path() + u'/', QStringLiteral("V1.2")),
              source.path() + QStringLiteral("/v1.2/"));
+}
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+// A loop back to the tree's own folder would copy forever; a link out of it would copy
+// whatever it points at.
+void TestStartup::copyFolderTreeSkipsLinks() {
+    QTemporaryDir source;
+    QTemporaryDir target;
+    QTemporaryDir outside;
+    writeFile(outside.filePath(QStringLiteral("shadow")), "secret");
+    QDir(source.path()).mkpath(QStringLiteral("steps"));
+    writeFile(source.filePath(QStringLiteral("steps/one.png")), "one");
+    QVERIFY(QFile::link(source.path(), source.filePath(QStringLiteral("loopA"))));
+    QVERIFY(QFile::link(outside.path(), source.filePath(QStringLiteral("steps/etc"))));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("shadow")),
+                        source.filePath(QStringLiteral("shadow.png"))));
+    RecordingPacer pacer;
+    QVERIFY(CopyFolderTree(source.path() + u'/', target.path() + u'/', pacer));
+    QDir copied(target.path());
+    QCOMPARE(copied.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QStringLiteral("steps")});
+    QCOMPARE(QDir(target.filePath(QStringLiteral("steps")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QStringLiteral("one.png")});
+}
+
+void TestStartup::helpDeskPicturesNeverLeaveTheKit() {
+    QTemporaryDir kit;
+    QTemporaryDir temp;
+    QTemporaryDir outside;
+    writeFile(outside.filePath(QStringLiteral("passwd")), "root");
+    QDir(kit.path()).mkpath(QStringLiteral("HelpDesk"));
+    QVERIFY(QFile::link(outside.path(), kit.filePath(QStringLiteral("HelpDesk/Images"))));
+    RecordingPacer pacer;
+    QVERIFY(!CopyHelpDeskPictures(kit.path() + u'/', temp.path() + u'/', pacer));
+    QVERIFY(!QFileInfo::exists(temp.filePath(QStringLiteral("Images/passwd"))));
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,6 +1,17 @@
 #include "tests/support/scriptedpresenter.h"
 
+#include "messages/kitneeds.h"
+
+#include <QTest>
+
 int ScriptedPresenter::showAppMessage(int number) {
+    // The kit checker tells operators which messages the programs show; a caller that shows
+    // one it does not know of fails its own test until the table lists it.
+    if (findKitMessageNeed(number) == nullptr)
+        QTest::qFail(qPrintable(QStringLiteral("message %1 is shown but kitMessageNeeds() does "
+                                               "not list it")
+                                    .arg(number)),
+                     __FILE__, __LINE__);
     m_shown.append(number);
     if (m_whenShown)
         m_whenShown(number);

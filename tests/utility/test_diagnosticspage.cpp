@@ -24,6 +24,7 @@ private slots:
     void healthyRouterPassesEveryLine_data();
     void healthyRouterPassesEveryLine();
     void pppLinkDownStopsAtLineFour();
+    void routerMarkupShowsAsText();
     void activationStartsOneRunAtATime();
     void helpDeskShowsTheExampleAndExplains();
 
@@ -119,6 +120,21 @@ void TestDiagnosticsPage::healthyRouterPassesEveryLine() {
         QVERIFY(label->y() + label->height() <= page->height());
     }
     saveScreenshot(form, QStringLiteral("utility_diagnostics_passed_%1_lines").arg(lines));
+}
+
+// A network name is the router's to choose: markup in it must show as typed, not load a
+// picture from the PC.
+void TestDiagnosticsPage::routerMarkupShowsAsText() {
+    const QString essid = QStringLiteral("<b>cabin</b><img src=/tmp/hk26-picture.png>");
+    TfrmMain* form = start(simPatch(QStringLiteral("wireless/essid"), essid));
+    QVERIFY(form != nullptr);
+    form->menuitemClic(form->labDiagnostics);
+    DiagnosticsPage* page = form->diagnosticsPage;
+    QTest::mouseClick(page->btnRunDiagnostics, Qt::LeftButton);
+    const QLabel* label = page->labTest[1];
+    QVERIFY2(label->text().endsWith(QStringLiteral("ESSID : ") + essid), qPrintable(label->text()));
+    for (const QLabel* each : page->labTest)
+        QCOMPARE(each->textFormat(), Qt::PlainText);
 }
 
 void TestDiagnosticsPage::pppLinkDownStopsAtLineFour() {

@@ -37,6 +37,7 @@ private slots:
     void ispStoreNotConfirmedShowsMessage7();
     void adminPasswordNotConfirmedShowsNothing();
     void wirelessStoreNotConfirmedShowsNothing();
+    void wirelessShortListingSendsNothing();
     void channelListStoresItsPositionPlusOne();
     void wirelessPageShowsTheRouter();
     void wirelessControlsEnableRules_data();
@@ -346,6 +347,26 @@ void TestSettingsPages::wirelessStoreNotConfirmedShowsNothing() {
     QVERIFY(!form->flags().ConfigChanged);
     QVERIFY(page->btnSubmitWIFI->isEnabled());
     QVERIFY(form->btnClose->isEnabled());
+}
+
+// The listing stops before WPAEnableWPA1 and the key: a store would turn security off.
+void TestSettingsPages::wirelessShortListingSendsNothing() {
+    TfrmMain* form = start();
+    QVERIFY(form != nullptr);
+    SimFaults faults;
+    faults.wirelessShowLines = 6;
+    m_panel->sim.setFaults(faults);
+    form->menuitemClic(form->labWireless);
+    WirelessSettingsPage* page = form->wirelessPage;
+    page->editSecurityKey->setText(QStringLiteral("burrow-2026"));
+    page->cbChannels->setCurrentIndex(2);
+    emit page->cbChannels->activated(2);
+    QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
+    for (const QString& line : m_panel->commandsSinceLogon())
+        QVERIFY2(!line.startsWith(QStringLiteral("port wireless set")), qPrintable(line));
+    QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
+    QVERIFY(!form->flags().ConfigChanged);
+    QVERIFY(page->btnSubmitWIFI->isEnabled());
 }
 
 void TestSettingsPages::channelListStoresItsPositionPlusOne() {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One thing a program would miss in an operator kit, or read otherwise than the kit author meant.
+struct KitFinding {
+    enum class Level { Missing, Warning };
+    Level level = Level::Missing;
+    QString file;  // below the kit folder, e.g. "setup.ini" or "images/welcome.png"
+    QString where; // "[MENU] MenuCount", "message 24", "topic 6"; empty for the whole file
+    QString text;
+};
+
+struct KitCheckReport {
+    QString kitDir;
+    QList<KitFinding> findings;
+
+    // Nothing is missing; warnings alone leave a kit usable.
+    bool clean() const;
+};
+
+// Reads the kit in `kitDir` the way the programs do and lists what they would miss.
+KitCheckReport checkKit(const QString& kitDir);
+
+// False, with the finding added, when `name` below the kit folder is missing, not a regular
+// file or larger than any real kit file: the check then does not read it.
+bool usableKitFile(const QString& kitDir, const QString& name, KitCheckReport& report);
+
+// The parts of the check, each adding to `report`; the kit folder ends with "/".
+class SetupIni;
+void checkIniValues(const SetupIni& ini, KitCheckReport& report);
+void checkIniFiles(const SetupIni& ini, const QString& kitDir, KitCheckReport& report);
+void checkCatalogue(const QString& kitDir, KitCheckReport& report);
+void checkHelpFiles(const QString& kitDir, KitCheckReport& report);

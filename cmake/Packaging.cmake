@@ -1,0 +1,125 @@
+# What "cmake --install" puts where, and the .deb that CPack makes of it (scripts/package).
+# Included last, so that every program target already exists.
+include(GNUInstallDirs)
+
+set(ROUTEWISE_KIT_DIR "${CMAKE_INSTALL_FULL_DATADIR}/routewise/demo")
+set(packaging "${PROJECT_SOURCE_DIR}/packaging")
+set(generated "${PROJECT_BINARY_DIR}/packaging")
+
+# The programs, and each one's desktop entry and icon where it has a window of its own.
+# linkwell joins once its target exists.
+set(ROUTEWISE_INSTALLED_PROGRAMS "")
+foreach(program routewise discstart routewise-cli rv650sim linkwell)
+    if(TARGET ${program})
+        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        list(APPEND ROUTEWISE_INSTALLED_PROGRAMS ${program})
+    endif()
+endforeach()
+
+set(desktop_entries Wizard Utility Discstart)
+set(ROUTEWISE_LINKWELL_LAUNCHABLE "")
+set(ROUTEWISE_LINKWELL_BINARY "")
+if(TARGET linkwell)
+    list(APPEND desktop_entries Linkwell)
+    set(ROUTEWISE_LINKWELL_LAUNCHABLE
+        "  <launchable type=\"desktop-id\">org.routewise.Linkwell.desktop</launchable>")
+    set(ROUTEWISE_LINKWELL_BINARY "    <binary>linkwell</binary>")
+endif()
+
+foreach(entry ${desktop_entries})
+    set(id org.routewise.${entry})
+    configure_file("${packaging}/desktop/${id}.desktop.in" "${generated}/${id}.desktop" @ONLY)
+    install(FILES "${generated}/${id}.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES "${packaging}/icons/${id}.svg"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    foreach(size 16 24 32 48 64 128 256)
+        install(FILES "${packaging}/icons/png/${size}/${id}.png"
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+endforeach()
+
+configure_file("${packaging}/org.routewise.Routewise.metainfo.xml.in"
+    "${generated}/org.routewise.Routewise.metainfo.xml" @ONLY)
+install(FILES "${generated}/org.routewise.Routewise.metainfo.xml"
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+install(FILES "${packaging}/completion/routewise-cli"
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
+# The demo kit, without the sources of its pictures and videos; its "routewise" starts the installed program.
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/kit/demo/" DESTINATION ${CMAKE_INSTALL_DATADIR}/routewise/demo
+    USE_SOURCE_PERMISSIONS
+    PATTERN artwork EXCLUDE
+    PATTERN make-clips.sh EXCLUDE
+    PATTERN routewise EXCLUDE)
+configure_file("${packaging}/kit/routewise.in" "${generated}/kit/routewise" @ONLY)
+install(PROGRAMS "${generated}/kit/routewise" DESTINATION ${CMAKE_INSTALL_DATADIR}/routewise/demo)
+
+# Manual pages from their scdoc sources, compressed as Debian wants them.
+find_program(SCDOC scdoc)
+find_program(GZIP gzip)
+set(manpages "")
+if(SCDOC AND GZIP)
+    foreach(program ${ROUTEWISE_INSTALLED_PROGRAMS})
+        set(source "${packaging}/man/${program}.1.scd")
+        if(NOT EXISTS "${source}")
+            message(WARNING "No manual page source for ${program}: ${source}")
+            continue()
+        endif()
+        configure_file("${source}" "${generated}/man/${program}.1.scd" @ONLY)
+        set(page "${generated}/man/${program}.1.gz")
+        add_custom_command(OUTPUT "${page}"
+            COMMAND sh -c "'${SCDOC}' < '${generated}/man/${program}.1.scd' | '${GZIP}' -9n > '${page}'"
+            DEPENDS "${source}" "${generated}/man/${program}.1.scd"
+            COMMENT "Manual page ${program}(1)"
+            VERBATIM)
+        list(APPEND manpages "${page}")
+    endforeach()
+    add_custom_target(manpages ALL DEPENDS ${manpages})
+    install(FILES ${manpages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+else()
+    message(STATUS "scdoc not found: no manual pages (scripts/install-deps installs it)")
+endif()
+
+# Debian's copyright and changelog.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/routewise)
+install(FILES "${packaging}/debian/copyright" DESTINATION ${doc_dir})
+if(GZIP)
+    configure_file("${packaging}/debian/changelog" "${generated}/changelog" @ONLY)
+    add_custom_command(OUTPUT "${generated}/changelog.gz"
+        COMMAND sh -c "'${GZIP}' -9n < '${generated}/changelog' > '${generated}/changelog.gz'"
+        DEPENDS "${generated}/changelog"
+        VERBATIM)
+    add_custom_target(changelog ALL DEPENDS "${generated}/changelog.gz")
+    install(FILES "${generated}/changelog.gz" DESTINATION ${doc_dir})
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME routewise)
+set(CPACK_PACKAGE_VENDOR "The Routewise team")
+set(CPACK_PACKAGE_CONTACT "The Routewise team <team@routewise.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "home broadband router set-up wizard and utility panel")
+set(CPACK_PACKAGE_DESCRIPTION
+    "The software a broadband operator hands out with its home ADSL router: a
+set-up wizard, a utility panel with diagnostics, a disc launcher, a
+command-line front end for help-desk scripts and a router simulator. All texts
+and pictures come from the operator's kit; a demo kit whose router is the
+simulator is included.")
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/package")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION net)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The demo kit's installer is a Python script; Qt's own package only recommends the plugins
+# that put a window on the screen.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "python3, qt6-qpa-plugins")
+# The programs run without these GStreamer plugins (Theora and Ogg in base, VP8 in good): only
+# the wizard's videos need them. A library the build linked (Qt Multimedia, Qt WebEngine unless
+# ROUTEWISE_WITH_WEBENGINE is off) is a dependency that shlibdeps computes.
+set(recommends "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${recommends}")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-keyring")
+include(CPack)

@@ -1,0 +1,227 @@
+#include "app/routewise-cli/kitcheck.h"
+#include "app/routewise-cli/kitcheckoutput.h"
+#include "messages/kitneeds.h"
+#include "tests/support/testpaths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// What a kit author changes in a copy of the demo kit.
+struct KitEdit {
+    QString file;    // below the kit folder
+    QString pattern; // empty: remove the file
+    QString replacement;
+};
+
+// The files the programs read, without the artwork sources; plain writes keep the copy cheap.
+void copyKit(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        if (source.contains(QLatin1String("/artwork")))
+            continue;
+        if (it.fileInfo().isDir()) {
+            QDir().mkpath(target);
+            continue;
+        }
+        QFile in(source);
+        QFile out(target);
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(in.readAll());
+    }
+}
+
+// An empty pattern removes the file; "->TARGET" puts a symbolic link to TARGET in its place.
+bool applyEdit(const QString& kitDir, const KitEdit& edit) {
+    const QString path = kitDir + QLatin1Char('/') + edit.file;
+    if (edit.pattern.isEmpty())
+        return QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+    if (edit.pattern.startsWith(QLatin1String("->")))
+        return QFile::link(edit.pattern.mid(2), path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QRegularExpression pattern(edit.pattern, QRegularExpression::DotMatchesEverythingOption);
+    if (!pattern.match(text).hasMatch())
+        return false;
+    text.replace(pattern, edit.replacement);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) > 0;
+}
+
+// The report's finding lines, without the summary that names the folder.
+QStringList findingLines(const KitCheckReport& report) {
+    QStringList lines = kitReportText(report).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeLast();
+    return lines;
+}
+
+QString demoKit() {
+    return sourcePath(QStringLiteral("kit/demo"));
+}
+
+} // namespace
+
+// The checker on the demo kit and on copies of it that a kit author broke in one place each.
+class TestKitCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void demoKitHasEverythingTheProgramsShow();
+    void brokenCopy_data();
+    void brokenCopy();
+    void commandExitStatusAndJson();
+};
+
+void TestKitCheck::demoKitHasEverythingTheProgramsShow() {
+    const KitCheckReport report = checkKit(demoKit());
+    QVERIFY2(report.clean(), qPrintable(kitReportText(report)));
+    QCOMPARE(findingLines(report), QStringList{});
+}
+
+void TestKitCheck::brokenCopy_data() {
+    QTest::addColumn<QList<KitEdit>>("edits");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("clean");
+
+    const QString quitMessage = QStringLiteral("<appmessage24>.*</appmessage24>");
+    QTest::newRow("message removed")
+        << QList<KitEdit>{{"temop.xml", quitMessage, ""}}
+        << QStringList{"missing: temop.xml: message 24: missing; the wizard shows it"} << false;
+    QTest::newRow("message with other buttons")
+        << QList<KitEdit>{{"temop.xml",
+                           "(<appmessage41>\\s*<MessageType>\\w+</MessageType>\\s*"
+                           "<MessageBottons>)[^<]*",
+                           "\\1[mbtnOK][mbtnCancel]"}}
+        << QStringList{"missing: temop.xml: message 41: has the buttons OK+Cancel; the network "
+                       "card set-up expects Yes+No"}
+        << false;
+    QTest::newRow("catalogue cut short")
+        << QList<KitEdit>{{"temop.xml", "</appmessage30>.*", ""}}
+        << QStringList{"missing: temop.xml: the file is not well-formed XML"} << false;
+    QTest::newRow("setup.ini far too large")
+        << QList<KitEdit>{{"setup.ini", "\\A.*\\z", QString(5 * 1024 * 1024, QLatin1Char(';'))}}
+        << QStringList{"missing: setup.ini: 5242880 bytes, far more than a kit file holds; not "
+                       "read"}
+        << false;
+    QTest::newRow("catalogue that is no file")
+        << QList<KitEdit>{{"temop.xml", "", ""}, {"temop.xml", "->/dev/zero", ""}}
+        << QStringList{"missing: temop.xml: not a regular file"} << false;
+    QTest::newRow("picture missing")
+        << QList<KitEdit>{{"images/welcome.png", "", ""}}
+        << QStringList{"missing: images/welcome.png: [WELCOME_PAGE] Image: the picture named here "
+                       "is missing"}
+        << false;
+    QTest::newRow("numbered picture names another file")
+        << QList<KitEdit>{{"setup.ini", "MenuImage2=launcher_utility.png", "MenuImage2=util.png"}}
+        << QStringList{"missing: images/util.png: [MENU] MenuImage2: the picture named here is "
+                       "missing"}
+        << false;
+    QTest::newRow("count in words")
+        << QList<KitEdit>{{"setup.ini", "TotalQuestions=3", "TotalQuestions=three"}}
+        << QStringList{"missing: setup.ini: [FEEDBACK_WIZ] TotalQuestions: \"three\" is not a "
+                       "count; the programs take their default and may show none of its entries"}
+        << false;
+    QTest::newRow("count promising an entry the section lacks")
+        << QList<KitEdit>{{"setup.ini", "UsernameList2=[^\n]*\n", ""}}
+        << QStringList{"missing: setup.ini: [ROUTER_CONFIGURATION_PAGE] UsernameList2: absent, but "
+                       "UsernameListCount counts it; the programs show an empty entry"}
+        << false;
+    QTest::newRow("picture the PC report names itself")
+        << QList<KitEdit>{{"images/passedPQ.png", "", ""}}
+        << QStringList{"missing: images/passedPQ.png: [Minimum_PC_Requirements] Enabled: the PC "
+                       "qualification report shows this picture, and the kit lacks it"}
+        << false;
+    QTest::newRow("size with a decimal separator")
+        << QList<KitEdit>{{"setup.ini", "\nHD=2000", "\nHD=1.5"}}
+        << QStringList{"warning: setup.ini: [Minimum_PC_Requirements] HD: \"1.5\" is read with the "
+                       "PC's decimal separator; a PC that uses the other one takes 0"}
+        << true;
+    QTest::newRow("count without bounds")
+        << QList<KitEdit>{{"setup.ini", "MenuCount=6", "MenuCount=2147483647"}}
+        << QStringList{"warning: setup.ini: [MENU] MenuCount: 2147483647 is above the largest "
+                       "sensible count, 100"}
+        << true;
+    QTest::newRow("flag not True or False, with a terminal escape")
+        << QList<KitEdit>{{"setup.ini", "ShowHomePage=True", "ShowHomePage=yes\x1b]0;x"}}
+        << QStringList{"warning: setup.ini: [MAIN] ShowHomePage: \"yes\\x1b]0;x\" is neither "
+                       "\"True\" nor \"False\"; only exactly \"True\" switches it on"}
+        << true;
+    QTest::newRow("help topic missing")
+        << QList<KitEdit>{{"HelpDesk/utilHelp.xml", "<helpmessage13>.*</helpmessage13>", ""}}
+        << QStringList{"missing: HelpDesk/utilHelp.xml: topic 13: missing; a utility panel "
+                       "window opens it"}
+        << false;
+    QTest::newRow("menu entry pointing nowhere")
+        << QList<KitEdit>{{"setup.ini", "MenuFile4=Docs/quick-start.html",
+                           "MenuFile4=Docs/gone.html"}}
+        << QStringList{"missing: Docs/gone.html: [MENU] MenuFile4: menu entry 4 starts a file "
+                       "that does not exist"}
+        << false;
+    QTest::newRow("video missing")
+        << QList<KitEdit>{{"Videos/step2.ogv", "", ""}}
+        << QStringList{"missing: Videos/step2.ogv: [HARDWARE_INSTALLATION_PAGE] Video2: the video "
+                       "named here is missing"}
+        << false;
+    // A kit for a disc may leave its videos to the disc: worth telling, not a fault.
+    QTest::newRow("no Videos folder")
+        << QList<KitEdit>{{"Videos", "", ""}}
+        << QStringList{"warning: Videos: the kit has no Videos folder: the 4 videos setup.ini "
+                       "names play only from a disc that has one"}
+        << true;
+}
+
+void TestKitCheck::brokenCopy() {
+    QFETCH(QList<KitEdit>, edits);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, clean);
+
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/pk21-kit-XXXXXX"));
+    QVERIFY(dir.isValid());
+    const QString kit = dir.path() + QStringLiteral("/kit");
+    copyKit(demoKit(), kit);
+    for (const KitEdit& edit : edits)
+        QVERIFY2(applyEdit(kit, edit), qPrintable(edit.file + QLatin1Char(' ') + edit.pattern));
+    const KitCheckReport report = checkKit(kit);
+    QCOMPARE(findingLines(report), expected);
+    QCOMPARE(report.clean(), clean);
+}
+
+void TestKitCheck::commandExitStatusAndJson() {
+    QProcess run;
+    run.start(programPath(QStringLiteral("routewise-cli")),
+              {QStringLiteral("kit"), QStringLiteral("check"), demoKit()});
+    QVERIFY(run.waitForFinished());
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY(run.readAllStandardOutput().endsWith(" 0 missing, 0 warnings\n"));
+
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/pk21-kit-XXXXXX"));
+    QVERIFY(dir.isValid());
+    run.start(
+        programPath(QStringLiteral("routewise-cli")),
+        {QStringLiteral("--json"), QStringLiteral("kit"), QStringLiteral("check"), dir.path()});
+    QVERIFY(run.waitForFinished());
+    QCOMPARE(run.exitCode(), 1);
+    const QJsonObject report = QJsonDocument::fromJson(run.readAllStandardOutput()).object();
+    QCOMPARE(report.value("clean").toBool(true), false);
+    const QJsonArray findings = report.value("findings").toArray();
+    QCOMPARE(findings.first().toObject().value("file").toString(), QStringLiteral("setup.ini"));
+    QCOMPARE(report.value("missing").toInt(), findings.size());
+}
+
+QTEST_GUILESS_MAIN(TestKitCheck)
+#include "test_kitcheck.moc"

@@ -1,10 +1,13 @@
 #include "messages/kitneeds.h"
 
+#include "config/setupini.h"
+
 #include <QStringList>
 
 namespace {
 
-constexpr int kCountCap = 100;
+// The readers stop at the same number (SetupIni::readCount).
+constexpr int kCountCap = SetupIni::kMaxCount;
 
 } // namespace
 

@@ -51,7 +51,7 @@ void judgeAdapter(NetworkBackend& network, TPCQualificationInfo& info) {
 TPCRequirements ReadPCRequirements(const SetupIni& ini) {
     const QString& s = kPCRequirementsSection;
     TPCRequirements requirements;
-    const int count = ini.readInteger(s, QStringLiteral("OSVersionCount"), 0);
+    const int count = ini.readCount(s, QStringLiteral("OSVersionCount"), 0);
     for (int n = 1; n <= count; ++n)
         requirements.osVersions.append(
             ini.readString(s, QStringLiteral("OSVersion%1").arg(n), QStringLiteral("0.0")));

@@ -66,8 +66,8 @@ QWidget* createItem(TfrmWizzard& wizard, QWidget* content, int n) {
 
 QList<QWidget*> CreateHardwareItems(TfrmWizzard& wizard, QWidget* content, QVBoxLayout* stack) {
     QList<QWidget*> items;
-    const int count = wizard.context().setupIni.readInteger(WizardPages::HardwareInstallation,
-                                                            QStringLiteral("ContentCount"), 0);
+    const int count = wizard.context().setupIni.readCount(WizardPages::HardwareInstallation,
+                                                          QStringLiteral("ContentCount"), 0);
     for (int n = count; n >= 1; --n) {
         QWidget* item = createItem(wizard, content, n);
         stack->insertWidget(0, item);

@@ -22,8 +22,7 @@ QString itemText(const SetupIni& ini, int n) {
 QList<BulletLabel*> CreateContentItems(PackageContentPage& page, QWidget* panel,
                                        const SetupIni& ini) {
     QList<BulletLabel*> items;
-    const int count =
-        ini.readInteger(WizardPages::PackageContent, QStringLiteral("ContentCount"), 0);
+    const int count = ini.readCount(WizardPages::PackageContent, QStringLiteral("ContentCount"), 0);
     int top = kFirstTop;
     for (int n = 1; n <= count; ++n) {
         auto* item = new BulletLabel(itemText(ini, n), panel);

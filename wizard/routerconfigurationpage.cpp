@@ -91,7 +91,7 @@ void RouterConfigurationPage::enterPage() {
 
 void RouterConfigurationPage::fillDomainList() {
     cbUserNameList->clear();
-    const int count = readInteger(QStringLiteral("UsernameListCount"));
+    const int count = context().setupIni.readCount(name(), QStringLiteral("UsernameListCount"), 0);
     for (int n = 1; n <= count; ++n) {
         cbUserNameList->show();
         editUserName->resize(kNarrowName, editUserName->height());

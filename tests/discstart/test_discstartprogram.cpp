@@ -17,6 +17,8 @@ class TestDiscstartProgram : public QObject {
 
 private slots:
     void notInstalledStartsTheInstallerAndEnds();
+    void demoInstallerWritesTheKeyTheProgramsRead_data();
+    void demoInstallerWritesTheKeyTheProgramsRead();
 };
 
 void TestDiscstartProgram::notInstalledStartsTheInstallerAndEnds() {
@@ -52,6 +54,42 @@ void TestDiscstartProgram::notInstalledStartsTheInstallerAndEnds() {
     const RegistryKey key = RegistryKey::open(QStringLiteral("Quokka"), config.filePath("Quorra"));
     QVERIFY(key.isOpen());
     QCOMPARE(key.readString(QStringLiteral("CDDrive")), QStorageInfo(disc.path()).rootPath());
+}
+
+void TestDiscstartProgram::demoInstallerWritesTheKeyTheProgramsRead_data() {
+    QTest::addColumn<QString>("keyName");
+    QTest::newRow("plain") << QStringLiteral("Quokka Broadband");
+    QTest::newRow("mixed case") << QStringLiteral("QuOkKa");
+    QTest::newRow("slash and accent") << QStringLiteral("a/b\u00e9~");
+    QTest::newRow("dot") << QStringLiteral(".");
+    QTest::newRow("dot dot") << QStringLiteral("..");
+}
+
+// The demo kit's installer and the programs must name the settings key's file alike.
+void TestDiscstartProgram::demoInstallerWritesTheKeyTheProgramsRead() {
+    QFETCH(QString, keyName);
+    QTemporaryDir kit;
+    QTemporaryDir config;
+    QVERIFY(QDir(kit.path()).mkpath("Setup"));
+    QVERIFY(QFile::copy(sourcePath(QStringLiteral("kit/demo/Setup/Setup")),
+                        kit.filePath("Setup/Setup")));
+    QFile regKey(kit.filePath("reg.key"));
+    QVERIFY(regKey.open(QIODevice::WriteOnly));
+    regKey.write(keyName.toUtf8() + "\n");
+    regKey.close();
+
+    QProcess installer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    installer.setProcessEnvironment(environment);
+    installer.start(QStringLiteral("python3"), {kit.filePath("Setup/Setup")});
+    QVERIFY(installer.waitForFinished(30000));
+    QCOMPARE(installer.exitCode(), 0);
+
+    const RegistryKey key = RegistryKey::open(keyName, config.filePath("Quorra"));
+    QVERIFY(key.isOpen());
+    QCOMPARE(QDir(key.readString(QStringLiteral("InstallLocation"))), QDir(kit.path()));
+    QCOMPARE(QDir(config.filePath("Quorra")).entryList(QDir::Files).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestDiscstartProgram)

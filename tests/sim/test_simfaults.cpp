@@ -36,6 +36,7 @@ private slots:
     void pingCount_data();
     void pingCount();
     void faultsFromStateFile();
+    void clientThatNeverReadsIsDropped();
     void cleanup();
 
 private:
@@ -119,6 +120,17 @@ void TestSimFaults::noPasswordPrompt() {
     QVERIFY(connectWith({{"noPasswordPrompt", true}}));
     m_client->sendLine(QStringLiteral("admin"));
     QCOMPARE(m_client->readUntil("Password:", 300), QByteArray());
+}
+
+// Slow replies pile up for a client that sends and never reads: past a bound the router hangs up
+// instead of growing without end.
+void TestSimFaults::clientThatNeverReadsIsDropped() {
+    QVERIFY(logOnWith({{"latencyMs", 1000}}));
+    QByteArray commands;
+    for (int n = 0; n < 10000; ++n)
+        commands += "port a1 show\r\n";
+    m_client->sendRaw(commands);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.sessionCount(), 0, 20000);
 }
 
 void TestSimFaults::closeAfterLogon() {

@@ -48,6 +48,7 @@ private slots:
     void diagnosticsRowsFollowTheEnabledTests_data();
     void diagnosticsRowsFollowTheEnabledTests();
     void ispDomainListIsFilledOnce();
+    void ispDomainCountIsCapped();
     void ispWithoutDomainListWidensTheName();
     void ispTestRows();
     void voipAnsweredNoMovesOnAndAsksAgain();
@@ -321,6 +322,17 @@ void TestWizardPages::ispDomainListIsFilledOnce() {
     QCOMPARE(page->editPassword->echoMode(), QLineEdit::Password);
     QVERIFY(!wizard->btnNext->isEnabled());
     saveScreenshot(wizard, QStringLiteral("wizard_router_configuration"));
+}
+
+// A kit's count is capped, so a count of two thousand million cannot freeze the page.
+void TestWizardPages::ispDomainCountIsCapped() {
+    WizardFixture fixture;
+    fixture.setIni(WP::RouterConfiguration, QStringLiteral("UsernameListCount"),
+                   QStringLiteral("2147483647"));
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    wizard->openPage(WP::RouterConfiguration);
+    QCOMPARE(wizard->routerConfigurationPage->cbUserNameList->count(), SetupIni::kMaxCount);
 }
 
 void TestWizardPages::ispWithoutDomainListWidensTheName() {

@@ -1,4 +1,5 @@
 #include "app/routewise/tfrmrouterlogin.h"
+#include "config/setupini.h"
 #include "messages/helpcontext.h"
 #include "messages/kitneeds.h"
 #include "tests/wizard/wizardfixture.h"
@@ -7,6 +8,8 @@
 #include "wizard/tfrmwizzard.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -21,6 +24,7 @@ class TestKitNeeds : public QObject {
 private slots:
     void helpTopicsAreListed_data();
     void helpTopicsAreListed();
+    void picturesComeOnlyFromListedKeys();
 };
 
 namespace {
@@ -105,6 +109,79 @@ QString numbers(QSet<int> set) {
     return texts.join(QStringLiteral(", "));
 }
 
+enum class KitPictures { TableKeysBlank, NoImages };
+
+// The start-up stops without the utility's menu pictures, so both ways keep them.
+bool neededToStart(const KitKeyNeed& need) {
+    return qstrcmp(need.section, "UTILITY") == 0;
+}
+
+// Either every other key the table lists names nothing, or the images folder holds only the
+// pictures the start-up needs: the windows must look the same both ways, or a picture comes
+// from somewhere the checker does not look.
+void preparePictures(PanelFixture& fixture, KitPictures pictures) {
+    const QString kit = fixture.run.kit.kitPath();
+    const SetupIni ini(kit + QStringLiteral("/setup.ini"));
+    if (pictures == KitPictures::NoImages) {
+        QStringList kept;
+        for (const KitKeyNeed& need : kitPictureKeys())
+            if (neededToStart(need))
+                kept.append(ini.readString(QString::fromLatin1(need.section),
+                                           QString::fromLatin1(need.key)));
+        QDir images(kit + QStringLiteral("/images"));
+        for (const QString& file : images.entryList(QDir::Files))
+            if (!kept.contains(file))
+                images.remove(file);
+        return;
+    }
+    for (const KitKeyNeed& need : kitPictureKeys()) {
+        if (neededToStart(need))
+            continue;
+        const QString section = QString::fromLatin1(need.section);
+        const QString key = QString::fromLatin1(need.key);
+        if (need.countKey == nullptr) {
+            fixture.setIni(section, key, QStringLiteral("False"));
+            continue;
+        }
+        const int count = ini.readCount(section, QString::fromLatin1(need.countKey), 0);
+        for (int n = 1; n <= count; ++n)
+            fixture.setIni(section, key + QString::number(n), QStringLiteral("False"));
+    }
+}
+
+QList<QImage> wizardScreens(KitPictures pictures) {
+    WizardFixture fixture;
+    fixture.setIni(QStringLiteral("INFO"), QStringLiteral("HelpDesk"), QStringLiteral("True"));
+    preparePictures(fixture.base, pictures);
+    TfrmWizzard* wizard = fixture.startWizard();
+    if (wizard == nullptr)
+        return {};
+    QList<QImage> screens;
+    for (int page = 0; page < TfrmWizzard::kPageCount; ++page) {
+        wizard->openPage(page);
+        screens.append(wizard->grab().toImage());
+    }
+    return screens;
+}
+
+QList<QImage> utilityScreens(KitPictures pictures) {
+    PanelFixture fixture;
+    fixture.setIni(QStringLiteral("INFO"), QStringLiteral("HelpDesk"), QStringLiteral("True"));
+    preparePictures(fixture, pictures);
+    if (!fixture.startRouter())
+        return {};
+    TfrmMain* form = fixture.startPanel();
+    if (form == nullptr)
+        return {};
+    QList<QImage> screens{form->grab().toImage()};
+    for (MenuPictureLabel* item : form->findChildren<MenuPictureLabel*>()) {
+        form->menuitemClic(item);
+        screens.append(form->grab().toImage());
+        QTest::mouseClick(form->btnClose, Qt::LeftButton);
+    }
+    return screens;
+}
+
 } // namespace
 
 void TestKitNeeds::helpTopicsAreListed_data() {
@@ -127,6 +204,24 @@ void TestKitNeeds::helpTopicsAreListed() {
              qPrintable(QStringLiteral("used but not in kitHelpNeeds(): ") + numbers(unlisted)));
     QVERIFY2(stale.isEmpty(),
              qPrintable(QStringLiteral("in kitHelpNeeds() but no window uses: ") + numbers(stale)));
+}
+
+void TestKitNeeds::picturesComeOnlyFromListedKeys() {
+    const QList<QList<QImage>> blank = {wizardScreens(KitPictures::TableKeysBlank),
+                                        utilityScreens(KitPictures::TableKeysBlank)};
+    const QList<QList<QImage>> none = {wizardScreens(KitPictures::NoImages),
+                                       utilityScreens(KitPictures::NoImages)};
+    const char* const windows[] = {"wizard", "utility"};
+    for (int window = 0; window < 2; ++window) {
+        QVERIFY(!blank[window].isEmpty());
+        QCOMPARE(blank[window].size(), none[window].size());
+        for (qsizetype page = 0; page < blank[window].size(); ++page)
+            QVERIFY2(blank[window][page] == none[window][page],
+                     qPrintable(QStringLiteral("%1 page %2 shows a picture no key of "
+                                               "kitPictureKeys() names")
+                                    .arg(QString::fromLatin1(windows[window]))
+                                    .arg(page)));
+    }
 }
 
 QTEST_MAIN(TestKitNeeds)

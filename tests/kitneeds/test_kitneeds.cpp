@@ -2,6 +2,8 @@
 #include "config/setupini.h"
 #include "messages/helpcontext.h"
 #include "messages/kitneeds.h"
+#include "tests/discstart/menufixture.h"
+#include "tests/support/testpaths.h"
 #include "tests/wizard/wizardfixture.h"
 #include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
@@ -25,6 +27,7 @@ private slots:
     void helpTopicsAreListed_data();
     void helpTopicsAreListed();
     void picturesComeOnlyFromListedKeys();
+    void launcherPicturesComeOnlyFromListedKeys();
 };
 
 namespace {
@@ -182,6 +185,42 @@ QList<QImage> utilityScreens(KitPictures pictures) {
     return screens;
 }
 
+// Section names are left out: the launcher's keys are its own.
+bool isListedPictureKey(const QString& key) {
+    for (const KitKeyNeed& need : kitPictureKeys()) {
+        const QString name = QString::fromLatin1(need.key);
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+        bool numbered = false;
+        if (need.countKey != nullptr && key.startsWith(name, Qt::CaseInsensitive))
+            key.mid(name.size()).toInt(&numbered);
+        if (numbered)
+            return true;
+    }
+    return false;
+}
+
+// The launcher's page on the demo kit's setup.ini: with its pictures but the listed keys
+// blanked, or with every key but no pictures.
+QImage launcherScreen(KitPictures pictures) {
+    MenuFixture fixture;
+    QFile demo(sourcePath(QStringLiteral("kit/demo/setup.ini")));
+    if (!demo.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(demo.readAll()).split(u'\n');
+    if (pictures == KitPictures::TableKeysBlank) {
+        for (QString& line : lines)
+            if (isListedPictureKey(line.section(u'=', 0, 0).trimmed()))
+                line = line.section(u'=', 0, 0) + QStringLiteral("=False");
+        const QDir images(sourcePath(QStringLiteral("kit/demo/images")));
+        for (const QString& file : images.entryList(QDir::Files))
+            QFile::copy(images.filePath(file),
+                        fixture.installPath(QStringLiteral("images/") + file));
+    }
+    fixture.writeMenu(lines, true);
+    return fixture.open().grab().toImage();
+}
+
 } // namespace
 
 void TestKitNeeds::helpTopicsAreListed_data() {
@@ -222,6 +261,13 @@ void TestKitNeeds::picturesComeOnlyFromListedKeys() {
                                     .arg(QString::fromLatin1(windows[window]))
                                     .arg(page)));
     }
+}
+
+void TestKitNeeds::launcherPicturesComeOnlyFromListedKeys() {
+    const QImage blank = launcherScreen(KitPictures::TableKeysBlank);
+    QVERIFY(!blank.isNull());
+    QVERIFY2(blank == launcherScreen(KitPictures::NoImages),
+             "the launcher shows a picture no key of kitPictureKeys() names");
 }
 
 QTEST_MAIN(TestKitNeeds)

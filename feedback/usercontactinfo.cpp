@@ -54,7 +54,9 @@ void TfrmContactInfo::buildWindow() {
     layout->setSpacing(8);
     layout->addLayout(fields);
     layout->addWidget(buildConsentRow());
-    layout->addWidget(new QLabel(QStringLiteral("Final Comment (Optional)"), background));
+    auto* commentCaption = new QLabel(QStringLiteral("Final Comment (Optional)"), background);
+    commentCaption->setBuddy(memoFinalComment);
+    layout->addWidget(commentCaption);
     layout->addWidget(memoFinalComment, 1);
     layout->addWidget(makeButtonRow(background, nullptr, {btnOK}));
 

@@ -40,6 +40,7 @@ QLineEdit* field(QWidget* window, const QString& name, const QString& caption, i
     auto* edit = new QLineEdit(window);
     edit->setObjectName(name);
     edit->setGeometry(kFieldLeft, top, kFieldWidth, 21);
+    label->setBuddy(edit);
     edit->setToolTip(hint);
     edit->setEnabled(false);
     if (password)
@@ -64,6 +65,7 @@ void buildRemoteSites(QWidget* window, MainWindowControls& c) {
     c.lbSiteIPs->setGeometry(kFieldLeft, 406, kFieldWidth, 60);
     c.lbSiteIPs->setSelectionMode(QAbstractItemView::ExtendedSelection);
     c.lbSiteIPs->addItems(defaultSiteRanges());
+    list->setBuddy(c.lbSiteIPs);
     c.lbSiteIPs->setEnabled(false);
     c.lbSiteIPs->hide();
     auto* newSite = new QLabel(QStringLiteral("New site IP Range"), window);
@@ -71,6 +73,7 @@ void buildRemoteSites(QWidget* window, MainWindowControls& c) {
     c.editNewSiteIP = new QLineEdit(window);
     c.editNewSiteIP->setObjectName(QStringLiteral("editNewSiteIP"));
     c.editNewSiteIP->setGeometry(kFieldLeft, 474, 112, 21);
+    newSite->setBuddy(c.editNewSiteIP);
     c.editNewSiteIP->setToolTip(
         QStringLiteral("Provide IP ranges for all related sites on VPN. Fromat = 10.0.0.0/24"));
     c.editNewSiteIP->setEnabled(false);

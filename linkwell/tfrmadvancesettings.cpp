@@ -39,13 +39,15 @@ TfrmAdvanceSettings::TfrmAdvanceSettings(LinkwellMessages& messages, QWidget* pa
 
 void TfrmAdvanceSettings::addRangeLine(const QString& caption, int top, QLabel*& prefix,
                                        QLineEdit*& edit) {
-    boldLabel(caption, this)->setGeometry(12, top + 3, 80, 16);
+    QLabel* label = boldLabel(caption, this);
+    label->setGeometry(12, top + 3, 80, 16);
     prefix = new QLabel(this);
     prefix->setGeometry(92, top + 3, 76, 16);
     prefix->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit = new QLineEdit(QStringLiteral("000"), this);
     edit->setGeometry(170, top, 34, 21);
     edit->setMaxLength(3);
+    label->setBuddy(edit);
 }
 
 void TfrmAdvanceSettings::buildControls() {

@@ -55,6 +55,7 @@ QLineEdit* TfrmLinkwellLogon::addField(const QString& caption, int top) {
     label->setGeometry(kCaptionLeft, top + 3, kFieldLeft - kCaptionLeft, 16);
     auto* edit = new QLineEdit(this);
     edit->setGeometry(kFieldLeft, top, kFieldWidth, 21);
+    label->setBuddy(edit);
     return edit;
 }
 

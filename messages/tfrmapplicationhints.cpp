@@ -21,6 +21,7 @@ TfrmApplicationHints::TfrmApplicationHints(AppContext& context, QWidget* parent)
                                     QStringLiteral("Program Hints"), &labCaption);
     labCaption->move(8, 11);
     sideHint = MakeHelpView("sideHint", this);
+    sideHint->setAccessibleName(labCaption->text());
 }
 
 void TfrmApplicationHints::ShowDefaultHint() {

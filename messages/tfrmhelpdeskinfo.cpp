@@ -3,8 +3,10 @@
 #include "messages/companionchrome.h"
 #include "messages/helptopic.h"
 #include "messages/helpview.h"
+#include "messages/pressableaccessible.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -25,8 +27,13 @@ TfrmHelpDeskInfo::TfrmHelpDeskInfo(AppContext& context, QWidget* parent)
     Panel1->setCursor(Qt::PointingHandCursor);
     Panel1->installEventFilter(this);
     Label1->installEventFilter(this);
+    // The title opens the window from the keyboard and for readers too, not only on hover.
+    Label1->setFocusPolicy(Qt::StrongFocus);
+    exposeAsButton(Label1);
+    Label1->setAccessibleName(Label1->text().trimmed());
 
     helpDeskInfo = MakeHelpView("helpDeskInfo", this);
+    helpDeskInfo->setAccessibleName(Label1->text().trimmed());
     panelBottom = new QWidget(this);
     panelBottom->setObjectName(QStringLiteral("panelBottom"));
     btnOK = new QPushButton(QStringLiteral("OK"), panelBottom);
@@ -62,6 +69,13 @@ void TfrmHelpDeskInfo::btnOKClick() {
 bool TfrmHelpDeskInfo::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter && (watched == Panel1 || watched == Label1))
         Panel1MouseEnter();
+    if (event->type() == QEvent::KeyPress && watched == Label1) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            Panel1MouseEnter();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

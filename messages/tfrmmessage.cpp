@@ -131,6 +131,8 @@ void TfrmMessage::addButtonPanel(const char* panelName, const char* buttonName,
 void TfrmMessage::setMessage(const TUserMessages& message) {
     m_message = message;
     labCaption->setText(message.heading);
+    // The window has no title bar of its own; readers name it by its heading.
+    setAccessibleName(message.heading);
     labCaption->adjustSize();
     labTitel->setText(message.description);
     labInfo->setText(displayText(message.body));

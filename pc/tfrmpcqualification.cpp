@@ -28,6 +28,7 @@ TfrmPCQualification::TfrmPCQualification(AppContext& context, QWidget* parent)
     setWindowTitle(kCaption);
     browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("browser"));
+    browser->setAccessibleName(kCaption);
     browser->setFrameShape(QFrame::NoFrame);
     browser->setOpenLinks(false);
     btnPrint = new QPushButton(QStringLiteral("Print"), this);

@@ -56,6 +56,7 @@ void AdminSettingsPage::buildControls() {
     rows->addRow(QStringLiteral("Enter old password:"), oldRow);
     rows->addRow(QStringLiteral("Enter new password:"), editNewPassword);
     rows->addRow(QStringLiteral("Confirm new password:"), ediConfirmPassword);
+    tieRowLabel(rows, oldRow, editOldPassword);
     column->addLayout(rows);
     btnUpdateAdminPassword =
         makePageButton(QStringLiteral("Save new Password"), "btnUpdateAdminPassword", this);

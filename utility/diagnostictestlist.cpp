@@ -1,5 +1,7 @@
 #include "utility/diagnostictestlist.h"
 
+#include "utility/testrowsaccessible.h"
+
 #include <QPainter>
 
 namespace {
@@ -15,6 +17,7 @@ DiagnosticTestList::DiagnosticTestList(QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
+    exposeTestRows(this);
 }
 
 void DiagnosticTestList::setPictures(const QList<QPixmap>& pictures) {
@@ -45,6 +48,7 @@ void DiagnosticTestList::setLineState(int index, int state) {
         return;
     m_states[index] = state;
     update();
+    announceTestRow(this, index);
 }
 
 void DiagnosticTestList::paintEvent(QPaintEvent*) {

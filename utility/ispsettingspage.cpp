@@ -49,6 +49,8 @@ void IspSettingsPage::buildControls() {
     QFormLayout* rows = makeFieldRows();
     rows->addRow(QStringLiteral("ADSL Username : "), nameRow);
     rows->addRow(QStringLiteral("ADSL Password :"), editPassword);
+    tieRowLabel(rows, nameRow, editUserName);
+    cbUserNameList->setAccessibleName(QStringLiteral("ADSL Username domain"));
     column->addLayout(rows);
     btnSubmitUsernamePassword =
         makePageButton(QStringLiteral("Submit"), "btnSubmitUsernamePassword", this);

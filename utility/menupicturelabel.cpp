@@ -1,5 +1,7 @@
 #include "utility/menupicturelabel.h"
 
+#include "messages/pressableaccessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,10 +24,12 @@ MenuPictureLabel::MenuPictureLabel(int tag, QWidget* parent)
     bold.setPointSize(10);
     bold.setBold(true);
     setFont(bold);
+    exposeAsButton(this);
 }
 
 void MenuPictureLabel::setCaption(const QString& caption) {
     m_caption = caption;
+    setAccessibleName(caption);
     update();
 }
 

@@ -74,3 +74,8 @@ void addFootButton(QBoxLayout* column, QPushButton* button) {
     row->addWidget(button);
     column->addLayout(row);
 }
+
+void tieRowLabel(QFormLayout* rows, QLayout* field, QWidget* box) {
+    if (auto* label = qobject_cast<QLabel*>(rows->labelForField(field)))
+        label->setBuddy(box);
+}

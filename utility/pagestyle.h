@@ -5,6 +5,7 @@
 class QBoxLayout;
 class QFormLayout;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QWidget;
 
@@ -18,6 +19,8 @@ QBoxLayout* makePageColumns(QWidget* page);
 QLabel* makePageHeading(const QString& text, QWidget* parent);
 QLabel* makeNote(const QString& text, QWidget* parent);
 QFormLayout* makeFieldRows();
+// Ties the label of the row holding `field` to `box`, so a screen reader names the box by it.
+void tieRowLabel(QFormLayout* rows, QLayout* field, QWidget* box);
 QPushButton* makePageButton(const QString& text, const char* objectName, QWidget* parent);
 // Puts `button` at the foot of `column`, on the right.
 void addFootButton(QBoxLayout* column, QPushButton* button);

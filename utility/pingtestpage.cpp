@@ -96,10 +96,14 @@ QWidget* PingTestPage::buildPingArea() {
     fixed.setPointSizeF(7.5);
     memoResults->setFont(fixed);
     memoResults->setLineWrapMode(QPlainTextEdit::NoWrap);
-    column->addWidget(makeCaption(QStringLiteral("Ping Address"), area));
+    QLabel* addressCaption = makeCaption(QStringLiteral("Ping Address"), area);
+    addressCaption->setBuddy(editPingAddress);
+    column->addWidget(addressCaption);
     column->addLayout(addressRow);
     column->addSpacing(4);
-    column->addWidget(makeCaption(QStringLiteral("Results"), area));
+    QLabel* resultsCaption = makeCaption(QStringLiteral("Results"), area);
+    resultsCaption->setBuddy(memoResults);
+    column->addWidget(resultsCaption);
     column->addWidget(memoResults, 1);
     connect(btnStartPingTest, &QPushButton::clicked, this, &PingTestPage::btnStartPingTestClick);
     return area;

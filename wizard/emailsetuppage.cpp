@@ -57,6 +57,7 @@ QLineEdit* EmailSetupPage::addRow(const QString& caption, const char* name, int 
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(kFieldLeft, top, kFieldWidth, 21);
+    label->setBuddy(edit);
     m_wizard.watchHelp(edit, helpTopic);
     return edit;
 }

@@ -4,6 +4,7 @@
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -44,6 +45,7 @@ void HardwareInstallationPage::enterPage() {
     m_wizard.showHelpTopic(kHardwareHelp);
     m_wizard.btnNext->setEnabled(true);
     showTitle();
+    panelInstall->setAccessibleName(m_wizard.labTitel->text());
     if (m_wizard.state.HardwarePageBuilt)
         return;
     m_wizard.state.HardwarePageBuilt = true;

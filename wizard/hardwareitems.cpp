@@ -58,6 +58,7 @@ QWidget* createItem(TfrmWizzard& wizard, QWidget* content, int n) {
     caption->adjustSize();
     caption->move(460, 18);
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    play->setAccessibleName(caption->text() + QStringLiteral(": ") + heading->text());
     return panel;
 }
 

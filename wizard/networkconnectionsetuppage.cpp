@@ -38,6 +38,7 @@ NetworkConnectionSetupPage::NetworkConnectionSetupPage(TfrmWizzard& wizard)
     caption->setGeometry(10, 170, 150, 21);
     cbListCards = new QComboBox(this);
     cbListCards->setObjectName(QStringLiteral("cbListCards"));
+    caption->setBuddy(cbListCards);
     cbListCards->setGeometry(160, 170, kWidth - 170, 22);
     m_wizard.watchHelp(cbListCards, kListHelp);
     buildValueRows();
@@ -163,6 +164,7 @@ void NetworkConnectionSetupPage::showForTheUser() {
     fillInformation();
     cbListCardsChange();
     showTitle();
+    infoMemoNetCard->setAccessibleName(m_wizard.labTitel->text());
     panelDetecting->hide();
     m_wizard.btnPrevious->setEnabled(true);
     m_wizard.btnCancel->setEnabled(true);

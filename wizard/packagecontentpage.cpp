@@ -49,6 +49,7 @@ PackageContentPage::PackageContentPage(TfrmWizzard& wizard)
     labPlayContentVideo->adjustSize();
     labPlayContentVideo->move(460, kHeight - 50 + 18);
     labPlayContentVideo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imagePlayContentVideo->setAccessibleName(labPlayContentVideo->text());
     connect(imagePlayContentVideo, &PictureButton::clicked, this,
             [this] { m_wizard.videoPlayback->imagePlayContentVideoClick(); });
 }

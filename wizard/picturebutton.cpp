@@ -1,11 +1,19 @@
 #include "wizard/picturebutton.h"
 
+#include "messages/pressableaccessible.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 PictureButton::PictureButton(QWidget* parent)
     : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFocusPolicy(Qt::StrongFocus);
+    exposeAsButton(this);
 }
 
 void PictureButton::setPictures(const QPixmap& normal, const QPixmap& hover,
@@ -59,4 +67,37 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     showPicture(m_hover.isNull() ? m_normal : m_hover);
     if (rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// The focus frame goes round the picture, which sits at the left.
+void PictureButton::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QRect frame = rect();
+    if (const QPixmap shown = pixmap(); !shown.isNull())
+        frame.setWidth(std::min(width(), shown.deviceIndependentSize().toSize().width()));
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(frame).adjusted(1, 1, -1, -1), 6, 6);
+}
+
+void PictureButton::focusInEvent(QFocusEvent* event) {
+    update();
+    QLabel::focusInEvent(event);
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* event) {
+    update();
+    QLabel::focusOutEvent(event);
 }

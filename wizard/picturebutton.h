@@ -5,7 +5,8 @@
 
 // A picture that works as a button: its normal picture, another while the pointer is over it
 // and a third while it is pressed. A missing picture keeps the one before it in that order. The
-// picture sits at the button's left, as drawn, so a caption can stand beside it.
+// picture sits at the button's left, as drawn, so a caption can stand beside it. Tab reaches it,
+// Return or Space presses it, and screen readers see a button named by its accessible name.
 class PictureButton final : public QLabel {
     Q_OBJECT
 
@@ -24,6 +25,10 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void showPicture(const QPixmap& picture);

@@ -32,8 +32,8 @@ RouterConfigurationPage::RouterConfigurationPage(TfrmWizzard& wizard)
     bold.setBold(true);
     labIspHeading->setFont(bold);
     labIspHeading->setGeometry(20, 24, 330, 20);
-    caption(QStringLiteral("ADSL Username : "), kNameTop, this);
-    caption(QStringLiteral("ADSL Password :"), kPasswordTop, this);
+    QLabel* nameCaption = caption(QStringLiteral("ADSL Username : "), kNameTop, this);
+    QLabel* passwordCaption = caption(QStringLiteral("ADSL Password :"), kPasswordTop, this);
     editUserName = new QLineEdit(this);
     editUserName->setObjectName(QStringLiteral("editUserName"));
     editUserName->setGeometry(kFieldLeft, kNameTop, kNarrowName, 21);
@@ -48,6 +48,9 @@ RouterConfigurationPage::RouterConfigurationPage(TfrmWizzard& wizard)
     editPassword->setEchoMode(QLineEdit::Password);
     editPassword->setGeometry(kFieldLeft, kPasswordTop, kWideName, 21);
     m_wizard.watchHelp(editPassword, 20);
+    nameCaption->setBuddy(editUserName);
+    passwordCaption->setBuddy(editPassword);
+    cbUserNameList->setAccessibleName(QStringLiteral("ADSL Username domain"));
     btnSubmitUsernamePassword = new QPushButton(QStringLiteral("Submit"), this);
     btnSubmitUsernamePassword->setObjectName(QStringLiteral("btnSubmitUsernamePassword"));
     btnSubmitUsernamePassword->setGeometry(kFieldLeft + kWideName - 75, 128, 75, 25);

@@ -20,6 +20,7 @@
 #include "wizard/packagecontentpage.h"
 #include "wizard/pageorder.h"
 #include "wizard/routerconfigurationpage.h"
+#include "wizard/steplistaccessible.h"
 #include "wizard/testispsettingspage.h"
 #include "wizard/videoplayback.h"
 #include "wizard/videowatchpage.h"
@@ -140,6 +141,7 @@ void TfrmWizzard::buildBottomBar() {
 void TfrmWizzard::buildStepList() {
     panelLeft = new QWidget(this);
     panelLeft->setObjectName(QStringLiteral("panelLeft"));
+    exposeAsStepList(panelLeft);
     panelLeft->setGeometry(0, kTitleHeight, kLeftWidth,
                            kClientHeight - kTitleHeight - kBottomHeight);
     for (int n = WizardNavigation::kFirstStep; n < kPageCount; ++n) {
@@ -148,6 +150,7 @@ void TfrmWizzard::buildStepList() {
         label->setGeometry(kStepLabelLeft, kStepLabelTops.at(n - 2), kLeftWidth - kStepLabelLeft,
                            16);
         label->hide();
+        exposeAsStep(label);
         labSide[n] = label;
         auto* tick = new QLabel(panelLeft);
         tick->setObjectName(QStringLiteral("imageDone%1").arg(n));

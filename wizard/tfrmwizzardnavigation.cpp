@@ -3,6 +3,7 @@
 #include "messages/helpcontext.h"
 #include "messages/tusermessages.h"
 #include "platform/messagepresenter.h"
+#include "wizard/steplistaccessible.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/videoplayback.h"
 #include "wizard/wizardpagenames.h"
@@ -93,6 +94,7 @@ void TfrmWizzard::applyStepMarks() {
         setLabelBold(labSide[step], navigation.bold(step));
         QLabel* tick = imageDone[step];
         const bool shown = navigation.ticked(step);
+        markStep(labSide[step], step == marker, shown);
         if (shown && tick->isHidden())
             showTick(step);
         else if (!shown)

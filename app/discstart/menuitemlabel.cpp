@@ -1,8 +1,10 @@
 #include "app/discstart/menuitemlabel.h"
 
 #include "app/discstart/launcherpictures.h"
+#include "messages/pressableaccessible.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -35,6 +37,10 @@ MenuItemLabel::MenuItemLabel(int tag, const QString& caption, const QString& hin
     const int height = qMax(TLauncherPictureList::kSize, fontMetrics().height());
     setFixedHeight(height + kVerticalPadding);
     setIndent(TLauncherPictureList::kSize + kPictureGap);
+    setFocusPolicy(Qt::StrongFocus);
+    // Before the name: naming makes the reader's interface, which must already be a button.
+    exposeAsButton(this);
+    setAccessibleName(caption);
 }
 
 void MenuItemLabel::setPicture(const QPixmap& picture) {
@@ -54,6 +60,29 @@ void MenuItemLabel::paintEvent(QPaintEvent* /*event*/) {
     const QString shown =
         QFontMetrics(textFont).elidedText(text(), Qt::ElideRight, textRect.width());
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    if (!hasFocus())
+        return;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void MenuItemLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        emit clicked(m_tag);
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void MenuItemLabel::focusInEvent(QFocusEvent* event) {
+    update();
+    QLabel::focusInEvent(event);
+}
+
+void MenuItemLabel::focusOutEvent(QFocusEvent* event) {
+    update();
+    QLabel::focusOutEvent(event);
 }
 
 // The hint shows beside the page's captions, level with its entry, not under the pointer,

@@ -4,7 +4,8 @@
 #include <QPixmap>
 
 // One entry of the launcher's menu: its picture, then its caption in bold, vertically centred.
-// A click is reported with the entry's number (its tag).
+// A click, Return or Space is reported with the entry's number (its tag); Tab reaches it and a
+// focused entry shows a dashed frame.
 class MenuItemLabel final : public QLabel {
     Q_OBJECT
 
@@ -24,6 +25,9 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

@@ -96,12 +96,14 @@ void TfrmRouterLogin::buildControls() {
     editIPAddress->setGeometry(16, 30, 264, 22);
     editIPAddress->setValidator(new RouterAddressValidator(editIPAddress));
     setHelpContext(editIPAddress, 1);
+    Label1->setBuddy(editIPAddress);
 
     // Help-desk mode shows a fixed example address in the address field's place.
     tempEdit = new QLineEdit(QStringLiteral("  10   .   0   .   0   .   2"), this);
     tempEdit->setObjectName(QStringLiteral("tempEdit"));
     tempEdit->setGeometry(editIPAddress->geometry());
     tempEdit->setReadOnly(true);
+    tempEdit->setAccessibleName(Label1->text());
     setHelpContext(tempEdit, 1);
     tempEdit->hide();
 
@@ -114,6 +116,7 @@ void TfrmRouterLogin::buildControls() {
     editAdminPassword->setGeometry(16, 80, 264, 22);
     editAdminPassword->setEchoMode(QLineEdit::Password);
     setHelpContext(editAdminPassword, 2);
+    Label2->setBuddy(editAdminPassword);
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));

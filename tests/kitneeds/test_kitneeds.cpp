@@ -12,10 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QLabel>
 #include <QPushButton>
 #include <QSet>
-#include <QStackedWidget>
 #include <QTest>
 
 // The kit checker tells operators which help topics and pictures the windows use; these runs

@@ -43,8 +43,13 @@ int DialogPresenter::showMessage(const TUserMessages& message) {
 
 void DialogPresenter::showInformation(const QString& caption, const QString& title,
                                       const QString& text) {
+    showNote(TUserMessageType::tmInfo, caption, title, text);
+}
+
+void DialogPresenter::showNote(TUserMessageType type, const QString& caption, const QString& title,
+                               const QString& text) {
     TUserMessages note;
-    note.messageType = TUserMessageType::tmInfo;
+    note.messageType = type;
     note.buttons = MessageButtonSet::OK;
     note.heading = caption;
     note.description = title;
@@ -78,12 +83,8 @@ void DialogPresenter::showSystemMessage(const QString& caption, const QString& t
 
 void DialogPresenter::showProgramMessage(const QString& caption, const QString& text,
                                          bool failure) {
-    TUserMessages record;
-    record.messageType = failure ? TUserMessageType::tmWarning : TUserMessageType::tmInfo;
-    record.buttons = MessageButtonSet::OK;
-    record.heading = caption;
-    record.body = text;
-    showMessage(record);
+    showNote(failure ? TUserMessageType::tmWarning : TUserMessageType::tmInfo, caption, QString(),
+             text);
 }
 
 bool DialogPresenter::askSystemYesNo(const QString& caption, const QString& text) {

@@ -29,6 +29,9 @@ public:
 
 private:
     bool readMessage(int number, TUserMessages& record);
+    // A message the program writes itself: an OK button, `title` as its bold line when given.
+    void showNote(TUserMessageType type, const QString& caption, const QString& title,
+                  const QString& text);
     QString systemCaption() const;
 
     const AppContext& m_context;

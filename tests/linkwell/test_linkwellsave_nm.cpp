@@ -98,15 +98,8 @@ TNetworkCardInfo TestLinkwellSaveNm::card() {
 }
 
 QString TestLinkwellSaveNm::profileValue(const QString& field) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_rig->busAddress());
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("nmcli"),
-                  {QStringLiteral("-g"), field, QStringLiteral("connection"),
-                   QStringLiteral("show"), QStringLiteral("pc-eth")});
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return m_rig->nmcliOutput({QStringLiteral("-g"), field, QStringLiteral("connection"),
+                               QStringLiteral("show"), QStringLiteral("pc-eth")});
 }
 
 void TestLinkwellSaveNm::saveMovesTheAdapterThroughNetworkManager() {

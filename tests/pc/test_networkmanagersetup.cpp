@@ -83,25 +83,13 @@ TNetworkCardInfo TestNetworkManagerSetup::read() {
 
 // What NetworkManager keeps in the profile, as nmcli prints it.
 QString TestNetworkManagerSetup::profileValue(const QString& field) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_rig->busAddress());
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("nmcli"),
-                  {QStringLiteral("-g"), field, QStringLiteral("connection"),
-                   QStringLiteral("show"), QStringLiteral("pc-eth")});
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return m_rig->nmcliOutput({QStringLiteral("-g"), field, QStringLiteral("connection"),
+                               QStringLiteral("show"), QStringLiteral("pc-eth")});
 }
 
 QStringList TestNetworkManagerSetup::connectionNames() {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_rig->busAddress());
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("nmcli"), {"-g", "NAME", "connection", "show"});
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return m_rig->nmcliOutput({"-g", "NAME", "connection", "show"})
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 // Until NetworkManager has done what was asked: a lease takes some tens of milliseconds.
@@ -298,14 +286,7 @@ void TestNetworkManagerSetup::changeKeepsThePasswordOfTheProfile() {
              qPrintable(m_rig->lastError()));
     QCOMPARE(SetNetworkCardDns(*m_backend, m_card, "192.168.77.53", {}), kNetworkSetupSuccess);
     QCOMPARE(profileValue(QStringLiteral("ipv4.dns")), QStringLiteral("192.168.77.53"));
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_rig->busAddress());
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("nmcli"),
-                  {"-s", "-g", "802-1x.password", "connection", "show", "pc-eth"});
-    process.waitForFinished(10000);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+    QCOMPARE(m_rig->nmcliOutput({"-s", "-g", "802-1x.password", "connection", "show", "pc-eth"}),
              QStringLiteral("s3cret-word"));
 }
 

@@ -121,6 +121,11 @@ QString NetworkManagerRig::address(int host) const {
 }
 
 bool NetworkManagerRig::run(const QString& program, const QStringList& arguments) {
+    return runWithOutput(program, arguments, nullptr);
+}
+
+bool NetworkManagerRig::runWithOutput(const QString& program, const QStringList& arguments,
+                                      QByteArray* output) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), busAddress());
@@ -131,11 +136,20 @@ bool NetworkManagerRig::run(const QString& program, const QStringList& arguments
         finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (!ok)
         m_lastError = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    if (output != nullptr)
+        *output = process.readAllStandardOutput();
     return ok;
 }
 
 bool NetworkManagerRig::nmcli(const QStringList& arguments) {
     return run(QStringLiteral("nmcli"), arguments);
+}
+
+QString NetworkManagerRig::nmcliOutput(const QStringList& arguments) {
+    QByteArray output;
+    if (!runWithOutput(QStringLiteral("nmcli"), arguments, &output))
+        return {};
+    return QString::fromUtf8(output).trimmed();
 }
 
 bool NetworkManagerRig::setCablePlugged(bool plugged) {

@@ -49,6 +49,8 @@ public:
 
     // nmcli against the rig's NetworkManager; true when it exits with 0.
     bool nmcli(const QStringList& arguments);
+    // What nmcli prints to its standard output, trimmed (empty when it fails).
+    QString nmcliOutput(const QStringList& arguments);
     // The far end's link: down is a pulled cable.
     bool setCablePlugged(bool plugged);
     // The router's DHCP server (dnsmasq at <subnet>.1) off and on again.
@@ -66,6 +68,8 @@ public:
 
 private:
     bool script(const QStringList& arguments);
+    // Runs a tool with the rig's bus; true when it exits with 0, its output in `output`.
+    bool runWithOutput(const QString& program, const QStringList& arguments, QByteArray* output);
 
     QString m_prefix;
     Options m_options;

@@ -2,7 +2,7 @@
 #include "linkwell/lanrange.h"
 #include "linkwell/lanrangekeys.h"
 #include "linkwell/replycutting.h"
-#include "linkwell/routerinspection.h"
+#include "linkwell/routerreading.h"
 
 // The LAN-range and mask functions over the input's NUL-separated pieces: a range, the DHCP
 // range's ends, a mask, and the typing filter at every caret of the range.

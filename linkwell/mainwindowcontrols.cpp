@@ -1,7 +1,7 @@
 #include "linkwell/mainwindowcontrols.h"
 
 #include "linkwell/linkwellpictures.h"
-#include "linkwell/routerinspection.h"
+#include "linkwell/routerreading.h"
 
 #include <QCheckBox>
 #include <QLabel>

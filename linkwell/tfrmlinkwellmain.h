@@ -1,7 +1,7 @@
 #pragma once
 
 #include "linkwell/mainwindowcontrols.h"
-#include "linkwell/routerinspection.h"
+#include "linkwell/routerreading.h"
 #include "linkwell/savesettings.h"
 
 #include <QWidget>

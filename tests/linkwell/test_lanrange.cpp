@@ -1,7 +1,7 @@
 #include "linkwell/lanrange.h"
 #include "linkwell/lanrangekeys.h"
 #include "linkwell/replycutting.h"
-#include "linkwell/routerinspection.h"
+#include "linkwell/routerreading.h"
 
 #include <QTest>
 

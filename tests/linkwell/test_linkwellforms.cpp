@@ -1,6 +1,6 @@
 #include "linkwell/linkwellrun.h"
 #include "linkwell/linkwellstate.h"
-#include "linkwell/routerinspection.h"
+#include "linkwell/routerreading.h"
 #include "linkwell/saveprogress.h"
 #include "linkwell/tfrmadvancesettings.h"
 #include "linkwell/tfrmlinkwelllogon.h"

@@ -1,4 +1,4 @@
-#include "linkwell/routerinspection.h"
+#include "linkwell/routerreading.h"
 #include "linkwell/routerstatenotes.h"
 #include "linkwell/savesequence.h"
 #include "pc/networksetup.h"

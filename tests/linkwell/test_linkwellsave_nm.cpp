@@ -1,5 +1,5 @@
 #include "linkwell/linkwellpc.h"
-#include "linkwell/routerinspection.h"
+#include "linkwell/routerreading.h"
 #include "linkwell/savesequence.h"
 #include "pc/networkcards.h"
 #include "platform/networkmanagerbackend.h"

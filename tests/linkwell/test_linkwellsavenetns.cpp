@@ -1,5 +1,5 @@
 #include "linkwell/linkwellpc.h"
-#include "linkwell/routerinspection.h"
+#include "linkwell/routerreading.h"
 #include "linkwell/savesequence.h"
 #include "router/routerlogon.h"
 #include "sim/lanfollow.h"

@@ -1,4 +1,4 @@
-#include "linkwell/routerinspection.h"
+#include "linkwell/routerreading.h"
 #include "linkwell/routerreadings.h"
 #include "sim/routerstatejson.h"
 #include "tests/linkwell/linkwellrouter.h"

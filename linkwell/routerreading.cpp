@@ -1,4 +1,4 @@
-#include "linkwell/routerinspection.h"
+#include "linkwell/routerreading.h"
 
 #include "linkwell/lanrange.h"
 #include "linkwell/linkwelltexts.h"

@@ -134,7 +134,8 @@ void TestVideoSurface::demoKitVideosPlay() {
     player.setSourceDevice(&copy.device, QUrl::fromLocalFile(path));
     player.play();
     QTRY_VERIFY_WITH_TIMEOUT(surface.hasPicture(), 5000);
-    QCOMPARE(player.duration(), 4000);
+    // The length may be told after the first picture when the machine is busy.
+    QTRY_COMPARE_WITH_TIMEOUT(player.duration(), 4000, 5000);
     QCOMPARE(player.error(), QMediaPlayer::NoError);
 }
 

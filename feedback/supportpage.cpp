@@ -55,6 +55,8 @@ QWidget* SupportPage::buildFields() {
     for (const auto& [caption, field] : rows) {
         auto* label = new QLabel(QLatin1String(caption), fields);
         label->setBuddy(field);
+        // Read before its box, as it stands before it.
+        label->stackUnder(field);
         const bool lineField = qobject_cast<QLineEdit*>(field) != nullptr;
         grid->addWidget(label, row, 0,
                         Qt::AlignLeft | (lineField ? Qt::AlignVCenter : Qt::AlignTop));

@@ -53,9 +53,13 @@ void TfrmContactInfo::buildWindow() {
     layout->setContentsMargins(20, 18, 20, 16);
     layout->setSpacing(8);
     layout->addLayout(fields);
+    // Each label read before its box, as it stands before it (a form makes it after).
+    for (QWidget* box : {static_cast<QWidget*>(editName), static_cast<QWidget*>(editEMail)})
+        fields->labelForField(box)->stackUnder(box);
     layout->addWidget(buildConsentRow());
     auto* commentCaption = new QLabel(QStringLiteral("Final Comment (Optional)"), background);
     commentCaption->setBuddy(memoFinalComment);
+    commentCaption->stackUnder(memoFinalComment);
     layout->addWidget(commentCaption);
     layout->addWidget(memoFinalComment, 1);
     layout->addWidget(makeButtonRow(background, nullptr, {btnOK}));
@@ -77,6 +81,7 @@ QWidget* TfrmContactInfo::buildConsentRow() {
     labMayContact->setObjectName(QStringLiteral("labMayContact"));
     labMayContact->setWordWrap(true);
     labMayContact->setBuddy(cbMayContact);
+    labMayContact->stackUnder(cbMayContact);
     labMayContact->installEventFilter(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 2);

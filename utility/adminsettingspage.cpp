@@ -58,6 +58,7 @@ void AdminSettingsPage::buildControls() {
     rows->addRow(QStringLiteral("Confirm new password:"), ediConfirmPassword);
     tieRowLabel(rows, oldRow, editOldPassword);
     column->addLayout(rows);
+    readLabelsFirst(rows);
     btnUpdateAdminPassword =
         makePageButton(QStringLiteral("Save new Password"), "btnUpdateAdminPassword", this);
     m_panel.watchHelp(btnUpdateAdminPassword, 30);

@@ -52,6 +52,7 @@ void IspSettingsPage::buildControls() {
     tieRowLabel(rows, nameRow, editUserName);
     cbUserNameList->setAccessibleName(QStringLiteral("ADSL Username domain"));
     column->addLayout(rows);
+    readLabelsFirst(rows);
     btnSubmitUsernamePassword =
         makePageButton(QStringLiteral("Submit"), "btnSubmitUsernamePassword", this);
     addFootButton(column, btnSubmitUsernamePassword);

@@ -98,11 +98,14 @@ QWidget* PingTestPage::buildPingArea() {
     memoResults->setLineWrapMode(QPlainTextEdit::NoWrap);
     QLabel* addressCaption = makeCaption(QStringLiteral("Ping Address"), area);
     addressCaption->setBuddy(editPingAddress);
+    // Read before its box, as it stands above it.
+    addressCaption->stackUnder(editPingAddress);
     column->addWidget(addressCaption);
     column->addLayout(addressRow);
     column->addSpacing(4);
     QLabel* resultsCaption = makeCaption(QStringLiteral("Results"), area);
     resultsCaption->setBuddy(memoResults);
+    resultsCaption->stackUnder(memoResults);
     column->addWidget(resultsCaption);
     column->addWidget(memoResults, 1);
     connect(btnStartPingTest, &QPushButton::clicked, this, &PingTestPage::btnStartPingTestClick);

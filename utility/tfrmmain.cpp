@@ -1,6 +1,7 @@
 #include "utility/tfrmmain.h"
 
 #include "config/appcontext.h"
+#include "messages/escapekey.h"
 #include "messages/helpcontext.h"
 #include "messages/helptopic.h"
 #include "messages/roundedtooltips.h"
@@ -197,6 +198,8 @@ void TfrmMain::buildBottomBar() {
     m_panel.watchHelp(btnClose, kMenuHelpNumber);
     m_panel.btnClose = btnClose;
     connect(btnClose, &QPushButton::clicked, this, &TfrmMain::btnCloseClick);
+    // Escape is the close button: back to the menu from a page, closed from the menu.
+    pressOnEscape(this, btnClose);
 }
 
 void TfrmMain::showMenuPictures() {

@@ -86,6 +86,7 @@ void WirelessSettingsPage::buildControls() {
     qrCode = new WifiQrCode(this);
     rows->addRow(QString(), qrCode->makeButton(this));
     column->addLayout(rows);
+    readLabelsFirst(rows);
     btnSubmitWIFI = makePageButton(QStringLiteral("Submit"), "btnSubmitWIFI", this);
     addFootButton(column, btnSubmitWIFI);
 

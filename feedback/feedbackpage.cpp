@@ -27,6 +27,8 @@ FeedbackPage::FeedbackPage(QWidget* parent)
 
     auto* commentsLabel = new QLabel(QStringLiteral("User Comments (Optional)"), this);
     memoComments = new QPlainTextEdit(this);
+    // Tab leaves the box for the next control, as in every other field.
+    memoComments->setTabChangesFocus(true);
     memoComments->setObjectName(QStringLiteral("memoComments"));
     commentsLabel->setBuddy(memoComments);
 

@@ -40,6 +40,8 @@ QWidget* SupportPage::buildFields() {
     editSubject = lineEdit("editSubject", fields);
     memoSupportMessage = new QPlainTextEdit(fields);
     memoSupportMessage->setObjectName(QStringLiteral("memoSupportMessage"));
+    // Tab leaves the box for the next control, as in every other field.
+    memoSupportMessage->setTabChangesFocus(true);
 
     auto* grid = new QGridLayout(fields);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -41,6 +41,8 @@ void TfrmContactInfo::buildWindow() {
     editEMail->setObjectName(QStringLiteral("editEMail"));
     memoFinalComment = new QPlainTextEdit(background);
     memoFinalComment->setObjectName(QStringLiteral("memoFinalComment"));
+    // Tab leaves the box for the next control, as in every other field.
+    memoFinalComment->setTabChangesFocus(true);
     btnOK = makePrimaryButton(QStringLiteral("OK"), "btnOK", background);
 
     auto* fields = new QFormLayout;

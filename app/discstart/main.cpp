@@ -3,6 +3,7 @@
 #include "app/discstart/launcherstyle.h"
 #include "app/discstart/unitdiscstartmain.h"
 #include "messages/dialogpresenter.h"
+#include "messages/focusmarkstyle.h"
 #include "platform/elevation.h"
 #include "platform/processshell.h"
 
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication app(argc, argv);
-    app.setStyle(new LauncherStyle);
+    app.setStyle(new FocusMarkStyle(new LauncherStyle));
     ProcessShell startApp;
 
     TDiscstartGlobals globals;

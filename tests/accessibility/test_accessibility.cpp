@@ -10,6 +10,7 @@
 #include "linkwell/tfrmlinkwelllogon.h"
 #include "linkwell/tfrmlinkwellmain.h"
 #include "messages/appmessagereader.h"
+#include "messages/focusmarkstyle.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
 #include "messages/tfrmmessage.h"
@@ -25,6 +26,7 @@
 #include "tests/startup/kitfixture.h"
 #include "tests/support/memorysecretstore.h"
 #include "tests/support/recordingpacer.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/scriptedpresenter.h"
 #include "tests/wizard/wizardfixture.h"
 #include "utility/diagnostictestlist.h"
@@ -39,6 +41,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,8 +57,11 @@ class TestAccessibility final : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void windowsAreReadableAndPressable_data();
     void windowsAreReadableAndPressable();
+    void focusMarksShow_data();
+    void focusMarksShow();
     void wizardStepListMarksTheCurrentStep();
     void diagnosticsRowsReadTheirState_data();
     void diagnosticsRowsReadTheirState();
@@ -324,6 +332,11 @@ using Opener = std::function<OpenWindow()>;
 Q_DECLARE_METATYPE(Opener)
 Q_DECLARE_METATYPE(Escape)
 
+// The style the programs draw with.
+void TestAccessibility::initTestCase() {
+    QApplication::setStyle(new FocusMarkStyle);
+}
+
 void TestAccessibility::windowsAreReadableAndPressable_data() {
     QTest::addColumn<Opener>("open");
     QTest::addColumn<Escape>("escape");
@@ -437,6 +450,89 @@ void TestAccessibility::windowsAreReadableAndPressable() {
     const QStringList faults = accessibilityFaults(opened.window);
     QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));
     checkEscape(opened, escape);
+}
+
+void TestAccessibility::focusMarksShow_data() {
+    QTest::addColumn<Opener>("open");
+    auto row = [](const char* name, Opener open) { QTest::newRow(name) << open; };
+    row("logon dialog", logonDialog);
+    row("utility main menu", [] { return utilityPage(""); });
+    row("utility ISP page", [] { return utilityPage("labISP"); });
+    row("utility wireless page", [] { return utilityPage("labWireless"); });
+    row("utility ping page", [] { return utilityPage("labInternetPingTest"); });
+    row("wizard package content", [] { return wizardPage(1); });
+    row("wizard hardware installation", [] { return wizardPage(2); });
+    row("wizard security", [] { return wizardPage(9); });
+    row("message dialog", messageDialog);
+    row("launcher", [] { return launcher(true); });
+    row("linkwell logon", linkwellLogon);
+    row("feedback questionnaire", [] { return feedbackForm(QStringLiteral("/FEEDBACK_WIZ")); });
+    row("feedback help-desk form", [] { return feedbackForm(QStringLiteral("/HELPDESK")); });
+    row("feedback contact details", contactInfo);
+    row("help-desk window", kitWindow<TfrmHelpDeskInfo>);
+    row("PC requirements report", pcReport);
+}
+
+namespace {
+
+// The controls Tab stops at, in the window's order.
+QList<QWidget*> tabStops(QWidget* window) {
+    QList<QWidget*> stops;
+    for (QWidget* at = window->nextInFocusChain(); at != window; at = at->nextInFocusChain()) {
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isVisibleTo(window) && at->isEnabled() &&
+            !at->focusProxy())
+            stops << at;
+    }
+    return stops;
+}
+
+// What the window shows around `control`, a few pixels beyond its edges.
+QImage around(QWidget* window, QWidget* control) {
+    const QRect shown(control->mapTo(window, QPoint(0, 0)), control->size());
+    return window->grab(shown.adjusted(-3, -3, 3, 3)).toImage();
+}
+
+} // namespace
+
+// Tab goes round every window and comes back where it started, and each control it stops at
+// looks different while it has the focus.
+void TestAccessibility::focusMarksShow() {
+    QFETCH(Opener, open);
+    const OpenWindow opened = open();
+    QWidget* window = opened.window;
+    QVERIFY(window != nullptr);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const qsizetype stops = tabStops(window).size();
+    QVERIFY(stops > 1);
+    // The first Tab tells the window that the keyboard moves the focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first != nullptr);
+    QHash<QWidget*, QImage> focused;
+    QStringList unmarked;
+    QWidget* current = first;
+    for (qsizetype press = 0; press <= stops; ++press) {
+        if (!focused.contains(current)) {
+            focused.insert(current, around(window, current));
+            saveScreenshot(window, QStringLiteral("focus %1 %2")
+                                       .arg(QString::fromLatin1(QTest::currentDataTag()),
+                                            current->objectName()));
+        }
+        QTest::keyClick(current, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY2(next != current,
+                 qPrintable(current->objectName() + QStringLiteral(" keeps the Tab")));
+        if (around(window, current) == focused.value(current))
+            unmarked << current->objectName();
+        current = next;
+        if (current == first)
+            break;
+    }
+    QVERIFY2(current == first, "Tab did not come round");
+    QVERIFY2(unmarked.isEmpty(),
+             qPrintable(unmarked.join(u' ') + QStringLiteral(" show no focus mark")));
 }
 
 // A reader hears the steps as a list, the current one selected and those done checked.

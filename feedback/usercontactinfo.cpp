@@ -58,13 +58,20 @@ void TfrmContactInfo::buildWindow() {
     // Each label read before its box, as it stands before it (a form makes it after).
     for (QWidget* box : {static_cast<QWidget*>(editName), static_cast<QWidget*>(editEMail)})
         fields->labelForField(box)->stackUnder(box);
-    layout->addWidget(buildConsentRow());
+    QWidget* consent = buildConsentRow();
+    layout->addWidget(consent);
     auto* commentCaption = new QLabel(QStringLiteral("Final Comment (Optional)"), background);
     commentCaption->setBuddy(memoFinalComment);
-    commentCaption->stackUnder(memoFinalComment);
     layout->addWidget(commentCaption);
     layout->addWidget(memoFinalComment, 1);
-    layout->addWidget(makeButtonRow(background, nullptr, {btnOK}));
+    QWidget* buttons = makeButtonRow(background, nullptr, {btnOK});
+    layout->addWidget(buttons);
+    // Made out of order: read and tabbed as they stand, from the top down.
+    for (QWidget* below : {consent, static_cast<QWidget*>(commentCaption),
+                           static_cast<QWidget*>(memoFinalComment), buttons})
+        below->raise();
+    QWidget::setTabOrder(editEMail, cbMayContact);
+    QWidget::setTabOrder(cbMayContact, memoFinalComment);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

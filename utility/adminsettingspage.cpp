@@ -2,6 +2,7 @@
 
 #include "config/appcontext.h"
 #include "config/storedadminpassword.h"
+#include "messages/readingorder.h"
 #include "platform/messagepresenter.h"
 #include "router/commands/adminpassword.h"
 #include "utility/busyscope.h"
@@ -58,13 +59,13 @@ void AdminSettingsPage::buildControls() {
     rows->addRow(QStringLiteral("Confirm new password:"), ediConfirmPassword);
     tieRowLabel(rows, oldRow, editOldPassword);
     column->addLayout(rows);
-    readLabelsFirst(rows);
     btnUpdateAdminPassword =
         makePageButton(QStringLiteral("Save new Password"), "btnUpdateAdminPassword", this);
     m_panel.watchHelp(btnUpdateAdminPassword, 30);
     addFootButton(column, btnUpdateAdminPassword);
     connect(btnUpdateAdminPassword, &QPushButton::clicked, this,
             &AdminSettingsPage::btnUpdateAdminPasswordClick);
+    readInLayoutOrder(layout());
 }
 
 void AdminSettingsPage::enterPage() {

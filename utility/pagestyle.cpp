@@ -79,27 +79,3 @@ void tieRowLabel(QFormLayout* rows, QLayout* field, QWidget* box) {
     if (auto* label = qobject_cast<QLabel*>(rows->labelForField(field)))
         label->setBuddy(box);
 }
-
-namespace {
-
-QWidget* firstWidget(QLayoutItem* item) {
-    if (item == nullptr || item->widget() != nullptr)
-        return item ? item->widget() : nullptr;
-    QLayout* layout = item->layout();
-    for (int i = 0; layout != nullptr && i < layout->count(); ++i) {
-        if (QWidget* widget = firstWidget(layout->itemAt(i)))
-            return widget;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-void readLabelsFirst(QFormLayout* rows) {
-    for (int row = 0; row < rows->rowCount(); ++row) {
-        QLayoutItem* label = rows->itemAt(row, QFormLayout::LabelRole);
-        QWidget* field = firstWidget(rows->itemAt(row, QFormLayout::FieldRole));
-        if (label != nullptr && label->widget() != nullptr && field != nullptr)
-            label->widget()->stackUnder(field);
-    }
-}

@@ -21,10 +21,6 @@ QLabel* makeNote(const QString& text, QWidget* parent);
 QFormLayout* makeFieldRows();
 // Ties the label of the row holding `field` to `box`, so a screen reader names the box by it.
 void tieRowLabel(QFormLayout* rows, QLayout* field, QWidget* box);
-// Puts each row's label just before its field among the page's children, the order a screen
-// reader reads them in (a form makes a row's label after its field). For rows that sit in
-// their page already.
-void readLabelsFirst(QFormLayout* rows);
 QPushButton* makePageButton(const QString& text, const char* objectName, QWidget* parent);
 // Puts `button` at the foot of `column`, on the right.
 void addFootButton(QBoxLayout* column, QPushButton* button);

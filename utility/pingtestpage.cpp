@@ -2,6 +2,7 @@
 
 #include "config/appcontext.h"
 #include "feedback/mainusercommunication.h"
+#include "messages/readingorder.h"
 #include "platform/pinger.h"
 #include "utility/busyscope.h"
 #include "utility/pagestyle.h"
@@ -41,6 +42,7 @@ PingTestPage::PingTestPage(UtilityPanel& panel, QWidget* parent)
     columns->setSpacing(14);
     columns->addWidget(buildSupportStrip());
     columns->addWidget(buildPingArea(), 1);
+    readInLayoutOrder(columns);
     m_openHandle = [](Pinger& pinger) { return pinger.open(); };
     m_openSupportForm = [this] {
         TfrmMainUserCommunication form(m_panel.context, QStringLiteral("/HELPDESK"), window());
@@ -98,14 +100,11 @@ QWidget* PingTestPage::buildPingArea() {
     memoResults->setLineWrapMode(QPlainTextEdit::NoWrap);
     QLabel* addressCaption = makeCaption(QStringLiteral("Ping Address"), area);
     addressCaption->setBuddy(editPingAddress);
-    // Read before its box, as it stands above it.
-    addressCaption->stackUnder(editPingAddress);
     column->addWidget(addressCaption);
     column->addLayout(addressRow);
     column->addSpacing(4);
     QLabel* resultsCaption = makeCaption(QStringLiteral("Results"), area);
     resultsCaption->setBuddy(memoResults);
-    resultsCaption->stackUnder(memoResults);
     column->addWidget(resultsCaption);
     column->addWidget(memoResults, 1);
     connect(btnStartPingTest, &QPushButton::clicked, this, &PingTestPage::btnStartPingTestClick);

@@ -58,6 +58,9 @@ TfrmMain::TfrmMain(AppContext& context, RouterSession& session, QWidget* parent,
     buildTitleBar();
     buildBottomBar();
     buildNotebook(pagesLater);
+    // The bottom bar is made first but is read after the page above it.
+    labCopyWrite->raise();
+    btnClose->raise();
     new RoundedToolTips(this, kMenuTooltipWidth);
     m_panel.showHelpDeskTopic = [this](int topic) { showHelpDeskTopic(topic); };
     m_panel.whenIdle = [this] { closeWhenIdle(); };

@@ -82,6 +82,8 @@ TfrmWizzard::TfrmWizzard(AppContext& context, RouterSession& session,
     buildBottomBar();
     buildStepList();
     buildNotebook();
+    // The bottom bar is made first but is read after the step list and page above it.
+    panelBottom->raise();
     new RoundedToolTips(this, kTooltipWidth);
     FormCreate();
 }

@@ -135,6 +135,28 @@ void collectReadingOrder(QAccessibleInterface* node, QList<const QObject*>& orde
     }
 }
 
+// Of two neighbours side by side in a column, the one standing above is read first.
+void collectColumnFaults(QAccessibleInterface* node, QStringList& faults) {
+    if (node->state().invisible)
+        return;
+    QList<QAccessibleInterface*> shown;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child && !child->state().invisible && child->rect().isValid())
+            shown << child;
+    }
+    for (qsizetype at = 1; at < shown.size(); ++at) {
+        const QRect before = shown.at(at - 1)->rect();
+        const QRect after = shown.at(at)->rect();
+        const bool sameColumn = before.left() < after.right() && after.left() < before.right();
+        if (sameColumn && after.bottom() < before.top())
+            faults << describe(shown.at(at)) + QStringLiteral(" is read after '%1' below it")
+                                                   .arg(describe(shown.at(at - 1)));
+    }
+    for (QAccessibleInterface* child : shown)
+        collectColumnFaults(child, faults);
+}
+
 // A label tied to a box is read before it, as it stands before it on the screen.
 void collectOrderFaults(QAccessibleInterface* root, QStringList& faults) {
     QList<const QObject*> order;
@@ -194,7 +216,15 @@ QStringList accessibilityFaults(QWidget* window) {
         return faults;
     collectFaults(root, faults, true);
     collectOrderFaults(root, faults);
+    collectColumnFaults(root, faults);
     return faults;
+}
+
+QList<const QObject*> readingOrder(QWidget* window) {
+    QList<const QObject*> order;
+    if (QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window))
+        collectReadingOrder(root, order);
+    return order;
 }
 
 QString accessibilityTree(QWidget* window, int depth) {

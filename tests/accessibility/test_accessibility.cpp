@@ -512,8 +512,10 @@ void TestAccessibility::focusMarksShow() {
     QVERIFY(first != nullptr);
     QHash<QWidget*, QImage> focused;
     QStringList unmarked;
+    QList<QWidget*> visited;
     QWidget* current = first;
     for (qsizetype press = 0; press <= stops; ++press) {
+        visited << current;
         if (!focused.contains(current)) {
             focused.insert(current, around(window, current));
             saveScreenshot(window, QStringLiteral("focus %1 %2")
@@ -533,6 +535,16 @@ void TestAccessibility::focusMarksShow() {
     QVERIFY2(current == first, "Tab did not come round");
     QVERIFY2(unmarked.isEmpty(),
              qPrintable(unmarked.join(u' ') + QStringLiteral(" show no focus mark")));
+    // Once round, Tab goes the way a reader reads, turning back to the top only once.
+    const QList<const QObject*> order = readingOrder(window);
+    QStringList path;
+    int turns = 0;
+    for (qsizetype at = 0; at < visited.size(); ++at) {
+        const QWidget* next = visited.at((at + 1) % visited.size());
+        turns += order.indexOf(next) < order.indexOf(visited.at(at)) ? 1 : 0;
+        path << visited.at(at)->objectName();
+    }
+    QVERIFY2(turns <= 1, qPrintable(QStringLiteral("Tab goes ") + path.join(QStringLiteral(", "))));
 }
 
 // A reader hears the steps as a list, the current one selected and those done checked.

@@ -23,8 +23,6 @@ int main(int argc, char* argv[]) {
         QTextStream(stdout) << info;
         return 0;
     }
-    // The wizard's line-verification page may embed a web view, which needs this set first.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setStyle(new FocusMarkStyle);
     const QStringList arguments = QCoreApplication::arguments().mid(1);

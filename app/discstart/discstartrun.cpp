@@ -5,6 +5,7 @@
 #include "app/discstart/launcherstyle.h"
 #include "app/discstart/unitdiscstartmain.h"
 #include "messages/dialogpresenter.h"
+#include "messages/focusmarkstyle.h"
 #include "platform/elevation.h"
 #include "platform/processshell.h"
 
@@ -22,7 +23,7 @@ void showStartFailure(const QString& errorText) {
 } // namespace
 
 int RunDiscstart() {
-    QApplication::setStyle(new LauncherStyle);
+    QApplication::setStyle(new FocusMarkStyle(new LauncherStyle));
     ProcessShell startApp;
 
     TDiscstartGlobals globals;

@@ -1,5 +1,6 @@
 #include "app/routewise/commandline.h"
 #include "app/routewise/routewiserun.h"
+#include "messages/focusmarkstyle.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication app(argc, argv);
+    QApplication::setStyle(new FocusMarkStyle);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     RoutewiseRun run{RoutewiseEnvironment{}};
     if (const std::optional<int> exitCode = run.start(arguments))

@@ -1,5 +1,6 @@
 #include "app/routewise/routewiserun.h"
 
+#include "app/pictures/picturefile.h"
 #include "app/routewise/automaticlogon.h"
 #include "app/routewise/commandline.h"
 #include "app/routewise/copyfoldertree.h"
@@ -166,12 +167,15 @@ void RoutewiseRun::readSetup() {
 }
 
 void RoutewiseRun::loadApplicationIcon() {
+    setApplicationTitle({});
     const QString icon =
         m_context.ImagesDir +
         m_context.setupIni.readString(kMain, QStringLiteral("Icon"), QStringLiteral("False"));
-    if (QFileInfo(icon).isFile())
-        QApplication::setWindowIcon(QIcon(icon));
-    setApplicationTitle({});
+    if (!QFileInfo(icon).isFile())
+        return;
+    // An icon file of another format (.ico) keeps all the sizes it holds.
+    const QPixmap picture = readBuiltInPicture(icon);
+    QApplication::setWindowIcon(picture.isNull() ? QIcon(icon) : QIcon(picture));
 }
 
 // In the start-up's order; windows that later parts of the program bring are made there.

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/pacer.h"
+#include "router/routeranswers.h"
 #include "router/routeroutput.h"
 
 #include <functional>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
-class Pacer;
 class QTcpSocket;
 
 // One Telnet connection to the router's command line, its events handled on the
@@ -28,6 +30,12 @@ public:
 
     void setFirewallPrompt(FirewallPrompt prompt, RetryConnected onRetryConnected = {});
 
+    // The fast mode: every sleep of a wait on this session ends once the router has answered
+    // all it was sent (and a connection is settled or gone), each keeping its length as its
+    // bound. Off, every sleep lasts its full length.
+    void setFastWaits(bool fast) { m_fastWaits = fast; }
+    bool fastWaits() const { return m_fastWaits; }
+
     // Closes any current connection and connects to `address` ("host" or "host:port", port 23
     // by default). True when the new connection is up after the two waits of 101 passes.
     bool ConnectRouter(const QString& address);
@@ -44,7 +52,8 @@ public:
 
     RouterOutputBuffer& RouterOutput() { return m_output; }
     const RouterOutputBuffer& RouterOutput() const { return m_output; }
-    Pacer& pacer() const { return m_pacer; }
+    // The pacer of every wait on this session, the fast one in the fast mode.
+    Pacer& pacer() { return m_fastWaits ? static_cast<Pacer&>(m_fastPacer) : m_pacer; }
 
 private:
     void WSocket1DataAvailable();
@@ -58,8 +67,16 @@ private:
     void openSocket(const QString& address);
     void discardSocket();
     void reportConnectOutcome(bool connected);
+    bool waitForAnswers(int millisecondsLeft);
+    bool answered() const;
+    void waitForNews(int milliseconds);
 
     Pacer& m_pacer;
+    EarlyEndingPacer m_fastPacer;
+    RouterAnswers m_answers;
+    // A router that closes a connection at once does so within this time of the connect.
+    QDeadlineTimer m_connectSettles;
+    bool m_fastWaits = false;
     QTcpSocket* m_socket = nullptr;
     RouterOutputBuffer m_output;
     FirewallPrompt m_firewallPrompt;

@@ -163,6 +163,7 @@ void RoutewiseRun::readSetup() {
     ReadMainTexts(m_context);
     m_context.MessageFile = m_context.InstallDir + QStringLiteral("/temop.xml");
     m_context.FactoryAdminPassword = ReadFactoryAdminPassword(ini);
+    m_context.FastRouterWaits = ReadFastRouterWaits(ini);
 }
 
 void RoutewiseRun::loadApplicationIcon() {
@@ -177,6 +178,7 @@ void RoutewiseRun::loadApplicationIcon() {
 // In the start-up's order; windows that later parts of the program bring are made there.
 void RoutewiseRun::createWindows() {
     m_session = std::make_unique<RouterSession>(*m_context.pacer);
+    m_session->setFastWaits(m_context.FastRouterWaits);
     // The utility's pages come once its logon dialog is up (prepareUtility).
     m_main = std::make_unique<TfrmMain>(m_context, *m_session, nullptr, m_context.UtilityMode);
     m_hints = std::make_unique<TfrmApplicationHints>(m_context);

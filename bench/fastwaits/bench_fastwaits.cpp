@@ -85,6 +85,8 @@ double runInstallation(const QString& mode) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ROUTEWISE_BENCH_WAITS"), mode);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // As the test runs under ctest: Chromium's sandbox cannot start as root.
+    environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     test.setProcessEnvironment(environment);
     test.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;

@@ -145,7 +145,8 @@ bool RouterSession::answered() const {
         return true;
     switch (m_socket->state()) {
     case QAbstractSocket::ConnectedState:
-        return !m_connectPending && m_connectSettles.hasExpired() && m_answers.allAnswered();
+        return !m_connectPending && m_connectSettles.hasExpired() && m_answers.allAnswered() &&
+               (!m_pollMet || m_pollMet());
     default:
         return false;
     }

@@ -35,6 +35,11 @@ public:
     // bound. Off, every sleep lasts its full length.
     void setFastWaits(bool fast) { m_fastWaits = fast; }
     bool fastWaits() const { return m_fastWaits; }
+    // A check that asks the router again and again, so that a state that comes about during its
+    // passes still passes it: until `met` holds, its fast sleeps last their full length. Ended
+    // by endPoll (PollScope does both).
+    void pollUntil(std::function<bool()> met) { m_pollMet = std::move(met); }
+    void endPoll() { m_pollMet = {}; }
 
     // Closes any current connection and connects to `address` ("host" or "host:port", port 23
     // by default). True when the new connection is up after the two waits of 101 passes.
@@ -77,6 +82,7 @@ private:
     // A router that closes a connection at once does so within this time of the connect.
     QDeadlineTimer m_connectSettles;
     bool m_fastWaits = false;
+    std::function<bool()> m_pollMet;
     QTcpSocket* m_socket = nullptr;
     RouterOutputBuffer m_output;
     FirewallPrompt m_firewallPrompt;
@@ -86,4 +92,19 @@ private:
     bool m_networkDown = false;
     // The current socket has not yet reported its connection outcome.
     bool m_connectPending = false;
+};
+
+// The poll of a check for as long as the scope lasts.
+class PollScope {
+public:
+    PollScope(RouterSession& session, std::function<bool()> met)
+        : m_session(session) {
+        m_session.pollUntil(std::move(met));
+    }
+    ~PollScope() { m_session.endPoll(); }
+    PollScope(const PollScope&) = delete;
+    PollScope& operator=(const PollScope&) = delete;
+
+private:
+    RouterSession& m_session;
 };

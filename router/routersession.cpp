@@ -141,9 +141,11 @@ bool RouterSession::waitForAnswers(int millisecondsLeft) {
 }
 
 bool RouterSession::answered() const {
-    if (m_socket == nullptr || m_socket->state() == QAbstractSocket::UnconnectedState)
+    if (m_socket == nullptr)
         return true;
     switch (m_socket->state()) {
+    case QAbstractSocket::UnconnectedState:
+        return true;
     case QAbstractSocket::ConnectedState:
         return !m_connectPending && m_connectSettles.hasExpired() && m_answers.allAnswered() &&
                (!m_pollMet || m_pollMet());

@@ -164,6 +164,7 @@ void RoutewiseRun::readSetup() {
     ReadMainTexts(m_context);
     m_context.MessageFile = m_context.InstallDir + QStringLiteral("/temop.xml");
     m_context.FactoryAdminPassword = ReadFactoryAdminPassword(ini);
+    m_context.FastRouterWaits = ReadFastRouterWaits(ini);
 }
 
 void RoutewiseRun::loadApplicationIcon() {
@@ -181,6 +182,7 @@ void RoutewiseRun::loadApplicationIcon() {
 // In the start-up's order; windows that later parts of the program bring are made there.
 void RoutewiseRun::createWindows() {
     m_session = std::make_unique<RouterSession>(*m_context.pacer);
+    m_session->setFastWaits(m_context.FastRouterWaits);
     // The utility's pages come once its logon dialog is up (prepareUtility); the wizard never
     // shows them.
     const bool pagesLater = m_context.UtilityMode || m_context.WizardMode;

@@ -1,5 +1,6 @@
 #include "wizard/wizardpictures.h"
 
+#include "app/pictures/picturefile.h"
 #include "config/appcontext.h"
 
 #include <QFileInfo>
@@ -9,5 +10,5 @@ QPixmap WizardPicture(const AppContext& context, const QString& section, const Q
     const QString path = context.ImagesDir + value;
     if (value.isEmpty() || !QFileInfo(path).isFile())
         return {};
-    return QPixmap(path);
+    return readPicture(path);
 }

@@ -301,19 +301,29 @@ WizardPage* TfrmWizzard::page(const QString& name) const {
 }
 
 void TfrmWizzard::setBackground(const QPixmap& picture) {
+    m_mainBackgroundDue = false;
     m_background = picture;
     update();
 }
 
+// Read when it is first painted: the welcome page, first on the screen, covers it with its own.
 void TfrmWizzard::showMainBackground() {
+    m_mainBackgroundDue = true;
+    update();
+}
+
+void TfrmWizzard::readMainBackground() {
+    m_mainBackgroundDue = false;
     const QPixmap picture =
         WizardPicture(m_context, QStringLiteral("MAIN"), QStringLiteral("MainBackGround"));
     if (!picture.isNull())
-        setBackground(picture);
+        m_background = picture;
 }
 
 void TfrmWizzard::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
+    if (m_mainBackgroundDue)
+        readMainBackground();
     if (m_background.isNull())
         return;
     QPainter painter(this);

@@ -99,7 +99,7 @@ public:
     void tickStep(int step);
     // The window's background picture; a null picture leaves the white window.
     void setBackground(const QPixmap& picture);
-    // The [MAIN] MainBackGround picture, when the file exists.
+    // The [MAIN] MainBackGround picture, when the file exists (read when next painted).
     void showMainBackground();
 
     // Help-desk mode: a help topic of the wizard's help file in the information window, and the
@@ -204,7 +204,9 @@ private:
     TfrmApplicationHints* m_hints = nullptr;
     std::unique_ptr<TfrmApplicationHints> m_ownHints;
     std::unique_ptr<TfrmHelpDeskInfo> m_helpDeskInfo;
+    void readMainBackground();
     QPixmap m_background;
+    bool m_mainBackgroundDue = false;
     HeldKeys m_heldKeys;
     bool m_idleCheckQueued = false;
     bool m_centred = false;

@@ -2,6 +2,7 @@
 #include "messages/tfrmhelpdeskinfo.h"
 #include "router/routersession.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/testpaths.h"
 #include "tests/wizard/wizardfixture.h"
 #include "wizard/managementsecuritypage.h"
 #include "wizard/tfrmwizzard.h"
@@ -26,6 +27,7 @@ class TestWizardWindow final : public QObject {
 
 private slots:
     void startShowsTheWelcomePage();
+    void backgroundIsTheWelcomePictureThenTheMainOne();
     void stepList_data();
     void stepList();
     void nextWalksEveryEnabledPageToTheSecurityPage();
@@ -78,6 +80,24 @@ void TestWizardWindow::startShowsTheWelcomePage() {
     QVERIFY(wizard->managementSecurityPage->cbSurvay->isChecked());
     QVERIFY(wizard->managementSecurityPage->cbDeafultWebsite->isChecked());
     QCOMPARE(wizard->navigation.ReturnPageIndex, 0);
+}
+
+// The main background is read when it is first painted; the welcome page covers it with its own.
+void TestWizardWindow::backgroundIsTheWelcomePictureThenTheMainOne() {
+    WizardFixture fixture;
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    const QImage welcome(sourcePath(QStringLiteral("kit/demo/images/welcome.png")));
+    const QImage main(sourcePath(QStringLiteral("kit/demo/images/wizard_background.png")));
+    // Below the step list, where only the window's own background shows.
+    const QPoint bare(8, TfrmWizzard::kClientHeight - TfrmWizzard::kBottomHeight - 8);
+    QVERIFY(welcome.pixel(bare) != main.pixel(bare));
+    QCOMPARE(wizard->grab().toImage().pixel(bare), welcome.pixel(bare));
+    clickNext(wizard);
+    QCOMPARE(wizard->currentPageName(), WP::PackageContent);
+    QCOMPARE(wizard->grab().toImage().pixel(bare), main.pixel(bare));
+    QTest::mouseClick(wizard->btnPrevious, Qt::LeftButton);
+    QCOMPARE(wizard->grab().toImage().pixel(bare), welcome.pixel(bare));
 }
 
 void TestWizardWindow::stepList_data() {

@@ -8,3 +8,7 @@ struct AppContext;
 // The picture rule: a key names a file under ImagesDir; the picture exists only when the file
 // does. A null picture leaves the control as designed.
 QPixmap WizardPicture(const AppContext& context, const QString& section, const QString& key);
+
+// Starts reading the welcome page's picture on a worker thread, so that the wizard's first
+// page has it by the time the window is built; WizardPicture then takes that reading (once).
+void ReadWelcomePictureAhead(const AppContext& context);

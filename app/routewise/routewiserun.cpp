@@ -25,6 +25,7 @@
 #include "utility/tfrmmain.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
+#include "wizard/wizardpictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,6 +106,9 @@ std::optional<int> RoutewiseRun::start(const QStringList& arguments) {
     m_context.registryKey = RegistryKey::open(m_context.RegKeyName, m_environment.registryBaseDir);
     fixFolders(arguments);
     readSetup();
+    // Decoded while the windows are built, ready for the wizard's first page.
+    if (m_context.WizardMode)
+        ReadWelcomePictureAhead(m_context);
     loadApplicationIcon();
     createWindows();
     if (!m_context.WizardMode && !m_context.UtilityMode)

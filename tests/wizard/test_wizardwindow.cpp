@@ -28,6 +28,7 @@ class TestWizardWindow final : public QObject {
 private slots:
     void startShowsTheWelcomePage();
     void backgroundIsTheWelcomePictureThenTheMainOne();
+    void welcomePictureIsTheOneItsKeyNamesInEachRun();
     void stepList_data();
     void stepList();
     void nextWalksEveryEnabledPageToTheSecurityPage();
@@ -98,6 +99,20 @@ void TestWizardWindow::backgroundIsTheWelcomePictureThenTheMainOne() {
     QCOMPARE(wizard->grab().toImage().pixel(bare), main.pixel(bare));
     QTest::mouseClick(wizard->btnPrevious, Qt::LeftButton);
     QCOMPARE(wizard->grab().toImage().pixel(bare), welcome.pixel(bare));
+}
+
+// The welcome picture is read while the window is built; each run reads what its kit names.
+void TestWizardWindow::welcomePictureIsTheOneItsKeyNamesInEachRun() {
+    const QPoint bare(8, TfrmWizzard::kClientHeight - TfrmWizzard::kBottomHeight - 8);
+    for (const QString& file :
+         {QStringLiteral("wizard_background.png"), QStringLiteral("welcome.png")}) {
+        WizardFixture fixture;
+        fixture.setIni(WP::Welcome, QStringLiteral("Image"), file);
+        TfrmWizzard* wizard = fixture.startWizard();
+        QVERIFY(wizard != nullptr);
+        const QImage expected(sourcePath(QStringLiteral("kit/demo/images/") + file));
+        QCOMPARE(wizard->grab().toImage().pixel(bare), expected.pixel(bare));
+    }
 }
 
 void TestWizardWindow::stepList_data() {

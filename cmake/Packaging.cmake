@@ -118,8 +118,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The demo kit's installer is a Python script; Qt's own package only recommends the plugins
-# that put a window on the screen.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "python3, qt6-qpa-plugins")
+# that put a window on the screen. The QR encoder is loaded when the first code is drawn, so
+# shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "python3, qt6-qpa-plugins, libqrencode4")
 # The programs run without these GStreamer plugins (Theora and Ogg in base, VP8 in good): only
 # the wizard's videos need them. A library the build linked (Qt Multimedia, Qt WebEngine unless
 # ROUTEWISE_WITH_WEBENGINE is off) is a dependency that shlibdeps computes.

@@ -6,18 +6,53 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLibrary>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <qrencode.h>
 #include <QVBoxLayout>
 
+namespace {
+
+struct QrEncoder {
+    QRcode* (*encodeData)(int, const unsigned char*, int, QRecLevel) = nullptr;
+    void (*free)(QRcode*) = nullptr;
+};
+
+// The encoder library is loaded when the first code is drawn: most runs never show one, and
+// the program starts without mapping it.
+const QrEncoder& qrEncoder() {
+    static const QrEncoder encoder = [] {
+        QLibrary library(QStringLiteral("qrencode"), 4);
+        QrEncoder loaded;
+        loaded.encodeData =
+            reinterpret_cast<decltype(loaded.encodeData)>(library.resolve("QRcode_encodeData"));
+        loaded.free = reinterpret_cast<decltype(loaded.free)>(library.resolve("QRcode_free"));
+        if (loaded.encodeData == nullptr || loaded.free == nullptr) {
+            qWarning("No QR codes: %s", qPrintable(library.errorString()));
+            return QrEncoder{};
+        }
+        return loaded;
+    }();
+    return encoder;
+}
+
+} // namespace
+
+bool qrEncoderAvailable() {
+    return qrEncoder().encodeData != nullptr;
+}
+
 QImage renderQrImage(const QString& text, int modulePixels, int quietModules) {
+    const QrEncoder& encoder = qrEncoder();
+    if (encoder.encodeData == nullptr)
+        return {};
     const QByteArray bytes = text.toUtf8();
-    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.data()),
-                          0, QR_ECLEVEL_M),
-        &QRcode_free);
+    const std::unique_ptr<QRcode, void (*)(QRcode*)> code(
+        encoder.encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.data()),
+                           0, QR_ECLEVEL_M),
+        encoder.free);
     if (!code)
         return {};
     const int side = (code->width + 2 * quietModules) * modulePixels;
@@ -76,11 +111,18 @@ QString WifiQrCode::payload() const {
 void WifiQrCode::render() {
     m_image = renderQrImage(payload(), kModulePixels, kQuietModules);
     m_picture->setPixmap(QPixmap::fromImage(m_image));
-    m_caption->setText(m_image.isNull()
-                           ? QStringLiteral("The network name and key are too long for a code.")
-                           : QStringLiteral("Point a phone's camera at the code to join \"") +
-                                 m_name + QStringLiteral("\"."));
+    m_caption->setText(captionText());
     adjustSize();
+}
+
+QString WifiQrCode::captionText() const {
+    if (!m_image.isNull())
+        return QStringLiteral("Point a phone's camera at the code to join \"") + m_name +
+               QStringLiteral("\".");
+    if (!qrEncoderAvailable())
+        return QStringLiteral("QR codes cannot be drawn on this computer: the qrencode library "
+                              "is not installed.");
+    return QStringLiteral("The network name and key are too long for a code.");
 }
 
 void WifiQrCode::showCode() {

@@ -32,6 +32,7 @@ protected:
 
 private:
     void render();
+    QString captionText() const;
 
     QString m_name;
     QString m_key;
@@ -40,5 +41,8 @@ private:
     QLabel* m_caption = nullptr;
 };
 
-// The QR symbol of `text` in black on white, `modulePixels` a module, with the quiet zone.
+// The QR symbol of `text` in black on white, `modulePixels` a module, with the quiet zone. Null
+// when it does not fit in a code, or when the encoder library cannot be loaded.
 QImage renderQrImage(const QString& text, int modulePixels, int quietModules);
+// False when the encoder library is missing; loads it the first time.
+bool qrEncoderAvailable();

@@ -39,3 +39,7 @@ QPixmap readPicture(const QString& path) {
 QPixmap readBuiltInPicture(const QString& path) {
     return QPixmap::fromImage(readBuiltInImage(path));
 }
+
+QImage readBuiltInPictureImage(const QString& path) {
+    return readBuiltInImage(path);
+}

@@ -14,3 +14,5 @@ QPixmap readPicture(const QString& path);
 // Only the first way: null for any other format, or when the file is not what its extension
 // says.
 QPixmap readBuiltInPicture(const QString& path);
+// The same as an image, which a worker thread may read.
+QImage readBuiltInPictureImage(const QString& path);

@@ -27,6 +27,8 @@
 #include "wizard/wizardpagenames.h"
 #include "wizard/wizardpictures.h"
 
+#include <future>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -46,6 +48,31 @@ const QString kUtility = QStringLiteral("UTILITY");
 // that carry none of their own (the message windows).
 void setApplicationTitle(const QString& title) {
     QGuiApplication::setApplicationDisplayName(title);
+}
+
+// The program's icon is decoded on a worker thread while the windows are built, and set before
+// any of them shows.
+struct IconReading {
+    QString path;
+    std::future<QImage> image;
+};
+
+IconReading startIconReading(const AppContext& context) {
+    const QString icon =
+        context.ImagesDir +
+        context.setupIni.readString(kMain, QStringLiteral("Icon"), QStringLiteral("False"));
+    if (!QFileInfo(icon).isFile())
+        return {};
+    return {icon, std::async(std::launch::async, readBuiltInPictureImage, icon)};
+}
+
+void setApplicationIcon(IconReading& reading) {
+    if (!reading.image.valid())
+        return;
+    const QImage image = reading.image.get();
+    // An icon file of another format (.ico) keeps all the sizes it holds.
+    QApplication::setWindowIcon(image.isNull() ? QIcon(reading.path)
+                                               : QIcon(QPixmap::fromImage(image)));
 }
 
 } // namespace
@@ -109,8 +136,10 @@ std::optional<int> RoutewiseRun::start(const QStringList& arguments) {
     // Decoded while the windows are built, ready for the wizard's first page.
     if (m_context.WizardMode)
         ReadWelcomePictureAhead(m_context);
-    loadApplicationIcon();
+    setApplicationTitle({});
+    IconReading icon = startIconReading(m_context);
     createWindows();
+    setApplicationIcon(icon);
     if (!m_context.WizardMode && !m_context.UtilityMode)
         return 0; // The main window ends a run without a mode before anything shows.
     m_context.TempDir =
@@ -169,18 +198,6 @@ void RoutewiseRun::readSetup() {
     m_context.MessageFile = m_context.InstallDir + QStringLiteral("/temop.xml");
     m_context.FactoryAdminPassword = ReadFactoryAdminPassword(ini);
     m_context.FastRouterWaits = ReadFastRouterWaits(ini);
-}
-
-void RoutewiseRun::loadApplicationIcon() {
-    setApplicationTitle({});
-    const QString icon =
-        m_context.ImagesDir +
-        m_context.setupIni.readString(kMain, QStringLiteral("Icon"), QStringLiteral("False"));
-    if (!QFileInfo(icon).isFile())
-        return;
-    // An icon file of another format (.ico) keeps all the sizes it holds.
-    const QPixmap picture = readBuiltInPicture(icon);
-    QApplication::setWindowIcon(picture.isNull() ? QIcon(icon) : QIcon(picture));
 }
 
 // In the start-up's order; windows that later parts of the program bring are made there.

@@ -68,7 +68,6 @@ private:
     std::optional<QString> readRegistryKeyName(const QStringList& arguments);
     void fixFolders(const QStringList& arguments);
     void readSetup();
-    void loadApplicationIcon();
     void createWindows();
     void copyHelpDeskPictures();
     void prepareWizard();

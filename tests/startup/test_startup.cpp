@@ -24,6 +24,8 @@ private slots:
     void laterKeyWinsAndAnAbsentKeyIsNotCreated();
     void installFolder_data();
     void installFolder();
+    void startSetsTheKitsIconBeforeAWindowShows_data();
+    void startSetsTheKitsIconBeforeAWindowShows();
     void wizardStartStoresTheFactoryPasswordOnce();
     void wizardStartKeepsAStoredPassword();
     void utilityWindowAfterHelpDeskLogon();
@@ -129,6 +131,36 @@ void TestStartup::installFolder() {
     QCOMPARE(context.MessageFile, install + QStringLiteral("/temop.xml"));
     QCOMPARE(context.setupIni.filePath(), install + QStringLiteral("setup.ini"));
     QCOMPARE(context.CompanyName, fromRegistry ? QStringLiteral("Quokka Broadband") : QString());
+}
+
+void TestStartup::startSetsTheKitsIconBeforeAWindowShows_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("wizard") << QStringLiteral("/WIZZARD");
+    QTest::newRow("utility") << QStringLiteral("/UTIL");
+}
+
+// The icon is decoded on a worker thread while the windows are built.
+void TestStartup::startSetsTheKitsIconBeforeAWindowShows() {
+    QFETCH(QString, mode);
+    QApplication::setWindowIcon(QIcon());
+    RunFixture fixture;
+    auto run = fixture.makeRun();
+    QIcon shown;
+    const bool wizard = mode == QStringLiteral("/WIZZARD");
+    // The utility's logon dialog is modal: the icon is looked at while it is up.
+    if (!wizard)
+        whenModalShows([&](QWidget* dialog) {
+            shown = dialog->windowIcon();
+            QTest::mouseClick(run->logonDialog()->BitBtn1, Qt::LeftButton);
+        });
+    QCOMPARE(run->start({mode}), std::nullopt);
+    if (wizard)
+        shown = run->wizard()->windowIcon();
+    const QImage file(fixture.kit.kitPath() + QStringLiteral("/images/app_icon.png"));
+    QVERIFY(!file.isNull());
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.pixmap(file.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+             file.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestStartup::wizardStartStoresTheFactoryPasswordOnce() {

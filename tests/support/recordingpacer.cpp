@@ -18,8 +18,15 @@ void RecordingPacer::sleep(int milliseconds) {
     m_sleeps.append(milliseconds);
     if (m_spendRepeats > 0 && m_repeatRun > m_spendRepeats)
         return;
-    const int scaled = qMax(1, milliseconds / qMax(1, m_scaleDivisor));
-    QThread::msleep(static_cast<unsigned long>(scaled));
+    const int divisor = qMax(1, m_scaleDivisor);
+    // Once the router catches up before every pass, how long a pass sleeps changes nothing it
+    // reads: short waits are scaled as they are. Otherwise the router's thread needs a
+    // millisecond at least to answer between passes.
+    if (m_beforeProcessing) {
+        QThread::usleep(static_cast<unsigned long>(qMax(1, milliseconds * 1000 / divisor)));
+        return;
+    }
+    QThread::msleep(static_cast<unsigned long>(qMax(1, milliseconds / divisor)));
 }
 
 qint64 RecordingPacer::totalRequested() const {

@@ -52,8 +52,11 @@ DataFileRead readDataFile(const QString& path, QByteArray* bytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return DataFileRead::Missing;
-    // The file may grow between the look and the read.
-    QByteArray read = file.read(kMaxDataFileBytes + 1);
+    // Asking for the limit at once would set aside 4 MiB for every small file; one byte more
+    // than its size tells whether it grew between the look and the read.
+    QByteArray read = file.read(info.size() + 1);
+    if (read.size() > info.size())
+        read += file.read(kMaxDataFileBytes + 1 - read.size());
     if (read.size() > kMaxDataFileBytes)
         return DataFileRead::TooLarge;
     *bytes = std::move(read);

@@ -15,9 +15,12 @@ const QList<QPair<QString, QString>> kKeys{
     {QString(), QString()},
 };
 
+// Every read opens and decodes the file again, so the kinds are read for the fuzzed pair only:
+// their parsing depends on the value, not on which names found it.
 void readEveryKind(const SetupIni& ini, const QString& section, const QString& key) {
     const QString value = ini.readString(section, key, QStringLiteral("default"));
-    fuzzAssert(value.size() <= SetupIni::kMaxValueLength + 1, "value longer than the limit");
+    fuzzAssert(value.size() <= SetupIni::kMaxValueLength, "value longer than the limit");
+    fuzzAssert(ini.readCount(section, key, -1) <= SetupIni::kMaxCount, "count above the cap");
     ini.readInteger(section, key, -1);
     ini.readFloat(section, key, 0.5);
     ini.readFlag(section, key, QStringLiteral("False"));
@@ -29,8 +32,10 @@ void readEveryKind(const SetupIni& ini, const QString& section, const QString& k
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
     const SetupIni ini(fuzzFile(QStringLiteral("setup.ini"), bytes), QLocale::c());
-    for (const auto& [section, key] : kKeys)
-        readEveryKind(ini, section, key);
+    for (const auto& [section, key] : kKeys) {
+        const QString value = ini.readString(section, key, QStringLiteral("default"));
+        fuzzAssert(value.size() <= SetupIni::kMaxValueLength, "value longer than the limit");
+    }
     const QStringList last =
         QString::fromUtf8(bytes.mid(bytes.lastIndexOf('\n') + 1)).split(QLatin1Char(' '));
     readEveryKind(ini, last.value(0), last.value(1));

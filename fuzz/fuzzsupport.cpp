@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 QByteArray fuzzBytes(const uint8_t* data, size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -24,9 +25,13 @@ QStringList fuzzPieces(const uint8_t* data, size_t size) {
 
 QString fuzzFolder() {
     static const QString folder = [] {
-        const QString path = QDir::tempPath() + QStringLiteral("/rw-fuzz-") +
+        // The file readers' targets write their input once per execution: memory, not disc.
+        const QString shm = QStringLiteral("/dev/shm");
+        const QString base = QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
+        const QString path = base + QStringLiteral("/rw-fuzz-") +
                              QString::number(QCoreApplication::applicationPid()) + QLatin1Char('/');
         QDir().mkpath(path);
+        std::atexit([] { QDir(fuzzFolder()).removeRecursively(); });
         return path;
     }();
     return folder;

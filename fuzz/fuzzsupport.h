@@ -13,7 +13,8 @@ QByteArray fuzzBytes(const uint8_t* data, size_t size);
 QString fuzzText(const uint8_t* data, size_t size);
 // The input cut at every NUL, each piece decoded as UTF-8.
 QStringList fuzzPieces(const uint8_t* data, size_t size);
-// Writes the bytes to <temp>/rw-fuzz-<pid>/<name> and returns its path.
+// Writes the bytes to rw-fuzz-<pid>/<name> under /dev/shm (else the temporary folder) and
+// returns its path.
 QString fuzzFile(const QString& name, const QByteArray& bytes);
 // A folder of this process's own under the temporary folder, ending in "/".
 QString fuzzFolder();

@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QStringMatcher>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -21,11 +22,14 @@ void appendAsBytes(QByteArray& bytes, const QString& line) {
     *out = kNotAscii;
 }
 
-// The marker's bytes when every character is ASCII, else null.
-QByteArray asciiBytes(const QString& marker) {
-    const bool ascii =
-        std::all_of(marker.begin(), marker.end(), [](QChar c) { return c.unicode() < 0x80; });
-    return ascii ? marker.toLatin1() : QByteArray();
+// The marker's bytes into `bytes` when every character is ASCII; false otherwise.
+bool asciiBytes(const QString& marker, QVarLengthArray<char, 64>& bytes) {
+    for (const QChar c : marker) {
+        if (c.unicode() >= 0x80)
+            return false;
+        bytes.append(static_cast<char>(c.unicode()));
+    }
+    return true;
 }
 
 } // namespace
@@ -62,12 +66,13 @@ void RouterOutputBuffer::keep(const QStringList& lines) {
 qsizetype RouterOutputBuffer::indexOfLineContaining(const QString& marker, qsizetype from) const {
     if (from < 0 || from >= m_lines.size())
         return -1;
-    const QByteArray needle = asciiBytes(marker);
-    if (needle.isEmpty())
+    QVarLengthArray<char, 64> needle;
+    if (marker.isEmpty() || !asciiBytes(marker, needle))
         return searchLines(marker, from);
     // One search through the bytes of all the lines left: a flooded buffer is a megabyte.
     const qsizetype start = m_starts.at(from);
-    const qsizetype found = findBytes(QByteArrayView(m_bytes).sliced(start), needle);
+    const qsizetype found = findBytes(QByteArrayView(m_bytes).sliced(start),
+                                      QByteArrayView(needle.data(), needle.size()));
     if (found < 0)
         return -1;
     const auto line = std::upper_bound(m_starts.begin(), m_starts.end(), start + found);

@@ -65,9 +65,6 @@ TfrmDiscstartMain::TfrmDiscstartMain(TDiscstartGlobals& globals, Shell& startApp
             button->click();
     });
     connect(&m_startApp, &Shell::elevatedStartFailed, this, &TfrmDiscstartMain::showShellError);
-    const QString background = backgroundPath();
-    if (!background.isEmpty())
-        m_backgroundAhead = std::async(std::launch::async, readPictureImage, background);
 }
 
 void TfrmDiscstartMain::buildLayout() {
@@ -123,20 +120,11 @@ void TfrmDiscstartMain::ReadMenuTexts() {
     QGuiApplication::setApplicationDisplayName(DiscstartAppTitle());
 }
 
-QString TfrmDiscstartMain::backgroundPath() const {
+void TfrmDiscstartMain::FormShow() {
     const QString name = m_globals.setupIni.readString(
         QStringLiteral("MAIN"), QStringLiteral("MenuBackGround"), QStringLiteral("False"));
     const QString path = m_globals.ImagesDir + name;
-    return QFileInfo(path).isFile() ? path : QString();
-}
-
-void TfrmDiscstartMain::FormShow() {
-    if (m_backgroundAhead.valid()) {
-        imageBack->setPixmap(QPixmap::fromImage(m_backgroundAhead.get()));
-        return;
-    }
-    const QString path = backgroundPath();
-    if (!path.isEmpty())
+    if (QFileInfo(path).isFile())
         imageBack->setPixmap(readPicture(path));
 }
 

@@ -2,9 +2,6 @@
 
 #include "app/discstart/launcherpictures.h"
 
-#include <future>
-
-#include <QImage>
 #include <QList>
 #include <QWidget>
 
@@ -55,7 +52,6 @@ private:
     void startWaiting(const TMenuStart& start);
     void restoreAfterWait();
     void showShellError(const QString& errorText);
-    QString backgroundPath() const;
 
     TDiscstartGlobals& m_globals;
     Shell& m_startApp;
@@ -65,8 +61,6 @@ private:
     bool m_waiting = false;
     bool m_closeAfterWait = false;
     bool m_centred = false;
-    // The background, decoded on a worker thread from the window's making to its first show.
-    std::future<QImage> m_backgroundAhead;
     // The entry whose sub-page shows; 0 on the main page.
     int m_subPageOwner = 0;
 

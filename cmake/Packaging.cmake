@@ -16,6 +16,10 @@ foreach(program routewise discstart routewise-cli rv650sim linkwell)
     endif()
 endforeach()
 
+# The wizard's plug-ins (wizard/plugins), where the programs look for them beside their folder.
+get_property(plugins GLOBAL PROPERTY ROUTEWISE_PLUGINS)
+install(TARGETS ${plugins} LIBRARY DESTINATION ${ROUTEWISE_PLUGIN_INSTALL_DIR})
+
 set(desktop_entries Wizard Utility Discstart)
 set(ROUTEWISE_LINKWELL_LAUNCHABLE "")
 set(ROUTEWISE_LINKWELL_BINARY "")

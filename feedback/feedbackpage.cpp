@@ -27,6 +27,8 @@ FeedbackPage::FeedbackPage(QWidget* parent)
 
     auto* commentsLabel = new QLabel(QStringLiteral("User Comments (Optional)"), this);
     memoComments = new QPlainTextEdit(this);
+    // Tab leaves the box for the next control, as in every other field.
+    memoComments->setTabChangesFocus(true);
     memoComments->setObjectName(QStringLiteral("memoComments"));
     commentsLabel->setBuddy(memoComments);
 
@@ -41,7 +43,15 @@ FeedbackPage::FeedbackPage(QWidget* parent)
     layout->addSpacing(6);
     layout->addWidget(commentsLabel);
     layout->addWidget(memoComments, 1);
-    layout->addWidget(buildButtonRow());
+    QWidget* buttons = buildButtonRow();
+    layout->addWidget(buttons);
+    // The comment box is made first but stands, is read and is tabbed after the rating.
+    for (QWidget* below :
+         {static_cast<QWidget*>(commentsLabel), static_cast<QWidget*>(memoComments), buttons})
+        below->raise();
+    const QList<QRadioButton*> ratings = findChildren<QRadioButton*>();
+    if (!ratings.isEmpty())
+        QWidget::setTabOrder(ratings.last(), memoComments);
 }
 
 QWidget* FeedbackPage::buildQuestionRow() {

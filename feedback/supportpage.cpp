@@ -40,6 +40,8 @@ QWidget* SupportPage::buildFields() {
     editSubject = lineEdit("editSubject", fields);
     memoSupportMessage = new QPlainTextEdit(fields);
     memoSupportMessage->setObjectName(QStringLiteral("memoSupportMessage"));
+    // Tab leaves the box for the next control, as in every other field.
+    memoSupportMessage->setTabChangesFocus(true);
 
     auto* grid = new QGridLayout(fields);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -55,6 +57,8 @@ QWidget* SupportPage::buildFields() {
     for (const auto& [caption, field] : rows) {
         auto* label = new QLabel(QLatin1String(caption), fields);
         label->setBuddy(field);
+        // Read before its box, as it stands before it.
+        label->stackUnder(field);
         const bool lineField = qobject_cast<QLineEdit*>(field) != nullptr;
         grid->addWidget(label, row, 0,
                         Qt::AlignLeft | (lineField ? Qt::AlignVCenter : Qt::AlignTop));

@@ -41,6 +41,8 @@ void TfrmContactInfo::buildWindow() {
     editEMail->setObjectName(QStringLiteral("editEMail"));
     memoFinalComment = new QPlainTextEdit(background);
     memoFinalComment->setObjectName(QStringLiteral("memoFinalComment"));
+    // Tab leaves the box for the next control, as in every other field.
+    memoFinalComment->setTabChangesFocus(true);
     btnOK = makePrimaryButton(QStringLiteral("OK"), "btnOK", background);
 
     auto* fields = new QFormLayout;
@@ -53,12 +55,23 @@ void TfrmContactInfo::buildWindow() {
     layout->setContentsMargins(20, 18, 20, 16);
     layout->setSpacing(8);
     layout->addLayout(fields);
-    layout->addWidget(buildConsentRow());
+    // Each label read before its box, as it stands before it (a form makes it after).
+    for (QWidget* box : {static_cast<QWidget*>(editName), static_cast<QWidget*>(editEMail)})
+        fields->labelForField(box)->stackUnder(box);
+    QWidget* consent = buildConsentRow();
+    layout->addWidget(consent);
     auto* commentCaption = new QLabel(QStringLiteral("Final Comment (Optional)"), background);
     commentCaption->setBuddy(memoFinalComment);
     layout->addWidget(commentCaption);
     layout->addWidget(memoFinalComment, 1);
-    layout->addWidget(makeButtonRow(background, nullptr, {btnOK}));
+    QWidget* buttons = makeButtonRow(background, nullptr, {btnOK});
+    layout->addWidget(buttons);
+    // Made out of order: read and tabbed as they stand, from the top down.
+    for (QWidget* below : {consent, static_cast<QWidget*>(commentCaption),
+                           static_cast<QWidget*>(memoFinalComment), buttons})
+        below->raise();
+    QWidget::setTabOrder(editEMail, cbMayContact);
+    QWidget::setTabOrder(cbMayContact, memoFinalComment);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -77,6 +90,7 @@ QWidget* TfrmContactInfo::buildConsentRow() {
     labMayContact->setObjectName(QStringLiteral("labMayContact"));
     labMayContact->setWordWrap(true);
     labMayContact->setBuddy(cbMayContact);
+    labMayContact->stackUnder(cbMayContact);
     labMayContact->installEventFilter(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 2);

@@ -149,10 +149,11 @@ void TfrmLinkwellLogon::btnCancelClick() {
     reject();
 }
 
-// Only the buttons leave the dialog.
+// Escape is Cancel, which leaves without a change; during a logon neither leaves.
 void TfrmLinkwellLogon::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+        if (btnCancel->isEnabled())
+            btnCancelClick();
         return;
     }
     QDialog::keyPressEvent(event);

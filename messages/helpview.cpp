@@ -17,12 +17,15 @@ void OpenHelpPage(QTextBrowser* view, const QString& path) {
 QTextBrowser* MakeHelpView(const char* name, QWidget* parent) {
     auto* view = new QTextBrowser(parent);
     view->setObjectName(QLatin1String(name));
-    view->setFrameShape(QFrame::NoFrame);
+    // A white frame, unseen on the white page, that carries the focus mark.
+    view->setFrameStyle(QFrame::Box | QFrame::Plain);
+    view->setLineWidth(2);
     view->setOpenLinks(false);
     view->setOpenExternalLinks(false);
     view->document()->setDocumentMargin(10);
     QPalette palette = view->palette();
     palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::white);
     view->setPalette(palette);
     return view;
 }

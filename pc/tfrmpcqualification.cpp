@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -29,7 +30,12 @@ TfrmPCQualification::TfrmPCQualification(AppContext& context, QWidget* parent)
     browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("browser"));
     browser->setAccessibleName(kCaption);
-    browser->setFrameShape(QFrame::NoFrame);
+    // A frame in the page's own colour, unseen, that carries the focus mark.
+    browser->setFrameStyle(QFrame::Box | QFrame::Plain);
+    browser->setLineWidth(2);
+    QPalette framed = browser->palette();
+    framed.setColor(QPalette::WindowText, framed.color(QPalette::Base));
+    browser->setPalette(framed);
     browser->setOpenLinks(false);
     btnPrint = new QPushButton(QStringLiteral("Print"), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));

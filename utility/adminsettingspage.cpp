@@ -2,6 +2,7 @@
 
 #include "config/appcontext.h"
 #include "config/storedadminpassword.h"
+#include "messages/readingorder.h"
 #include "platform/messagepresenter.h"
 #include "router/commands/adminpassword.h"
 #include "utility/busyscope.h"
@@ -64,6 +65,7 @@ void AdminSettingsPage::buildControls() {
     addFootButton(column, btnUpdateAdminPassword);
     connect(btnUpdateAdminPassword, &QPushButton::clicked, this,
             &AdminSettingsPage::btnUpdateAdminPasswordClick);
+    readInLayoutOrder(layout());
 }
 
 void AdminSettingsPage::enterPage() {

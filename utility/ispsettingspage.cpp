@@ -1,6 +1,7 @@
 #include "utility/ispsettingspage.h"
 
 #include "config/appcontext.h"
+#include "messages/readingorder.h"
 #include "platform/messagepresenter.h"
 #include "platform/progress.h"
 #include "router/commands/ispaccount.h"
@@ -61,6 +62,7 @@ void IspSettingsPage::buildControls() {
     m_panel.watchHelp(btnSubmitUsernamePassword, 17);
     connect(btnSubmitUsernamePassword, &QPushButton::clicked, this,
             &IspSettingsPage::btnSubmitUsernamePasswordClick);
+    readInLayoutOrder(layout());
 }
 
 bool IspSettingsPage::realmListActive() const {

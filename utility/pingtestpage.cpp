@@ -2,6 +2,7 @@
 
 #include "config/appcontext.h"
 #include "feedback/mainusercommunication.h"
+#include "messages/readingorder.h"
 #include "platform/pinger.h"
 #include "utility/busyscope.h"
 #include "utility/pagestyle.h"
@@ -41,6 +42,7 @@ PingTestPage::PingTestPage(UtilityPanel& panel, QWidget* parent)
     columns->setSpacing(14);
     columns->addWidget(buildSupportStrip());
     columns->addWidget(buildPingArea(), 1);
+    readInLayoutOrder(columns);
     m_openHandle = [](Pinger& pinger) { return pinger.open(); };
     m_openSupportForm = [this] {
         TfrmMainUserCommunication form(m_panel.context, QStringLiteral("/HELPDESK"), window());

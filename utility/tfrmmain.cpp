@@ -1,6 +1,7 @@
 #include "utility/tfrmmain.h"
 
 #include "config/appcontext.h"
+#include "messages/escapekey.h"
 #include "messages/helpcontext.h"
 #include "messages/helptopic.h"
 #include "messages/roundedtooltips.h"
@@ -57,6 +58,9 @@ TfrmMain::TfrmMain(AppContext& context, RouterSession& session, QWidget* parent,
     buildTitleBar();
     buildBottomBar();
     buildNotebook(pagesLater);
+    // The bottom bar is made first but is read after the page above it.
+    labCopyWrite->raise();
+    btnClose->raise();
     new RoundedToolTips(this, kMenuTooltipWidth);
     m_panel.showHelpDeskTopic = [this](int topic) { showHelpDeskTopic(topic); };
     m_panel.whenIdle = [this] { closeWhenIdle(); };
@@ -197,6 +201,8 @@ void TfrmMain::buildBottomBar() {
     m_panel.watchHelp(btnClose, kMenuHelpNumber);
     m_panel.btnClose = btnClose;
     connect(btnClose, &QPushButton::clicked, this, &TfrmMain::btnCloseClick);
+    // Escape is the close button: back to the menu from a page, closed from the menu.
+    pressOnEscape(this, btnClose);
 }
 
 void TfrmMain::showMenuPictures() {

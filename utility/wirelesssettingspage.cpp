@@ -1,6 +1,7 @@
 #include "utility/wirelesssettingspage.h"
 
 #include "config/appcontext.h"
+#include "messages/readingorder.h"
 #include "platform/messagepresenter.h"
 #include "router/commands/wirelesschannels.h"
 #include "router/commands/wirelessinfo.h"
@@ -95,6 +96,7 @@ void WirelessSettingsPage::buildControls() {
                                                   {editSecurityKey, 38},  {btnSubmitWIFI, 39}};
     for (const auto& [control, number] : help)
         m_panel.watchHelp(control, number);
+    readInLayoutOrder(layout());
 }
 
 void WirelessSettingsPage::connectControls() {

@@ -74,5 +74,12 @@ QList<QWidget*> CreateHardwareItems(TfrmWizzard& wizard, QWidget* content, QVBox
         item->show();
         items.prepend(item);
     }
+    // Made from the last up, as the stack fills from its top; read and tabbed from the first.
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        items.at(i)->raise();
+        if (i > 0)
+            QWidget::setTabOrder(items.at(i - 1)->findChild<PictureButton*>(),
+                                 items.at(i)->findChild<PictureButton*>());
+    }
     return items;
 }

@@ -1,16 +1,14 @@
 #include "wizard/lineverificationpage.h"
 
 #include "wizard/tfrmwizzard.h"
+#include "wizard/webview.h"
 #include "wizard/wizardpagenames.h"
+#include "wizard/wizardplugins.h"
 
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
-
-#ifdef ROUTEWISE_HAVE_WEBENGINE
-#include <QWebEngineView>
-#endif
 
 namespace {
 
@@ -19,9 +17,35 @@ constexpr int kLineVerificationHelp = 17;
 } // namespace
 
 LineVerificationPage::LineVerificationPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::LineVerification) {
+    : WizardPage(wizard, WizardPages::LineVerification) {}
+
+bool LineVerificationPage::hasWebView() {
+    return webViewPlugin() != nullptr;
+}
+
+void LineVerificationPage::enterPage() {
+    m_wizard.showHelpTopic(kLineVerificationHelp);
+    showTitle();
+    m_address = readValue(QStringLiteral("URL"));
     if (hasWebView())
-        return;
+        showInView();
+    else
+        showNoBrowser();
+}
+
+// The view starts its browser processes, so it is made when the page is first shown.
+void LineVerificationPage::showInView() {
+    WebViewFactory* plugin = webViewPlugin();
+    if (webBrowser == nullptr) {
+        webBrowser = plugin->makeView(this);
+        webBrowser->setObjectName(QStringLiteral("webBrowser"));
+        webBrowser->setGeometry(rect());
+        webBrowser->show();
+    }
+    plugin->open(webBrowser, QUrl::fromUserInput(m_address));
+}
+
+void LineVerificationPage::makeNoBrowser() {
     labNoBrowser = new QLabel(this);
     labNoBrowser->setObjectName(QStringLiteral("labNoBrowser"));
     labNoBrowser->setWordWrap(true);
@@ -32,37 +56,19 @@ LineVerificationPage::LineVerificationPage(TfrmWizzard& wizard)
     btnOpenInBrowser->setGeometry(30, 170, 170, 25);
     connect(btnOpenInBrowser, &QPushButton::clicked, this,
             &LineVerificationPage::btnOpenInBrowserClick);
+    labNoBrowser->show();
+    btnOpenInBrowser->show();
 }
 
-bool LineVerificationPage::hasWebView() {
-#ifdef ROUTEWISE_HAVE_WEBENGINE
-    return true;
-#else
-    return false;
-#endif
-}
-
-void LineVerificationPage::enterPage() {
-    m_wizard.showHelpTopic(kLineVerificationHelp);
-    showTitle();
-    m_address = readValue(QStringLiteral("URL"));
-#ifdef ROUTEWISE_HAVE_WEBENGINE
-    // The view starts its browser processes, so it is made when the page is first shown.
-    if (webBrowser == nullptr) {
-        webBrowser = new QWebEngineView(this);
-        webBrowser->setObjectName(QStringLiteral("webBrowser"));
-        webBrowser->setGeometry(rect());
-        webBrowser->show();
-    }
-    static_cast<QWebEngineView*>(webBrowser)->setUrl(QUrl::fromUserInput(m_address));
-#else
+void LineVerificationPage::showNoBrowser() {
+    if (labNoBrowser == nullptr)
+        makeNoBrowser();
     labNoBrowser->setText(
         QStringLiteral("This installation cannot show the line verification page in this "
                        "window. Open it in your web browser, check your line there, then come "
                        "back here and press Next.\n\n") +
         m_address);
     btnOpenInBrowser->setEnabled(webAddress(m_address).isValid());
-#endif
 }
 
 // Only a web address goes to the desktop's opener: anything else (a local file, a program's

@@ -1,6 +1,7 @@
 #include "wizard/tfrmwizzard.h"
 
 #include "config/appcontext.h"
+#include "messages/escapekey.h"
 #include "messages/helpcontext.h"
 #include "messages/helphover.h"
 #include "messages/helptopic.h"
@@ -81,6 +82,8 @@ TfrmWizzard::TfrmWizzard(AppContext& context, RouterSession& session,
     buildBottomBar();
     buildStepList();
     buildNotebook();
+    // The bottom bar is made first but is read after the step list and page above it.
+    panelBottom->raise();
     new RoundedToolTips(this, kTooltipWidth);
     FormCreate();
 }
@@ -136,6 +139,13 @@ void TfrmWizzard::buildBottomBar() {
     connect(btnNext, &QPushButton::clicked, this, &TfrmWizzard::btnNextClick);
     connect(btnPrevious, &QPushButton::clicked, this, &TfrmWizzard::btnPreviousClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmWizzard::btnCancelClick);
+    // Escape is Cancel while Cancel asks the quit question; the last page's "Skip" finishes the
+    // installation, which no stray key should start.
+    leaveOnEscape(this, [this] {
+        if (btnCancel->text() == QStringLiteral("Cancel") && btnCancel->isVisible() &&
+            btnCancel->isEnabled())
+            btnCancel->click();
+    });
 }
 
 void TfrmWizzard::buildStepList() {

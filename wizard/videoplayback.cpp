@@ -6,9 +6,9 @@
 #include "wizard/packagecontentpage.h"
 #include "wizard/picturebutton.h"
 #include "wizard/tfrmwizzard.h"
-#include "wizard/videoplaybacksurface.h"
 #include "wizard/videowatchpage.h"
 #include "wizard/wizardpagenames.h"
+#include "wizard/wizardplugins.h"
 
 #include <algorithm>
 
@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -37,29 +38,39 @@ QString failureText(const QString& file, const QString& reason) {
     return text;
 }
 
+QString noPlayerText(const QString& file) {
+    return QStringLiteral("This installation cannot play videos.\n\nThe video is the file\n%1\n\n"
+                          "Press Stop to go back.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
 } // namespace
 
 VideoPlayback::VideoPlayback(TfrmWizzard& wizard)
     : QObject(&wizard)
     , m_wizard(wizard) {
-    MoviePlayer = new QMediaPlayer(this);
-    MoviePlayer->setObjectName(QStringLiteral("MoviePlayer"));
     VideoTimer = new QTimer(this);
     VideoTimer->setObjectName(QStringLiteral("VideoTimer"));
     VideoTimer->setInterval(kTimerInterval);
-    displaySurface = new VideoPlaybackSurface(m_wizard.videoWatchPage->panelVideo);
-    displaySurface->setObjectName(QStringLiteral("displaySurface"));
-    displaySurface->hide();
-    MoviePlayer->setVideoOutput(displaySurface->videoSink());
     connect(VideoTimer, &QTimer::timeout, this, &VideoPlayback::VideoTimerTimer);
-    connect(MoviePlayer, &QMediaPlayer::errorOccurred, this, &VideoPlayback::playerFailed);
 }
 
 // The player must let go of the device before the device and the memory copy go.
 VideoPlayback::~VideoPlayback() {
     VideoTimer->stop();
-    delete MoviePlayer;
-    MoviePlayer = nullptr;
+    m_player.reset();
+}
+
+// The media libraries are mapped with the first video, not at start.
+bool VideoPlayback::loadPlayer() {
+    if (!m_playerLoaded) {
+        m_playerLoaded = true;
+        if (VideoPlayerFactory* plugin = videoPlayerPlugin())
+            m_player = plugin->makePlayer(m_wizard.videoWatchPage->panelVideo);
+        if (m_player)
+            m_player->setFailureHandler([this](const QString& reason) { playerFailed(reason); });
+    }
+    return m_player != nullptr;
 }
 
 void VideoPlayback::selectVideo(int n) {
@@ -98,6 +109,10 @@ void VideoPlayback::PlayVideo(const QString& file, const QString& title) {
     m_wizard.btnNext->setText(kStop);
     m_wizard.btnPrevious->setText(kPause);
     showNavigation(false);
+    if (!loadPlayer()) {
+        showNoPlayer(file);
+        return;
+    }
     closePlayer();
     // The panel says "LOADING VIDEO" while the disc is read.
     m_wizard.context().pacer->processMessages();
@@ -117,19 +132,31 @@ void VideoPlayback::PlayVideo(const QString& file, const QString& title) {
         returnWithError(file, memoryFileErrorText(opened));
         return;
     }
-    displaySurface->setGeometry(kDisplayLeft, kDisplayTop, kDisplayWidth, kDisplayHeight);
-    displaySurface->show();
+    QWidget* surface = m_player->surface();
+    surface->setGeometry(kDisplayLeft, kDisplayTop, kDisplayWidth, kDisplayHeight);
+    surface->show();
     m_playing = file;
-    MoviePlayer->setSourceDevice(&m_device, QUrl::fromLocalFile(file));
+    m_player->setSource(&m_device, QUrl::fromLocalFile(file));
     VideoTimer->start();
-    MoviePlayer->play();
+    m_player->play();
     if (!m_playing.isEmpty())
         showNavigation(true);
+}
+
+// The page in its plain form: what it would have played, and Stop to go back. There is nothing
+// to pause.
+void VideoPlayback::showNoPlayer(const QString& file) {
+    m_wizard.videoWatchPage->panelVideo->setWordWrap(true);
+    m_wizard.videoWatchPage->panelVideo->setText(noPlayerText(file));
+    showNavigation(true);
+    m_wizard.btnPrevious->hide();
 }
 
 void VideoPlayback::nextClicked() {
     VideoTimer->stop();
     stopPlayer();
+    // The plain page hid Previous.
+    showNavigation(true);
 }
 
 // The player's stop waits for its pipeline to settle while the picture still needs this thread,
@@ -138,26 +165,27 @@ void VideoPlayback::nextClicked() {
 // failed is left as it is until the next video closes it.
 void VideoPlayback::stopPlayer() {
     m_playing.clear();
-    if (MoviePlayer->playbackState() == QMediaPlayer::StoppedState ||
-        MoviePlayer->error() != QMediaPlayer::NoError)
+    if (!m_player || m_player->state() == VideoPlayer::State::Stopped || m_player->hasFailed())
         return;
-    MoviePlayer->pause();
+    m_player->pause();
     const int video = m_videoCount;
     QTimer::singleShot(kStopDelay, this, [this, video] {
         if (video == m_videoCount)
-            MoviePlayer->stop();
+            m_player->stop();
     });
 }
 
 void VideoPlayback::previousClicked() {
+    if (!m_player)
+        return;
     QPushButton* button = m_wizard.btnPrevious;
     if (button->text() != kPause) {
         button->setText(kPause);
-        MoviePlayer->play();
+        m_player->play();
         return;
     }
     button->setText(kPlay);
-    MoviePlayer->pause();
+    m_player->pause();
 }
 
 // The video goes on under the quit question; a No leaves it playing.
@@ -165,10 +193,10 @@ void VideoPlayback::cancelClicked() {}
 
 void VideoPlayback::VideoTimerTimer() {
     QProgressBar* bar = m_wizard.videoWatchPage->ProgressBar1;
-    const qint64 length = MoviePlayer->duration();
+    const qint64 length = m_player->duration();
     // A video that ends early (a short file) has reached its end all the same.
-    const bool ended = MoviePlayer->mediaStatus() == QMediaPlayer::EndOfMedia;
-    const qint64 position = ended ? length : MoviePlayer->position();
+    const bool ended = m_player->atEnd();
+    const qint64 position = ended ? length : m_player->position();
     // A bar whose maximum is 0 shows "busy" instead of an empty bar, until the length is known.
     bar->setMaximum(static_cast<int>(std::max<qint64>(length, 1)));
     bar->setValue(static_cast<int>(position));
@@ -190,8 +218,8 @@ void VideoPlayback::VideoTimerTimer() {
 
 // The player gives up on files it cannot open or decode (often twice); the first report brings
 // the user back to the page the video came from.
-void VideoPlayback::playerFailed(QMediaPlayer::Error error, const QString& reason) {
-    if (error == QMediaPlayer::NoError || m_playing.isEmpty())
+void VideoPlayback::playerFailed(const QString& reason) {
+    if (m_playing.isEmpty())
         return;
     const QString file = m_playing;
     VideoTimer->stop();
@@ -213,12 +241,12 @@ void VideoPlayback::returnWithError(const QString& file, const QString& reason) 
 void VideoPlayback::closePlayer() {
     ++m_videoCount;
     VideoTimer->stop();
-    MoviePlayer->stop();
-    MoviePlayer->setSourceDevice(nullptr);
+    m_player->stop();
+    m_player->setSource(nullptr, QUrl());
     m_device.close();
     m_playing.clear();
-    displaySurface->clear();
-    displaySurface->hide();
+    m_player->clearPicture();
+    m_player->surface()->hide();
 }
 
 void VideoPlayback::showNavigation(bool shown) {

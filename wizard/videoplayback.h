@@ -2,14 +2,15 @@
 
 #include "wizard/cmpmediaplayermemoryfile.h"
 #include "wizard/cmpmediaplayermemoryfiledevice.h"
+#include "wizard/videoplayer.h"
 
-#include <QMediaPlayer>
+#include <memory>
+
 #include <QObject>
 #include <QString>
 
 class QTimer;
 class TfrmWizzard;
-class VideoPlaybackSurface;
 
 // The player of the video page: plays a video of the package or hardware page there and returns
 // to that page when it ends. The wizard's Next, Previous and Cancel hand their clicks on the
@@ -17,6 +18,9 @@ class VideoPlaybackSurface;
 //
 // Every video is first read whole into its memory copy, and the player reads that copy through a
 // MemoryFileDevice, so the disc is read once, while the page says "LOADING VIDEO".
+//
+// The player comes from its plug-in when the first video is played; without it the page says
+// that videos cannot be played here, and Stop goes back.
 class VideoPlayback final : public QObject {
     Q_OBJECT
 
@@ -48,23 +52,29 @@ public:
     // The timer's tick: the progress bar follows the player; at the end, back to the page.
     void VideoTimerTimer();
 
-    QMediaPlayer* MoviePlayer = nullptr;
+    // The player, once the first video has asked for it; nullptr without its plug-in.
+    VideoPlayer* player() const { return m_player.get(); }
+
     QTimer* VideoTimer = nullptr;
     // The registered extensions of the memory files, then the memory copy of the current video.
     MediaPlayerMemoryExtensions memoryExtensions;
     TMediaPlayerMemoryFile MediaPlayerMemoryFile1{memoryExtensions};
-    VideoPlaybackSurface* displaySurface = nullptr;
 
 private:
+    bool loadPlayer();
+    void showNoPlayer(const QString& file);
     void closePlayer();
     void stopPlayer();
     void showNavigation(bool shown);
-    void playerFailed(QMediaPlayer::Error error, const QString& reason);
+    void playerFailed(const QString& reason);
     void returnWithError(const QString& file, const QString& reason);
 
     TfrmWizzard& m_wizard;
     // Declared after the memory file, so that it lets go of the file before the file goes.
     MemoryFileDevice m_device{memoryExtensions};
+    // Declared after the device, so that it lets go of the device before the device goes.
+    std::unique_ptr<VideoPlayer> m_player;
+    bool m_playerLoaded = false;
     // The file now in the player, until it stops or fails; its failure is reported once.
     QString m_playing;
     // Counts the videos loaded, so a late stop does not reach a newer video.

@@ -27,6 +27,8 @@ void WelcomePage::enterPage() {
     m_wizard.labTitel->setText(QStringLiteral("Welcome to the setup for the ") +
                                context().RouterName + QStringLiteral(" ADSL Router"));
     m_wizard.panelTitel->hide();
+    // The welcome words are drawn in the picture; a reader hears the page's title instead.
+    imageWelcome->setAccessibleName(m_wizard.labTitel->text());
     m_wizard.panelLeft->hide();
     const QPixmap welcome = picture(QStringLiteral("Image"));
     if (!welcome.isNull())

@@ -1,26 +1,9 @@
-#include "app/discstart/discstartmessages.h"
-#include "app/discstart/discstartstartup.h"
-#include "app/discstart/launcherstyle.h"
-#include "app/discstart/unitdiscstartmain.h"
-#include "messages/dialogpresenter.h"
-#include "platform/elevation.h"
-#include "platform/processshell.h"
+#include "app/discstart/discstartrun.h"
 
 #include <cstring>
 
 #include <QApplication>
-#include <QDir>
 #include <QTextStream>
-
-namespace {
-
-void showStartFailure(const QString& errorText) {
-    AppContext bare;
-    bare.AppTitle = DiscstartAppTitle();
-    DialogPresenter(bare).showSystemMessage(bare.AppTitle, errorText);
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     // Answered in a terminal without a display, before any window system.
@@ -34,23 +17,5 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication app(argc, argv);
-    app.setStyle(new LauncherStyle);
-    ProcessShell startApp;
-
-    TDiscstartGlobals globals;
-    const TDiscstartStartup startup =
-        StartDiscstart(QDir::currentPath(), RegistryKey::defaultBaseDir(), startApp, globals);
-    if (startup.outcome == TDiscstartOutcome::Failed) {
-        showStartFailure(startup.errorText);
-        return 1;
-    }
-    if (startup.outcome == TDiscstartOutcome::InstallerStarted)
-        return 0;
-
-    const AppContext messageContext = DiscstartMessageContext(globals);
-    DialogPresenter presenter(messageContext);
-    TfrmDiscstartMain window(globals, startApp, presenter, IsVistaOrLater());
-    window.ReadMenuTexts();
-    window.show();
-    return app.exec();
+    return RunDiscstart();
 }

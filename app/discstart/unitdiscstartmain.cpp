@@ -6,6 +6,7 @@
 #include "app/discstart/menuitemlabel.h"
 #include "app/discstart/menupagebuilder.h"
 #include "app/discstart/menustart.h"
+#include "messages/escapekey.h"
 #include "platform/messagepresenter.h"
 #include "platform/shell.h"
 
@@ -56,6 +57,12 @@ TfrmDiscstartMain::TfrmDiscstartMain(TDiscstartGlobals& globals, Shell& startApp
     buildLayout();
     connect(btnBack, &QPushButton::clicked, this, &TfrmDiscstartMain::btnBackClick);
     connect(btnExit, &QPushButton::clicked, this, &TfrmDiscstartMain::btnExitClick);
+    // Escape leaves a sub-page for the main page, and the main page as Exit does.
+    leaveOnEscape(this, [this] {
+        QPushButton* button = btnBack->isVisible() ? btnBack : btnExit;
+        if (button->isEnabled())
+            button->click();
+    });
     connect(&m_startApp, &Shell::elevatedStartFailed, this, &TfrmDiscstartMain::showShellError);
 }
 

@@ -1,6 +1,7 @@
 #include "linkwell/linkwellrun.h"
 #include "linkwell/messageboxes.h"
 #include "linkwell/tfrmlinkwellmain.h"
+#include "messages/focusmarkstyle.h"
 #include "platform/realpacer.h"
 
 #include <cstring>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication app(argc, argv);
+    QApplication::setStyle(new FocusMarkStyle);
     QApplication::setApplicationName(QStringLiteral("linkwell"));
     QApplication::setApplicationVersion(QStringLiteral(ROUTEWISE_VERSION));
     RealPacer pacer;

@@ -1,5 +1,6 @@
 #include "app/routewise/commandline.h"
 #include "app/routewise/routewiserun.h"
+#include "messages/focusmarkstyle.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -22,9 +23,8 @@ int main(int argc, char* argv[]) {
         QTextStream(stdout) << info;
         return 0;
     }
-    // The wizard's line-verification page may embed a web view, which needs this set first.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    QApplication::setStyle(new FocusMarkStyle);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     RoutewiseRun run{RoutewiseEnvironment{}};
     if (const std::optional<int> exitCode = run.start(arguments))

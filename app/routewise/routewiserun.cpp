@@ -177,8 +177,10 @@ void RoutewiseRun::loadApplicationIcon() {
 // In the start-up's order; windows that later parts of the program bring are made there.
 void RoutewiseRun::createWindows() {
     m_session = std::make_unique<RouterSession>(*m_context.pacer);
-    // The utility's pages come once its logon dialog is up (prepareUtility).
-    m_main = std::make_unique<TfrmMain>(m_context, *m_session, nullptr, m_context.UtilityMode);
+    // The utility's pages come once its logon dialog is up (prepareUtility); the wizard never
+    // shows them.
+    const bool pagesLater = m_context.UtilityMode || m_context.WizardMode;
+    m_main = std::make_unique<TfrmMain>(m_context, *m_session, nullptr, pagesLater);
     m_hints = std::make_unique<TfrmApplicationHints>(m_context);
     if (m_context.progress == nullptr) {
         auto progress = std::make_unique<TfrmProgress>();

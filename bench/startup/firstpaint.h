@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench/startup/shownexitcode.h"
+
 #include <cstdlib>
 
 #include <QEvent>
@@ -8,8 +10,6 @@
 
 // Ends the process the moment the first widget of type T has been painted: the end point of a
 // "start to dialog shown" measurement, the same for every program measured.
-// The exit code says the dialog was painted.
-inline constexpr int kShownExitCode = 0;
 
 template <typename T> class ExitOnFirstPaint final : public QObject {
 public:

@@ -1,12 +1,16 @@
 #include "tests/accessibility/accessiblewalk.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMetaEnum>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace {
@@ -52,13 +56,62 @@ bool canPress(QAccessibleInterface* node) {
            names.contains(QAccessibleActionInterface::toggleAction());
 }
 
-void collectFaults(QAccessibleInterface* node, QStringList& faults) {
+// Roles a reader announces as something to look at, not to press.
+bool readsAsPlain(QAccessible::Role role) {
+    return role == QAccessible::StaticText || role == QAccessible::Graphic ||
+           role == QAccessible::Client || role == QAccessible::Pane ||
+           role == QAccessible::Grouping || role == QAccessible::Separator;
+}
+
+// Whether `widget` itself takes a left click (its own mouse handlers, or a filter its form put
+// on it eats the click): the click is sent to it alone, without passing it on to its parents.
+bool takesClicks(QWidget* widget) {
+    const bool stopped = widget->testAttribute(Qt::WA_NoMousePropagation);
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(centre);
+    bool taken = false;
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent click(type, centre, global, Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &click);
+        taken = taken || click.isAccepted();
+    }
+    widget->setAttribute(Qt::WA_NoMousePropagation, stopped);
+    return taken;
+}
+
+// Controls that take the mouse for what a reader does otherwise: text views select and place
+// the caret, scroll areas scroll, a label tied to a box hands its click to the box.
+bool takesClicksForItsOwn(QAccessibleInterface* node, const QWidget* widget) {
+    if (node->textInterface() != nullptr || qobject_cast<const QAbstractScrollArea*>(widget))
+        return true;
+    auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+    if (area && area->viewport() == widget)
+        return true;
+    auto* label = qobject_cast<const QLabel*>(widget);
+    return label && label->buddy();
+}
+
+// A control is clickable through a click signal, or when it reads as text or a picture and
+// takes a click all the same.
+bool isClickable(QAccessibleInterface* node, bool isRoot) {
+    if (hasClickSignal(node->object()))
+        return true;
+    auto* widget = qobject_cast<QWidget*>(node->object());
+    if (isRoot || !widget || !readsAsPlain(node->role()) || takesClicksForItsOwn(node, widget))
+        return false;
+    return takesClicks(widget);
+}
+
+void collectFaults(QAccessibleInterface* node, QStringList& faults, bool isRoot = false) {
     const QAccessible::State state = node->state();
     if (state.invisible)
         return;
     if (state.focusable && node->text(QAccessible::Name).trimmed().isEmpty())
         faults << describe(node) + QStringLiteral(" has no name");
-    if (!state.disabled && hasClickSignal(node->object())) {
+    if (!state.disabled && isClickable(node, isRoot)) {
         if (!canPress(node))
             faults << describe(node) + QStringLiteral(" has no press action");
         auto* widget = qobject_cast<QWidget*>(node->object());
@@ -68,6 +121,54 @@ void collectFaults(QAccessibleInterface* node, QStringList& faults) {
     for (int i = 0; i < node->childCount(); ++i) {
         if (QAccessibleInterface* child = node->child(i))
             collectFaults(child, faults);
+    }
+}
+
+// The objects of the visible nodes in the order a reader goes through them.
+void collectReadingOrder(QAccessibleInterface* node, QList<const QObject*>& order) {
+    if (node->state().invisible)
+        return;
+    order << node->object();
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i))
+            collectReadingOrder(child, order);
+    }
+}
+
+// Of two neighbours side by side in a column, the one standing above is read first.
+void collectColumnFaults(QAccessibleInterface* node, QStringList& faults) {
+    if (node->state().invisible)
+        return;
+    QList<QAccessibleInterface*> shown;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child && !child->state().invisible && child->rect().isValid())
+            shown << child;
+    }
+    for (qsizetype at = 1; at < shown.size(); ++at) {
+        const QRect before = shown.at(at - 1)->rect();
+        const QRect after = shown.at(at)->rect();
+        const bool sameColumn = before.left() < after.right() && after.left() < before.right();
+        if (sameColumn && after.bottom() < before.top())
+            faults << describe(shown.at(at)) + QStringLiteral(" is read after '%1' below it")
+                                                   .arg(describe(shown.at(at - 1)));
+    }
+    for (QAccessibleInterface* child : shown)
+        collectColumnFaults(child, faults);
+}
+
+// A label tied to a box is read before it, as it stands before it on the screen.
+void collectOrderFaults(QAccessibleInterface* root, QStringList& faults) {
+    QList<const QObject*> order;
+    collectReadingOrder(root, order);
+    for (qsizetype at = 0; at < order.size(); ++at) {
+        auto* label = qobject_cast<const QLabel*>(order.at(at));
+        if (!label || !label->buddy())
+            continue;
+        const qsizetype box = order.indexOf(label->buddy());
+        if (box >= 0 && box < at)
+            faults << QStringLiteral("label '%1' is read after its box '%2'")
+                          .arg(label->text().trimmed(), label->buddy()->objectName());
     }
 }
 
@@ -110,9 +211,20 @@ void printNode(QAccessibleInterface* node, int level, int depth, QString& out) {
 
 QStringList accessibilityFaults(QWidget* window) {
     QStringList faults;
-    if (QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window))
-        collectFaults(root, faults);
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    if (!root)
+        return faults;
+    collectFaults(root, faults, true);
+    collectOrderFaults(root, faults);
+    collectColumnFaults(root, faults);
     return faults;
+}
+
+QList<const QObject*> readingOrder(QWidget* window) {
+    QList<const QObject*> order;
+    if (QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window))
+        collectReadingOrder(root, order);
+    return order;
 }
 
 QString accessibilityTree(QWidget* window, int depth) {

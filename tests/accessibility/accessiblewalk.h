@@ -1,14 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
-// What a screen reader finds wrong in a window: every focusable control without a name and
-// every control with a click signal without a press action or out of the Tab order, one line
-// each, "Role 'object' fault".
+// What a screen reader finds wrong in a window, one line each: every focusable control without
+// a name; every clickable control (a click signal, or text or a picture that takes a click)
+// without a press action or out of the Tab order; every label read after the box it names.
+// Clickable pictures are found by clicking them, so the window may change.
 QStringList accessibilityFaults(QWidget* window);
+
+// The objects of the window's visible nodes in the order a reader goes through them.
+QList<const QObject*> readingOrder(QWidget* window);
 
 // The window's tree as the accessibility interfaces give it, one indented line per visible
 // node: role, name, and the states and actions a reader announces.

@@ -9,6 +9,8 @@
 #include "linkwell/tfrmadvancesettings.h"
 #include "linkwell/tfrmlinkwelllogon.h"
 #include "linkwell/tfrmlinkwellmain.h"
+#include "messages/appmessagereader.h"
+#include "messages/focusmarkstyle.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
 #include "messages/tfrmmessage.h"
@@ -24,11 +26,13 @@
 #include "tests/startup/kitfixture.h"
 #include "tests/support/memorysecretstore.h"
 #include "tests/support/recordingpacer.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/scriptedpresenter.h"
 #include "tests/wizard/wizardfixture.h"
 #include "utility/diagnostictestlist.h"
 #include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
+#include "utility/wifiqrcode.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 
@@ -37,6 +41,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,8 +57,11 @@ class TestAccessibility final : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void windowsAreReadableAndPressable_data();
     void windowsAreReadableAndPressable();
+    void focusMarksShow_data();
+    void focusMarksShow();
     void wizardStepListMarksTheCurrentStep();
     void diagnosticsRowsReadTheirState_data();
     void diagnosticsRowsReadTheirState();
@@ -64,9 +74,25 @@ namespace {
 
 // Keeps what a window needs alive while it is walked.
 struct OpenWindow {
+    OpenWindow() = default;
+    OpenWindow(std::shared_ptr<void> keepAlive, QWidget* shown, ScriptedPresenter* asks = nullptr,
+               std::function<bool()> home = {})
+        : keep(std::move(keepAlive))
+        , window(shown)
+        , presenter(asks)
+        , atHome(std::move(home)) {}
+
     std::shared_ptr<void> keep;
     QWidget* window = nullptr;
+    // Where the window's questions go.
+    ScriptedPresenter* presenter = nullptr;
+    // For a window whose Escape goes back: whether it stands where it goes back to.
+    std::function<bool()> atHome;
 };
+
+// What Escape does in a window: it leaves as the window's Cancel or Close does, goes back to
+// the window's first page, asks the question Cancel asks, or does nothing.
+enum class Escape { Leaves, Back, Asks, Nothing };
 
 OpenWindow logonDialog() {
     struct Parts {
@@ -89,7 +115,7 @@ OpenWindow logonDialog() {
     parts->session = std::make_unique<RouterSession>(parts->pacer);
     parts->dialog =
         std::make_unique<TfrmRouterLogin>(parts->context, *parts->session, parts->result);
-    return {parts, parts->dialog.get()};
+    return {parts, parts->dialog.get(), &parts->presenter};
 }
 
 // The utility window with the page of menu item `item` open (the main menu when empty).
@@ -106,7 +132,21 @@ OpenWindow utilityPage(const char* item) {
             return {};
         emit entry->clicked();
     }
-    return {panel, form};
+    return {panel, form, &panel->run.presenter,
+            [form] { return form->noteBookUtil->currentIndex() == 0; }};
+}
+
+// The network key's code window over the utility's wireless page.
+OpenWindow wifiCode() {
+    OpenWindow page = utilityPage("labWireless");
+    if (!page.window)
+        return {};
+    auto* button = page.window->findChild<QPushButton*>(QStringLiteral("btnShowQrCode"));
+    auto* code = page.window->findChild<WifiQrCode*>();
+    if (!button || !code)
+        return {};
+    QTest::mouseClick(button, Qt::LeftButton);
+    return {page.keep, code, page.presenter};
 }
 
 // The wizard after `nexts` clicks on Next from its welcome page, with only `pages` enabled
@@ -125,7 +165,32 @@ OpenWindow wizardPage(int nexts, const QStringList& pages = {}) {
     wizard->state.IspTestPassed = true;
     for (int click = 0; click < nexts; ++click)
         QTest::mouseClick(wizard->btnNext, Qt::LeftButton);
-    return {fixture, wizard};
+    return {fixture, wizard, &fixture->presenter()};
+}
+
+// Message `number` of the demo kit's catalogue in the message dialog.
+OpenWindow catalogueMessage(int number) {
+    struct Parts {
+        KitFixture kit;
+        AppContext context;
+        TfrmMessage form;
+    };
+    auto parts = std::make_shared<Parts>();
+    parts->context.setupIni = SetupIni(parts->kit.path(QStringLiteral("setup.ini")));
+    TUserMessages record;
+    const QString catalogue = parts->kit.path(QStringLiteral("temop.xml"));
+    if (ReadAppMessage(number, catalogue, parts->context, record) != AppMessageRead::Read)
+        return {};
+    parts->form.setMessage(record);
+    return {parts, &parts->form};
+}
+
+// The progress window as the wizard's last page shows it while the router saves.
+OpenWindow savingProgress() {
+    auto form = std::make_shared<TfrmProgress>();
+    form->show(QStringLiteral("Saving information to ADSL Router...."), 180);
+    form->setPosition(60);
+    return {form, form.get()};
 }
 
 OpenWindow messageDialog() {
@@ -141,11 +206,18 @@ OpenWindow messageDialog() {
     return {form, form.get()};
 }
 
-OpenWindow launcher() {
+// The launcher on its main page, or on the sub-page of its first entry.
+OpenWindow launcher(bool subPage) {
     auto fixture = std::make_shared<MenuFixture>();
-    fixture->writeMenu({"MenuCount=3", "Menu1=Install the router", "SubMenu1=False",
-                        "Menu2=Read the guide", "SubMenu2=False", "Menu3=Exit", "SubMenu3=False"});
-    return {fixture, &fixture->open()};
+    fixture->writeMenu({"MenuCount=5", "Menu1=Tools", "SubMenu1=False", "MainMenu1=True",
+                        "Menu2=Install the router", "SubMenu2=False", "Menu3=Read the guide",
+                        "SubMenu3=False", "Menu4=Network tester", "SubMenu4=True", "MainMenuID4=1",
+                        "Menu5=Driver disc", "SubMenu5=True", "MainMenuID5=1"});
+    TfrmDiscstartMain& window = fixture->open();
+    if (subPage)
+        window.MenuItemClick(1);
+    QPushButton* back = fixture->button("btnBack");
+    return {fixture, &window, &fixture->presenter, [back] { return back->isHidden(); }};
 }
 
 OpenWindow linkwellLogon() {
@@ -193,13 +265,15 @@ OpenWindow linkwellMain() {
     return {parts, &parts->window};
 }
 
-OpenWindow questionnaire() {
+// The feedback form in `mode`: the questionnaire, the help-desk page, or the notice.
+OpenWindow feedbackForm(const QString& mode) {
     struct Parts {
         FormFixture fixture{refusingRelayHost()};
-        TfrmMainUserCommunication form{fixture.context, QStringLiteral("/FEEDBACK_WIZ")};
+        std::unique_ptr<TfrmMainUserCommunication> form;
     };
     auto parts = std::make_shared<Parts>();
-    return {parts, &parts->form};
+    parts->form = std::make_unique<TfrmMainUserCommunication>(parts->fixture.context, mode);
+    return {parts, parts->form.get()};
 }
 
 OpenWindow pcReport() {
@@ -215,7 +289,7 @@ OpenWindow pcReport() {
     parts->context.pacer = &parts->pacer;
     parts->context.presenter = &parts->presenter;
     parts->form = std::make_unique<TfrmPCQualification>(parts->context);
-    return {parts, parts->form.get()};
+    return {parts, parts->form.get(), &parts->presenter};
 }
 
 // A companion window over a context of the demo kit.
@@ -234,7 +308,7 @@ template <typename Window> OpenWindow kitWindow() {
     parts->context.pacer = &parts->pacer;
     parts->context.presenter = &parts->presenter;
     parts->form = std::make_unique<Window>(parts->context);
-    return {parts, parts->form.get()};
+    return {parts, parts->form.get(), &parts->presenter};
 }
 
 template <typename Window> OpenWindow plainWindow() {
@@ -248,7 +322,7 @@ OpenWindow contactInfo() {
         TfrmContactInfo form{presenter};
     };
     auto parts = std::make_shared<Parts>();
-    return {parts, &parts->form};
+    return {parts, &parts->form, &parts->presenter};
 }
 
 using Opener = std::function<OpenWindow()>;
@@ -256,55 +330,117 @@ using Opener = std::function<OpenWindow()>;
 } // namespace
 
 Q_DECLARE_METATYPE(Opener)
+Q_DECLARE_METATYPE(Escape)
+
+// The style the programs draw with.
+void TestAccessibility::initTestCase() {
+    QApplication::setStyle(new FocusMarkStyle);
+}
 
 void TestAccessibility::windowsAreReadableAndPressable_data() {
     QTest::addColumn<Opener>("open");
+    QTest::addColumn<Escape>("escape");
     QTest::addColumn<bool>("printTree");
-    // Windows not mended yet: they still fail, and say so here rather than turn the suite red.
-    QTest::addColumn<bool>("expectFaults");
-    enum Flags { None = 0, PrintTree = 1, NotMended = 2 };
-    auto row = [](const char* name, Opener open, int flags = None) {
-        QTest::newRow(name) << open << bool(flags & PrintTree) << bool(flags & NotMended);
+    enum Flags { None = 0, PrintTree = 1 };
+    auto row = [](const char* name, Opener open, Escape escape, int flags = None) {
+        QTest::newRow(name) << open << escape << bool(flags & PrintTree);
     };
     auto utility = [](const char* item) { return [item] { return utilityPage(item); }; };
     auto wizard = [](int nexts) { return [nexts] { return wizardPage(nexts); }; };
-    row("logon dialog", logonDialog);
-    row("utility main menu", utility(""), PrintTree);
-    row("utility ISP page", utility("labISP"), PrintTree);
-    row("utility administrator page", utility("labAdmin"));
-    row("utility wireless page", utility("labWireless"));
-    row("utility diagnostics page", utility("labDiagnostics"));
-    row("utility ping page", utility("labInternetPingTest"));
-    row("wizard welcome page", wizard(0), PrintTree);
-    row("wizard package content", wizard(1), PrintTree);
-    row("wizard hardware installation", wizard(2), PrintTree);
-    row("wizard installation diagram", wizard(3));
-    row("wizard diagnostics test", wizard(4));
-    row("wizard line verification", wizard(5));
-    row("wizard router configuration", wizard(6));
-    row("wizard account test", wizard(7));
-    row("wizard phone lines", wizard(8));
-    row("wizard security", wizard(9));
-    row("wizard network card", [] { return wizardPage(1, {WizardPages::NetworkConnectionSetup}); });
-    row("wizard mail account", [] { return wizardPage(1, {WizardPages::EmailSetup}); });
-    row("message dialog", messageDialog);
-    row("launcher", launcher);
-    row("linkwell logon", linkwellLogon);
-    row("linkwell advanced settings", linkwellAdvanceSettings);
-    row("linkwell main window", linkwellMain);
-    row("feedback questionnaire", questionnaire);
-    row("PC requirements report", pcReport);
-    row("feedback contact details", contactInfo);
-    row("hint window", kitWindow<TfrmApplicationHints>);
-    row("help-desk window", kitWindow<TfrmHelpDeskInfo>);
-    row("progress window", plainWindow<TfrmProgress>);
-    row("connecting splash", plainWindow<TfrmConnectingToRouter>);
+    auto only = [](const QString& page) { return [page] { return wizardPage(1, {page}); }; };
+    auto message = [](int number) { return [number] { return catalogueMessage(number); }; };
+    auto feedback = [](const char* mode) {
+        return [mode] { return feedbackForm(QString::fromLatin1(mode)); };
+    };
+    using enum Escape;
+    row("logon dialog", logonDialog, Leaves);
+    row("utility main menu", utility(""), Leaves, PrintTree);
+    row("utility ISP page", utility("labISP"), Back, PrintTree);
+    row("utility administrator page", utility("labAdmin"), Back);
+    row("utility wireless page", utility("labWireless"), Back);
+    row("utility network key code", wifiCode, Leaves);
+    row("utility diagnostics page", utility("labDiagnostics"), Back);
+    row("utility ping page", utility("labInternetPingTest"), Back);
+    row("wizard welcome page", wizard(0), Asks, PrintTree);
+    row("wizard package content", wizard(1), Asks, PrintTree);
+    row("wizard hardware installation", wizard(2), Asks, PrintTree);
+    row("wizard installation diagram", wizard(3), Asks);
+    row("wizard diagnostics test", wizard(4), Asks);
+    row("wizard line verification", wizard(5), Asks);
+    row("wizard router configuration", wizard(6), Asks);
+    row("wizard account test", wizard(7), Asks);
+    row("wizard phone lines", wizard(8), Asks);
+    // Its Cancel reads "Skip" and finishes the installation.
+    row("wizard security", wizard(9), Nothing);
+    row("wizard network card", only(WizardPages::NetworkConnectionSetup), Asks);
+    row("wizard mail account", only(WizardPages::EmailSetup), Asks);
+    row("wizard quit question", message(24), Nothing);
+    row("wizard no new password question", message(55), Nothing);
+    row("wizard saving progress", savingProgress, Nothing);
+    row("wizard questionnaire offer", message(56), Nothing);
+    row("wizard finished note", message(22), Nothing);
+    row("message dialog", messageDialog, Nothing);
+    row(
+        "launcher", [] { return launcher(false); }, Leaves);
+    row(
+        "launcher sub-page", [] { return launcher(true); }, Back);
+    row("linkwell logon", linkwellLogon, Leaves);
+    // It closes only through OK, which stores the range.
+    row("linkwell advanced settings", linkwellAdvanceSettings, Nothing);
+    // Its Cancel drops the sites typed without a question; it has no close box.
+    row("linkwell main window", linkwellMain, Nothing);
+    row("feedback questionnaire", feedback("/FEEDBACK_WIZ"), Leaves);
+    row("feedback help-desk form", feedback("/HELPDESK"), Leaves);
+    row("feedback notice", feedback(""), Leaves);
+    row("PC requirements report", pcReport, Leaves);
+    // It cannot be left without a name and an address.
+    row("feedback contact details", contactInfo, Nothing);
+    row("hint window", kitWindow<TfrmApplicationHints>, Nothing);
+    row("help-desk window", kitWindow<TfrmHelpDeskInfo>, Nothing);
+    row("progress window", plainWindow<TfrmProgress>, Nothing);
+    row("connecting splash", plainWindow<TfrmConnectingToRouter>, Nothing);
 }
+
+namespace {
+
+// Escape pressed where the focus is, as a user presses it; what the window then shows.
+void checkEscape(const OpenWindow& opened, Escape escape) {
+    QWidget* window = opened.window;
+    const QString before = accessibilityTree(window);
+    const qsizetype asked = opened.presenter ? opened.presenter->shownNumbers().size() : 0;
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus ? focus : window, Qt::Key_Escape);
+    const qsizetype askedNow = opened.presenter ? opened.presenter->shownNumbers().size() : 0;
+    switch (escape) {
+    case Escape::Leaves:
+        QTRY_VERIFY2(!window->isVisible(), "Escape did not leave the window");
+        return;
+    case Escape::Back:
+        QVERIFY(opened.atHome);
+        QTRY_VERIFY2(opened.atHome(), "Escape did not go back");
+        QVERIFY(window->isVisible());
+        QCOMPARE(askedNow, asked);
+        return;
+    case Escape::Asks:
+        QVERIFY(opened.presenter != nullptr);
+        QTRY_COMPARE(opened.presenter->shownNumbers().size(), asked + 1);
+        QVERIFY(window->isVisible());
+        return;
+    case Escape::Nothing:
+        QTest::qWait(50);
+        QVERIFY2(window->isVisible(), "Escape left the window");
+        QCOMPARE(askedNow, asked);
+        QCOMPARE(accessibilityTree(window), before);
+        return;
+    }
+}
+
+} // namespace
 
 void TestAccessibility::windowsAreReadableAndPressable() {
     QFETCH(Opener, open);
+    QFETCH(Escape, escape);
     QFETCH(bool, printTree);
-    QFETCH(bool, expectFaults);
     const OpenWindow opened = open();
     QVERIFY(opened.window != nullptr);
     opened.window->show();
@@ -312,12 +448,103 @@ void TestAccessibility::windowsAreReadableAndPressable() {
     if (printTree)
         qInfo().noquote() << '\n' + accessibilityTree(opened.window);
     const QStringList faults = accessibilityFaults(opened.window);
-    if (expectFaults) {
-        QEXPECT_FAIL("", qPrintable(faults.join(QStringLiteral("; "))), Continue);
-        QVERIFY(faults.isEmpty());
-        return;
-    }
     QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));
+    checkEscape(opened, escape);
+}
+
+void TestAccessibility::focusMarksShow_data() {
+    QTest::addColumn<Opener>("open");
+    auto row = [](const char* name, Opener open) { QTest::newRow(name) << open; };
+    row("logon dialog", logonDialog);
+    row("utility main menu", [] { return utilityPage(""); });
+    row("utility ISP page", [] { return utilityPage("labISP"); });
+    row("utility wireless page", [] { return utilityPage("labWireless"); });
+    row("utility ping page", [] { return utilityPage("labInternetPingTest"); });
+    row("wizard package content", [] { return wizardPage(1); });
+    row("wizard hardware installation", [] { return wizardPage(2); });
+    row("wizard security", [] { return wizardPage(9); });
+    row("message dialog", messageDialog);
+    row("launcher", [] { return launcher(true); });
+    row("linkwell logon", linkwellLogon);
+    row("feedback questionnaire", [] { return feedbackForm(QStringLiteral("/FEEDBACK_WIZ")); });
+    row("feedback help-desk form", [] { return feedbackForm(QStringLiteral("/HELPDESK")); });
+    row("feedback contact details", contactInfo);
+    row("help-desk window", kitWindow<TfrmHelpDeskInfo>);
+    row("PC requirements report", pcReport);
+}
+
+namespace {
+
+// The controls Tab stops at, in the window's order.
+QList<QWidget*> tabStops(QWidget* window) {
+    QList<QWidget*> stops;
+    for (QWidget* at = window->nextInFocusChain(); at != window; at = at->nextInFocusChain()) {
+        if ((at->focusPolicy() & Qt::TabFocus) && at->isVisibleTo(window) && at->isEnabled() &&
+            !at->focusProxy())
+            stops << at;
+    }
+    return stops;
+}
+
+// What the window shows around `control`, a few pixels beyond its edges.
+QImage around(QWidget* window, QWidget* control) {
+    const QRect shown(control->mapTo(window, QPoint(0, 0)), control->size());
+    return window->grab(shown.adjusted(-3, -3, 3, 3)).toImage();
+}
+
+} // namespace
+
+// Tab goes round every window and comes back where it started, and each control it stops at
+// looks different while it has the focus.
+void TestAccessibility::focusMarksShow() {
+    QFETCH(Opener, open);
+    const OpenWindow opened = open();
+    QWidget* window = opened.window;
+    QVERIFY(window != nullptr);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const qsizetype stops = tabStops(window).size();
+    QVERIFY(stops > 1);
+    // The first Tab tells the window that the keyboard moves the focus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first != nullptr);
+    QHash<QWidget*, QImage> focused;
+    QStringList unmarked;
+    QList<QWidget*> visited;
+    QWidget* current = first;
+    for (qsizetype press = 0; press <= stops; ++press) {
+        visited << current;
+        if (!focused.contains(current)) {
+            focused.insert(current, around(window, current));
+            saveScreenshot(window, QStringLiteral("focus %1 %2")
+                                       .arg(QString::fromLatin1(QTest::currentDataTag()),
+                                            current->objectName()));
+        }
+        QTest::keyClick(current, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY2(next != current,
+                 qPrintable(current->objectName() + QStringLiteral(" keeps the Tab")));
+        if (around(window, current) == focused.value(current))
+            unmarked << current->objectName();
+        current = next;
+        if (current == first)
+            break;
+    }
+    QVERIFY2(current == first, "Tab did not come round");
+    QVERIFY2(unmarked.isEmpty(),
+             qPrintable(unmarked.join(u' ') + QStringLiteral(" show no focus mark")));
+    // Once round, Tab goes the way a reader reads, turning back to the top only once.
+    const QList<const QObject*> order = readingOrder(window);
+    QStringList path;
+    int turns = 0;
+    for (qsizetype at = 0; at < visited.size(); ++at) {
+        const QWidget* next = visited.at((at + 1) % visited.size());
+        turns += order.indexOf(next) < order.indexOf(visited.at(at)) ? 1 : 0;
+        path << visited.at(at)->objectName();
+    }
+    QVERIFY2(turns <= 1, qPrintable(QStringLiteral("Tab goes ") + path.join(QStringLiteral(", "))));
 }
 
 // A reader hears the steps as a list, the current one selected and those done checked.

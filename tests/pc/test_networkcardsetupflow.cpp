@@ -28,24 +28,11 @@ constexpr int kYes = 2;
 constexpr int kNo = 1;
 
 NetworkAdapterFacts fixedAddress() {
-    NetworkAdapterFacts facts;
-    facts.description = kCard;
-    facts.linkState = NetworkLinkState::Connected;
-    facts.macAddress = QStringLiteral("52:54:00:12:34:56");
-    facts.configured = true;
-    facts.ipv4Addresses = {QStringLiteral("10.1.1.5")};
-    facts.gateways = {QStringLiteral("10.1.1.1")};
-    return facts;
+    return ScriptedNetworkBackend::fixedAddressFacts(kCard);
 }
 
 NetworkAdapterFacts routerLease(const QString& server = kRouter) {
-    NetworkAdapterFacts facts = fixedAddress();
-    facts.ipv4Addresses = {QStringLiteral("192.168.1.64")};
-    facts.dhcp = true;
-    facts.dhcpServer = server;
-    facts.gateways = {server};
-    facts.dnsServers = {server};
-    return facts;
+    return ScriptedNetworkBackend::routerLeaseFacts(kCard, server);
 }
 
 } // namespace

@@ -15,6 +15,28 @@ ScriptedNetworkBackend::Adapter ScriptedNetworkBackend::connectedAdapter(const Q
     return {{description, QStringLiteral("Wired connection")}, facts};
 }
 
+NetworkAdapterFacts ScriptedNetworkBackend::fixedAddressFacts(const QString& description) {
+    NetworkAdapterFacts facts;
+    facts.description = description;
+    facts.linkState = NetworkLinkState::Connected;
+    facts.macAddress = QStringLiteral("52:54:00:12:34:56");
+    facts.configured = true;
+    facts.ipv4Addresses = {QStringLiteral("10.1.1.5")};
+    facts.gateways = {QStringLiteral("10.1.1.1")};
+    return facts;
+}
+
+NetworkAdapterFacts ScriptedNetworkBackend::routerLeaseFacts(const QString& description,
+                                                             const QString& server) {
+    NetworkAdapterFacts facts = fixedAddressFacts(description);
+    facts.ipv4Addresses = {QStringLiteral("192.168.1.64")};
+    facts.dhcp = true;
+    facts.dhcpServer = server;
+    facts.gateways = {server};
+    facts.dnsServers = {server};
+    return facts;
+}
+
 QList<NetworkAdapterListing> ScriptedNetworkBackend::listWiredAdapters() {
     ++m_listCount;
     QList<NetworkAdapterListing> listings;

@@ -19,6 +19,10 @@ public:
 
     // A connected adapter with a DHCP address and `gateway`, named `description`.
     static Adapter connectedAdapter(const QString& description, const QString& gateway);
+    // A connected adapter with a fixed address in another network (10.1.1.5, gateway 10.1.1.1).
+    static NetworkAdapterFacts fixedAddressFacts(const QString& description);
+    // The same adapter once `server` has leased it 192.168.1.64 and is its gateway and DNS.
+    static NetworkAdapterFacts routerLeaseFacts(const QString& description, const QString& server);
 
     void addAdapter(Adapter adapter) { m_adapters.append(std::move(adapter)); }
     QList<Adapter>& adapters() { return m_adapters; }

@@ -10,24 +10,11 @@ const QString kRouter = QStringLiteral("192.168.1.254");
 constexpr int kYes = 2;
 
 NetworkAdapterFacts fixedAddress() {
-    NetworkAdapterFacts facts;
-    facts.description = kCard;
-    facts.linkState = NetworkLinkState::Connected;
-    facts.macAddress = QStringLiteral("52:54:00:12:34:56");
-    facts.configured = true;
-    facts.ipv4Addresses = {QStringLiteral("10.1.1.5")};
-    facts.gateways = {QStringLiteral("10.1.1.1")};
-    return facts;
+    return ScriptedNetworkBackend::fixedAddressFacts(kCard);
 }
 
 NetworkAdapterFacts routerLease() {
-    NetworkAdapterFacts facts = fixedAddress();
-    facts.ipv4Addresses = {QStringLiteral("192.168.1.64")};
-    facts.dhcp = true;
-    facts.dhcpServer = kRouter;
-    facts.gateways = {kRouter};
-    facts.dnsServers = {kRouter};
-    return facts;
+    return ScriptedNetworkBackend::routerLeaseFacts(kCard, kRouter);
 }
 
 } // namespace

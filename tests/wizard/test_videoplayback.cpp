@@ -8,7 +8,7 @@
 #include "wizard/picturebutton.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/videoplayback.h"
-#include "wizard/videoplaybacksurface.h"
+#include "wizard/videoplayer.h"
 #include "wizard/videowatchpage.h"
 #include "wizard/wizardpagenames.h"
 
@@ -48,6 +48,9 @@ private:
     void clickPlay(const QString& page, int n = 0);
     bool onPage(const QString& page) const { return m_fixture->wizard->currentPageName() == page; }
     VideoPlayback& playback() const { return *m_fixture->wizard->videoPlayback; }
+    // The player the first video loaded from its plug-in.
+    VideoPlayer& player() const { return *playback().player(); }
+    bool hasPicture() const { return playback().player() != nullptr && player().hasPicture(); }
     QPushButton* next() const { return m_fixture->wizard->btnNext; }
     QPushButton* previous() const { return m_fixture->wizard->btnPrevious; }
     QPushButton* cancel() const { return m_fixture->wizard->btnCancel; }
@@ -114,7 +117,7 @@ void TestVideoPlayback::videoPlayedToItsEndReturnsThenShowsItsNote() {
     QCOMPARE(previous()->text(), QStringLiteral("Pause"));
     QVERIFY(next()->isVisible() && previous()->isVisible() && cancel()->isVisible());
     QVERIFY(playback().VideoTimer->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(playback().displaySurface->hasPicture(), kPictureTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(hasPicture(), kPictureTimeout);
     if (item == 1)
         saveScreenshot(&wizard, QStringLiteral("wizard-video-playing"));
 
@@ -147,7 +150,8 @@ void TestVideoPlayback::loadingPanelIsPaintedBeforeTheLoad() {
         seen = true;
         QVERIFY(onPage(kVideo));
         QCOMPARE(wizard.videoWatchPage->panelVideo->text(), QStringLiteral("LOADING VIDEO"));
-        QVERIFY(!playback().displaySurface->isVisible());
+        QVERIFY(playback().player() != nullptr);
+        QVERIFY(!player().surface()->isVisible());
         QVERIFY(!next()->isVisible() && !previous()->isVisible() && !cancel()->isVisible());
         QCOMPARE(playback().MediaPlayerMemoryFile1.FileName(), QString());
         saveScreenshot(&wizard, QStringLiteral("wizard-video-loading"));
@@ -161,12 +165,12 @@ void TestVideoPlayback::loadingPanelIsPaintedBeforeTheLoad() {
 
 void TestVideoPlayback::stopReturnsAtOnceWithoutTheNote() {
     clickPlay(kHardware, 2);
-    QTRY_VERIFY_WITH_TIMEOUT(playback().displaySurface->hasPicture(), kPictureTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(hasPicture(), kPictureTimeout);
     QTest::mouseClick(next(), Qt::LeftButton);
     QVERIFY(onPage(kHardware));
     QVERIFY(!playback().VideoTimer->isActive());
-    QVERIFY(playback().MoviePlayer->playbackState() != QMediaPlayer::PlayingState);
-    QTRY_COMPARE(playback().MoviePlayer->playbackState(), QMediaPlayer::StoppedState);
+    QVERIFY(player().state() != VideoPlayer::State::Playing);
+    QTRY_COMPARE(player().state(), VideoPlayer::State::Stopped);
     QCOMPARE(next()->text(), QStringLiteral("Next"));
     // Longer than the rest of the clip: nothing comes after.
     QTest::qWait(1200);
@@ -177,11 +181,11 @@ void TestVideoPlayback::stopReturnsAtOnceWithoutTheNote() {
 
 void TestVideoPlayback::pauseThenPlayResumesFromThePausedPlace() {
     clickPlay(kHardware, 3);
-    QMediaPlayer& player = *playback().MoviePlayer;
+    VideoPlayer& player = this->player();
     QTRY_VERIFY_WITH_TIMEOUT(player.position() >= 400, kPictureTimeout);
     QTest::mouseClick(previous(), Qt::LeftButton);
     QCOMPARE(previous()->text(), QStringLiteral("Play"));
-    QTRY_COMPARE(player.playbackState(), QMediaPlayer::PausedState);
+    QTRY_COMPARE(player.state(), VideoPlayer::State::Paused);
     const qint64 paused = player.position();
     QTest::qWait(400);
     QCOMPARE(player.position(), paused);
@@ -189,7 +193,7 @@ void TestVideoPlayback::pauseThenPlayResumesFromThePausedPlace() {
 
     QTest::mouseClick(previous(), Qt::LeftButton);
     QCOMPARE(previous()->text(), QStringLiteral("Pause"));
-    QCOMPARE(player.playbackState(), QMediaPlayer::PlayingState);
+    QCOMPARE(player.state(), VideoPlayer::State::Playing);
     QTRY_VERIFY(player.position() > paused);
     QVERIFY(player.position() < paused + 1000);
     QTest::mouseClick(previous(), Qt::LeftButton);
@@ -290,18 +294,18 @@ void TestVideoPlayback::unplayableFileReturnsWithAnError() {
     // A good video plays after it.
     m_fixture->presenter.script.clear();
     clickPlay(kHardware, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(playback().displaySurface->hasPicture(), kPictureTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(hasPicture(), kPictureTimeout);
     QVERIFY(m_fixture->presenter.script.systemTexts().isEmpty());
 }
 
 void TestVideoPlayback::cancelAsksToQuitAndNoKeepsPlaying() {
     clickPlay(kHardware, 3);
-    QTRY_VERIFY_WITH_TIMEOUT(playback().displaySurface->hasPicture(), kPictureTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(hasPicture(), kPictureTimeout);
     m_fixture->presenter.script.queueAnswer(1);
     QTest::mouseClick(cancel(), Qt::LeftButton);
     QCOMPARE(m_fixture->presenter.script.shownNumbers(), QList<int>{24});
     QVERIFY(onPage(kVideo));
-    QCOMPARE(playback().MoviePlayer->playbackState(), QMediaPlayer::PlayingState);
+    QCOMPARE(player().state(), VideoPlayer::State::Playing);
     QVERIFY(m_fixture->programEnds.isEmpty());
     m_fixture->presenter.script.queueAnswer(2);
     QTest::mouseClick(cancel(), Qt::LeftButton);

@@ -552,6 +552,10 @@ void TestWizardPages::lineVerificationOpensTheAddress() {
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
     LineVerificationPage* line = wizard->lineVerificationPage;
+#ifdef ROUTEWISE_BUILT_WEB_VIEW
+    QVERIFY2(LineVerificationPage::hasWebView(),
+             "The web view's plug-in was built but did not load");
+#endif
     if (!LineVerificationPage::hasWebView()) {
         wizard->openPage(WP::LineVerification);
         QVERIFY(line->labNoBrowser->text().endsWith(page.toString()));

@@ -1,0 +1,62 @@
+#include "wizard/wizardplugins.h"
+
+#include "wizard/videoplayer.h"
+#include "wizard/webview.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QPluginLoader>
+#include <QStringList>
+
+namespace {
+
+QStringList pluginDirs() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QStringList dirs{QDir::cleanPath(programDir + QStringLiteral("/" ROUTEWISE_PLUGIN_DIR))};
+    dirs += QCoreApplication::libraryPaths();
+    dirs.removeDuplicates();
+    return dirs;
+}
+
+QObject* load(const QString& name) {
+    const QString file = QStringLiteral("lib%1.so").arg(name);
+    QStringList failures;
+    for (const QString& dir : pluginDirs()) {
+        const QString path = QDir(dir).filePath(file);
+        if (!QFileInfo(path).isFile())
+            continue;
+        // Never unloaded: the pages keep objects the plug-in made.
+        auto* loader = new QPluginLoader(path);
+        if (QObject* root = loader->instance())
+            return root;
+        failures.append(loader->errorString());
+        delete loader;
+    }
+    if (failures.isEmpty())
+        failures.append(QStringLiteral("not found in ") + pluginDirs().join(QStringLiteral(", ")));
+    qWarning("The wizard goes without plug-in %s: %s", qPrintable(file),
+             qPrintable(failures.join(QStringLiteral("; "))));
+    return nullptr;
+}
+
+} // namespace
+
+QObject* wizardPlugin(const QString& name) {
+    static QHash<QString, QObject*> loaded;
+    const auto known = loaded.constFind(name);
+    if (known != loaded.constEnd())
+        return *known;
+    QObject* root = load(name);
+    loaded.insert(name, root);
+    return root;
+}
+
+VideoPlayerFactory* videoPlayerPlugin() {
+    return qobject_cast<VideoPlayerFactory*>(wizardPlugin(QStringLiteral("rw_videoplayer")));
+}
+
+WebViewFactory* webViewPlugin() {
+    return qobject_cast<WebViewFactory*>(wizardPlugin(QStringLiteral("rw_webview")));
+}

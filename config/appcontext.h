@@ -45,6 +45,8 @@ struct AppContext {
     bool WizardMode = false;
     bool UtilityMode = false;
     bool AutoDiagnoseMode = false;
+    // [MAIN] FastRouterWaits, for the router session of the run.
+    bool FastRouterWaits = false;
 
     Pacer* pacer = nullptr;
     Progress* progress = nullptr;

@@ -13,6 +13,10 @@ QString ReadRouterAddress(const SetupIni& ini) {
     return ini.readString(kMain, QStringLiteral("RouterIP"), QStringLiteral("0.0.0.0"));
 }
 
+bool ReadFastRouterWaits(const SetupIni& ini) {
+    return ini.readFlag(kMain, QStringLiteral("FastRouterWaits"), QStringLiteral("False"));
+}
+
 void ReadMainTexts(AppContext& context) {
     const SetupIni& ini = context.setupIni;
     const auto main = [&ini](const char* key) { return ini.readString(kMain, QLatin1String(key)); };

@@ -10,6 +10,10 @@ class SetupIni;
 // [MAIN] RouterIP as the logons use it: "0.0.0.0" when setup.ini leaves it out.
 QString ReadRouterAddress(const SetupIni& ini);
 
+// [MAIN] FastRouterWaits: each router wait ends once the router has answered ("False" when
+// setup.ini leaves it out).
+bool ReadFastRouterWaits(const SetupIni& ini);
+
 // The operator's names, telephone numbers, home page and router address as messages and pages
 // show them, from the context's setup.ini into the context; a missing key gives an empty text.
 void ReadMainTexts(AppContext& context);

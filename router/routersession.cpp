@@ -15,6 +15,9 @@ constexpr int kWaitPassMs = 10;
 // One read takes at most this much; the socket buffers no more, so a flooding router is held
 // back by TCP instead of filling memory between passes.
 constexpr qint64 kMaxRead = 800000;
+// In the fast mode the wait after a connect lasts this much past the connection event, for a
+// router that accepts and closes at once.
+constexpr int kConnectSettlesMs = 100;
 
 // The local firewall or routing refused the connect: EHOSTUNREACH / ENETUNREACH (an ICMP
 // reject such as admin-prohibited, no route) and EACCES (a prohibit route). A plain reject
@@ -37,7 +40,8 @@ void bindForConnect(QTcpSocket& socket, const QString& host) {
 
 RouterSession::RouterSession(Pacer& pacer, QObject* parent)
     : QObject(parent)
-    , m_pacer(pacer) {}
+    , m_pacer(pacer)
+    , m_fastPacer(pacer, [this](int left) { return waitForAnswers(left); }) {}
 
 RouterSession::~RouterSession() {
     // Before the QObject base deletes the socket, whose last events would reach a half-gone
@@ -92,6 +96,7 @@ void RouterSession::openSocket(const QString& address) {
     // A socket that has not reported yet is not up; the old one's outcome does not carry over.
     m_connected = false;
     m_output.startStream();
+    m_answers.startStream();
     m_socket = new QTcpSocket(this);
     m_socket->setReadBufferSize(kMaxRead);
     connect(m_socket, &QTcpSocket::readyRead, this, &RouterSession::WSocket1DataAvailable);
@@ -117,10 +122,53 @@ void RouterSession::discardSocket() {
 }
 
 void RouterSession::waitPasses() {
+    Pacer& passes = pacer();
     for (int pass = 0; pass < kWaitPasses; ++pass) {
-        m_pacer.processMessages();
+        passes.processMessages();
         checkPendingConnect();
-        m_pacer.sleep(kWaitPassMs);
+        passes.sleep(kWaitPassMs);
+    }
+}
+
+// The fast mode's end of a sleep: nothing more is to come.
+bool RouterSession::waitForAnswers(int millisecondsLeft) {
+    if (answered())
+        return true;
+    if (millisecondsLeft <= 0)
+        return false;
+    waitForNews(millisecondsLeft);
+    return answered();
+}
+
+bool RouterSession::answered() const {
+    if (m_socket == nullptr)
+        return true;
+    switch (m_socket->state()) {
+    case QAbstractSocket::UnconnectedState:
+        return true;
+    case QAbstractSocket::ConnectedState:
+        return !m_connectPending && m_connectSettles.hasExpired() && m_answers.allAnswered() &&
+               (!m_pollMet || m_pollMet());
+    default:
+        return false;
+    }
+}
+
+// Blocks on the socket alone, up to `milliseconds`: its events come as they would in a pass,
+// and no window message is handled inside a sleep.
+void RouterSession::waitForNews(int milliseconds) {
+    switch (m_socket->state()) {
+    case QAbstractSocket::ConnectedState:
+        if (!m_connectSettles.hasExpired())
+            milliseconds = qMin<qint64>(milliseconds, m_connectSettles.remainingTime());
+        m_socket->waitForReadyRead(milliseconds);
+        return;
+    case QAbstractSocket::ClosingState:
+        m_socket->waitForDisconnected(milliseconds);
+        return;
+    default:
+        m_socket->waitForConnected(milliseconds);
+        return;
     }
 }
 
@@ -149,6 +197,7 @@ void RouterSession::sendDirect(const QByteArray& bytes) {
     m_socket->write(bytes);
     // Out now, as a direct send would; not at the next pass.
     m_socket->flush();
+    m_answers.sent(bytes);
 }
 
 void RouterSession::close() {
@@ -160,8 +209,10 @@ void RouterSession::close() {
 
 void RouterSession::WSocket1DataAvailable() {
     const QByteArray bytes = m_socket->read(kMaxRead);
-    if (!bytes.isEmpty())
-        m_output.appendChunk(bytes);
+    if (bytes.isEmpty())
+        return;
+    m_output.appendChunk(bytes);
+    m_answers.received(bytes);
 }
 
 void RouterSession::WSocket1Error() {
@@ -178,6 +229,7 @@ void RouterSession::WSocket1SessionClosed() {
 }
 
 void RouterSession::WSocket1SessionConnected() {
+    m_connectSettles.setRemainingTime(kConnectSettlesMs);
     reportConnectOutcome(true);
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/pacer.h"
+#include "router/routeranswers.h"
 #include "router/routeroutput.h"
 
 #include <functional>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
-class Pacer;
 class QTcpSocket;
 
 // One Telnet connection to the router's command line, its events handled on the
@@ -28,6 +30,17 @@ public:
 
     void setFirewallPrompt(FirewallPrompt prompt, RetryConnected onRetryConnected = {});
 
+    // The fast mode: every sleep of a wait on this session ends once the router has answered
+    // all it was sent (and a connection is settled or gone), each keeping its length as its
+    // bound. Off, every sleep lasts its full length.
+    void setFastWaits(bool fast) { m_fastWaits = fast; }
+    bool fastWaits() const { return m_fastWaits; }
+    // A check that asks the router again and again, so that a state that comes about during its
+    // passes still passes it: until `met` holds, its fast sleeps last their full length. Ended
+    // by endPoll (PollScope does both).
+    void pollUntil(std::function<bool()> met) { m_pollMet = std::move(met); }
+    void endPoll() { m_pollMet = {}; }
+
     // Closes any current connection and connects to `address` ("host" or "host:port", port 23
     // by default). True when the new connection is up after the two waits of 101 passes.
     bool ConnectRouter(const QString& address);
@@ -44,7 +57,8 @@ public:
 
     RouterOutputBuffer& RouterOutput() { return m_output; }
     const RouterOutputBuffer& RouterOutput() const { return m_output; }
-    Pacer& pacer() const { return m_pacer; }
+    // The pacer of every wait on this session, the fast one in the fast mode.
+    Pacer& pacer() { return m_fastWaits ? static_cast<Pacer&>(m_fastPacer) : m_pacer; }
 
 private:
     void WSocket1DataAvailable();
@@ -58,8 +72,17 @@ private:
     void openSocket(const QString& address);
     void discardSocket();
     void reportConnectOutcome(bool connected);
+    bool waitForAnswers(int millisecondsLeft);
+    bool answered() const;
+    void waitForNews(int milliseconds);
 
     Pacer& m_pacer;
+    EarlyEndingPacer m_fastPacer;
+    RouterAnswers m_answers;
+    // A router that closes a connection at once does so within this time of the connect.
+    QDeadlineTimer m_connectSettles;
+    bool m_fastWaits = false;
+    std::function<bool()> m_pollMet;
     QTcpSocket* m_socket = nullptr;
     RouterOutputBuffer m_output;
     FirewallPrompt m_firewallPrompt;
@@ -69,4 +92,19 @@ private:
     bool m_networkDown = false;
     // The current socket has not yet reported its connection outcome.
     bool m_connectPending = false;
+};
+
+// The poll of a check for as long as the scope lasts.
+class PollScope {
+public:
+    PollScope(RouterSession& session, std::function<bool()> met)
+        : m_session(session) {
+        m_session.pollUntil(std::move(met));
+    }
+    ~PollScope() { m_session.endPoll(); }
+    PollScope(const PollScope&) = delete;
+    PollScope& operator=(const PollScope&) = delete;
+
+private:
+    RouterSession& m_session;
 };

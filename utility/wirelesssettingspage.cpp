@@ -85,15 +85,16 @@ void WirelessSettingsPage::buildControls() {
     rows->addRow(QString(), keyNote);
     // Under the key: the field column has no room beside it.
     qrCode = new WifiQrCode(this);
-    rows->addRow(QString(), qrCode->makeButton(this));
+    QPushButton* showQrCode = qrCode->makeButton(this);
+    rows->addRow(QString(), showQrCode);
     column->addLayout(rows);
     btnSubmitWIFI = makePageButton(QStringLiteral("Submit"), "btnSubmitWIFI", this);
     addFootButton(column, btnSubmitWIFI);
 
-    const QList<std::pair<QWidget*, int>> help = {{rbEnableWIFI, 32},     {rbDisableWIFI, 33},
-                                                  {editSSID, 34},         {cbChannels, 35},
-                                                  {rbEnableSecutiry, 36}, {rbDisableSecutiry, 37},
-                                                  {editSecurityKey, 38},  {btnSubmitWIFI, 39}};
+    const QList<std::pair<QWidget*, int>> help = {
+        {rbEnableWIFI, 32},    {rbDisableWIFI, 33},    {editSSID, 34},
+        {cbChannels, 35},      {rbEnableSecutiry, 36}, {rbDisableSecutiry, 37},
+        {editSecurityKey, 38}, {btnSubmitWIFI, 39},    {showQrCode, 60}};
     for (const auto& [control, number] : help)
         m_panel.watchHelp(control, number);
     readInLayoutOrder(layout());

@@ -65,7 +65,9 @@ ManagementSecurityPage::ManagementSecurityPage(TfrmWizzard& wizard)
             &ManagementSecurityPage::btnUpdateAdminPasswordClick);
     // Below the key's group, on the Apply row: the group has no room beside the key.
     qrCode = new WifiQrCode(this);
-    qrCode->makeButton(this)->setGeometry(kGroupLeft, 318, 110, 25);
+    QPushButton* showQrCode = qrCode->makeButton(this);
+    showQrCode->setGeometry(kGroupLeft, 318, 110, 25);
+    m_wizard.watchHelp(showQrCode, 62);
     buildChecks();
     connectSteps();
 }

@@ -59,7 +59,7 @@ void TfrmWizzard::saveRouterConfiguration() {
     setEnabled(false);
     m_session.RouterOutput().clear();
     m_session.SendRouterLine(QStringLiteral("system config save"));
-    Pacer& pacer = *m_context.pacer;
+    Pacer& pacer = m_session.pacer();
     for (int pass = 0; pass < kSavePasses; ++pass) {
         pacer.sleep(kPassMilliseconds);
         if (progress != nullptr)

@@ -1,5 +1,7 @@
 #include "app/discstart/launcherpictures.h"
 
+#include "app/pictures/picturefile.h"
+
 #include <QFileInfo>
 #include <QImage>
 
@@ -8,8 +10,10 @@ void TLauncherPictureList::load(int slot, const QString& path) {
         return;
     if (m_slots.size() <= slot)
         m_slots.resize(slot + 1);
-    QImage image;
-    if (!QFileInfo(path).isFile() || !image.load(path))
+    if (!QFileInfo(path).isFile())
+        return;
+    QImage image = readPictureImage(path);
+    if (image.isNull())
         return;
     if (image.size() != QSize(kSize, kSize))
         image = image.scaled(kSize, kSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);

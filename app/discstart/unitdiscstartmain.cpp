@@ -6,6 +6,7 @@
 #include "app/discstart/menuitemlabel.h"
 #include "app/discstart/menupagebuilder.h"
 #include "app/discstart/menustart.h"
+#include "app/pictures/picturefile.h"
 #include "messages/escapekey.h"
 #include "platform/messagepresenter.h"
 #include "platform/shell.h"
@@ -124,7 +125,7 @@ void TfrmDiscstartMain::FormShow() {
         QStringLiteral("MAIN"), QStringLiteral("MenuBackGround"), QStringLiteral("False"));
     const QString path = m_globals.ImagesDir + name;
     if (QFileInfo(path).isFile())
-        imageBack->setPixmap(QPixmap(path));
+        imageBack->setPixmap(readPicture(path));
 }
 
 void TfrmDiscstartMain::FormActivate() {

@@ -17,11 +17,12 @@ struct GlobalOptions {
                                     QStringLiteral("file")};
     QCommandLineOption json{QStringLiteral("json")};
     QCommandLineOption showSecrets{QStringLiteral("show-secrets")};
+    QCommandLineOption fast{QStringLiteral("fast")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{QStringLiteral("version")};
 
     void addTo(QCommandLineParser& parser) const {
-        parser.addOptions({router, kit, passwordFile, json, showSecrets, help, version});
+        parser.addOptions({router, kit, passwordFile, json, showSecrets, fast, help, version});
     }
 };
 
@@ -44,6 +45,7 @@ void readGlobalOptions(const QCommandLineParser& parser, const GlobalOptions& op
     request.passwordFile = parser.value(options.passwordFile);
     request.json = parser.isSet(options.json);
     request.showSecrets = parser.isSet(options.showSecrets);
+    request.fast = parser.isSet(options.fast);
 }
 
 } // namespace

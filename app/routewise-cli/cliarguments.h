@@ -30,6 +30,7 @@ struct CliRequest {
     QString passwordFile;  // empty: ROUTEWISE_PASSWORD, else the factory default
     bool json = false;
     bool showSecrets = false;
+    bool fast = false; // --fast: every router wait ends once the router has answered
 
     QString account;       // isp set
     QString endpoint;      // voip show: "1" or "2"

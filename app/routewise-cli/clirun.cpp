@@ -81,6 +81,7 @@ int runCli(const CliRequest& request, CliEnvironment& environment) {
 
     StderrProgress progress(environment.err);
     RouterSession session(environment.pacer);
+    session.setFastWaits(request.fast || kit.fastRouterWaits());
     OutputPrinter printer(environment.out, request.json, request.showSecrets);
     CommandContext context{request,
                            kit,

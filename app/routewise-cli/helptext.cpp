@@ -3,7 +3,7 @@
 QString helpText() {
     return QStringLiteral(
         "Usage: routewise-cli [--router ADDRESS] [--kit DIR] [--password-file FILE] [--json]\n"
-        "                     [--show-secrets] COMMAND [ARGS]\n"
+        "                     [--show-secrets] [--fast] COMMAND [ARGS]\n"
         "\n"
         "The router operations of the utility panel, from a terminal. Every command logs on to\n"
         "the router's command line first (about 13 seconds) and logs out at the end.\n"
@@ -22,6 +22,9 @@ QString helpText() {
         "                        Passwords are never taken from the command line.\n"
         "  --json                Print one JSON object with the same fields instead of lines.\n"
         "  --show-secrets        Print passwords and keys; otherwise they show as \"********\".\n"
+        "  --fast                End every router wait as soon as the router has answered,\n"
+        "                        each wait keeping its usual length as its limit (also when\n"
+        "                        the kit's [MAIN] FastRouterWaits is \"True\").\n"
         "  -h, --help            Print this text.\n"
         "  --version             Print the suite's version.\n"
         "\n"

@@ -3,6 +3,7 @@
 #include "app/routewise-cli/cliarguments.h"
 #include "config/datafiletext.h"
 #include "config/factorypassword.h"
+#include "config/mainsettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,6 +53,10 @@ QString KitSettings::routerAddress() const {
 bool KitSettings::splitRealm() const {
     return m_ini.readFlag(QStringLiteral("ROUTER_CONFIGURATION_PAGE"),
                           QStringLiteral("activeateUsenameList"), QStringLiteral("False"));
+}
+
+bool KitSettings::fastRouterWaits() const {
+    return ReadFastRouterWaits(m_ini);
 }
 
 QString KitSettings::factoryPassword() const {

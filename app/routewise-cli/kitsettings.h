@@ -21,6 +21,8 @@ public:
     QString routerAddress() const;
     // [ROUTER_CONFIGURATION_PAGE] activeateUsenameList: the account name is split at its "@".
     bool splitRealm() const;
+    // [MAIN] FastRouterWaits, read as the Routewise start-up reads it.
+    bool fastRouterWaits() const;
     // The factory administrator password, read as the Routewise start-up reads it.
     QString factoryPassword() const;
 

@@ -7,3 +7,7 @@ void ScaledPacer::sleep(int milliseconds) {
         return;
     m_real.sleep(std::max(1, milliseconds / m_divisor));
 }
+
+void ScaledPacer::sleepUnlessEnded(int milliseconds, const EarlyEnd& ended) {
+    m_real.sleepUnlessEnded(milliseconds <= 0 ? 0 : std::max(1, milliseconds / m_divisor), ended);
+}

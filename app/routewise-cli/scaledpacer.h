@@ -13,6 +13,7 @@ public:
 
     void processMessages() override { m_real.processMessages(); }
     void sleep(int milliseconds) override;
+    void sleepUnlessEnded(int milliseconds, const EarlyEnd& ended) override;
 
 private:
     RealPacer m_real;

@@ -1,5 +1,6 @@
 #include "app/routewise/routewiserun.h"
 
+#include "app/pictures/picturefile.h"
 #include "app/routewise/automaticlogon.h"
 #include "app/routewise/commandline.h"
 #include "app/routewise/copyfoldertree.h"
@@ -163,20 +164,25 @@ void RoutewiseRun::readSetup() {
     ReadMainTexts(m_context);
     m_context.MessageFile = m_context.InstallDir + QStringLiteral("/temop.xml");
     m_context.FactoryAdminPassword = ReadFactoryAdminPassword(ini);
+    m_context.FastRouterWaits = ReadFastRouterWaits(ini);
 }
 
 void RoutewiseRun::loadApplicationIcon() {
+    setApplicationTitle({});
     const QString icon =
         m_context.ImagesDir +
         m_context.setupIni.readString(kMain, QStringLiteral("Icon"), QStringLiteral("False"));
-    if (QFileInfo(icon).isFile())
-        QApplication::setWindowIcon(QIcon(icon));
-    setApplicationTitle({});
+    if (!QFileInfo(icon).isFile())
+        return;
+    // An icon file of another format (.ico) keeps all the sizes it holds.
+    const QPixmap picture = readBuiltInPicture(icon);
+    QApplication::setWindowIcon(picture.isNull() ? QIcon(icon) : QIcon(picture));
 }
 
 // In the start-up's order; windows that later parts of the program bring are made there.
 void RoutewiseRun::createWindows() {
     m_session = std::make_unique<RouterSession>(*m_context.pacer);
+    m_session->setFastWaits(m_context.FastRouterWaits);
     // The utility's pages come once its logon dialog is up (prepareUtility); the wizard never
     // shows them.
     const bool pagesLater = m_context.UtilityMode || m_context.WizardMode;

@@ -1,5 +1,6 @@
 #include "app/routewise/startuppictures.h"
 
+#include "app/pictures/picturefile.h"
 #include "config/appcontext.h"
 
 #include <QFileInfo>
@@ -23,7 +24,7 @@ QPixmap loadOptionalPicture(const AppContext& context, const QString& section, c
     const QString path = picturePath(context, section, key);
     if (!QFileInfo(path).isFile())
         return {};
-    return QPixmap(path);
+    return readPicture(path);
 }
 
 QList<QPixmap> loadTestStatusPictures(const AppContext& context) {
@@ -43,8 +44,8 @@ bool loadMenuPictures(const AppContext& context, QList<QPixmap>& pictures, QStri
     const QString section = QStringLiteral("UTILITY");
     for (int slot = 0; slot < static_cast<int>(std::size(kMenuKeys)); ++slot) {
         const QString path = picturePath(context, section, menuPictureKey(slot));
-        QPixmap picture;
-        const bool present = QFileInfo(path).isFile() && picture.load(path);
+        const QPixmap picture = QFileInfo(path).isFile() ? readPicture(path) : QPixmap();
+        const bool present = !picture.isNull();
         if (!present && slot < kRequiredMenuPictures) {
             missingFile = path;
             return false;

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kStatusAttempts = 5;
+const QString kTrue = QStringLiteral("true");
 
 // Waits, processing messages, until the buffer holds `count` lines or `boundMs` have been
 // asked of the pacer.
@@ -26,10 +27,11 @@ bool statusAttempt(RouterSession& session) {
     RouterOutputBuffer& output = session.RouterOutput();
     session.pacer().processMessages();
     output.clear();
+    const PollScope poll(session, [&output] { return output.indexOfLineContaining(kTrue) >= 0; });
     session.SendRouterLine(QStringLiteral("port a1 status"));
     session.pacer().sleep(500);
     waitForLines(session, 1, kAdslStatusReplyBoundMs);
-    if (output.indexOfLineContaining(QStringLiteral("true")) < 0)
+    if (output.indexOfLineContaining(kTrue) < 0)
         return false;
     output.clear();
     return true;

@@ -27,6 +27,12 @@ AccountConfirmation pollAccountListing(RouterSession& session, Progress& progres
     AccountConfirmation confirmed;
     Pacer& pacer = session.pacer();
     LineScanCursor cursor;
+    // Without touching what the passes find: would this listing confirm the account?
+    const PollScope poll(session, [&] {
+        AccountConfirmation probe = confirmed;
+        confirmAccountListing(session.RouterOutput().lines(), accountName, password, probe);
+        return probe.both();
+    });
     for (int pass = 1; pass <= kSavePasses && !confirmed.both(); ++pass) {
         session.RouterOutput().clear();
         session.sendDirect(commandLine(QStringLiteral("pppoe show transport wanlink")));

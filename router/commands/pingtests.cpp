@@ -39,6 +39,9 @@ void PingFromRouter(RouterSession& session, const QString& address, TTestResults
     const QString command = QStringLiteral("ip ping ") + address;
     session.SendRouterLine(command);
     qsizetype scanned = 0;
+    const PollScope poll(session, [&session] {
+        return session.RouterOutput().indexOfLineContaining(kReceivedMarker) >= 0;
+    });
     for (int cycle = 1; cycle <= kRouterPingCycles; ++cycle) {
         pacer.processMessages();
         pacer.sleep(300);

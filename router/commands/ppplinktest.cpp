@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kCycles = 11;
+const QString kOpenForIp = QStringLiteral("open for IP");
 
 } // namespace
 
@@ -20,12 +21,15 @@ void TestPppLink(RouterSession& session, TTestResults& result) {
     session.SendRouterLine(command);
     // Every cycle runs, so a link that comes up during the check still passes it.
     LineScanCursor cursor;
+    LineScanCursor openSeen;
+    const PollScope poll(session, [&session, &openSeen] {
+        return openSeen.indexOfLineContaining(session.RouterOutput(), kOpenForIp) >= 0;
+    });
     for (int cycle = 1; cycle <= kCycles; ++cycle) {
         pacer.processMessages();
         session.SendRouterLine(command);
         pacer.sleep(1000);
-        if (cursor.indexOfLineContaining(session.RouterOutput(), QStringLiteral("open for IP")) >=
-            0)
+        if (cursor.indexOfLineContaining(session.RouterOutput(), kOpenForIp) >= 0)
             result.pppOpen = true;
     }
     session.RouterOutput().clear();

@@ -518,9 +518,10 @@ void TestAccessibility::focusMarksShow() {
         visited << current;
         if (!focused.contains(current)) {
             focused.insert(current, around(window, current));
-            saveScreenshot(window, QStringLiteral("focus %1 %2")
-                                       .arg(QString::fromLatin1(QTest::currentDataTag()),
-                                            current->objectName()));
+            const QString name =
+                QStringLiteral("focus_%1_%2")
+                    .arg(QString::fromLatin1(QTest::currentDataTag()), current->objectName());
+            saveScreenshot(window, QString(name).replace(u' ', u'_'));
         }
         QTest::keyClick(current, Qt::Key_Tab);
         QWidget* next = QApplication::focusWidget();

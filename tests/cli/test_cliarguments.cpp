@@ -123,15 +123,16 @@ void TestCliArguments::refused() {
 }
 
 void TestCliArguments::globalOptions() {
-    const CliParse parse =
-        parseCliArguments({"--router", "10.1.2.3:2323", "--kit=/opt/kit", "--password-file",
-                           "/run/pw", "--json", "--show-secrets", "isp", "set", "a@b.net"});
+    const CliParse parse = parseCliArguments({"--router", "10.1.2.3:2323", "--kit=/opt/kit",
+                                              "--password-file", "/run/pw", "--json",
+                                              "--show-secrets", "--fast", "isp", "set", "a@b.net"});
     QVERIFY2(parse.ok(), qPrintable(parse.error));
     QCOMPARE(parse.request.routerAddress, QStringLiteral("10.1.2.3:2323"));
     QCOMPARE(parse.request.kitDir, QStringLiteral("/opt/kit"));
     QCOMPARE(parse.request.passwordFile, QStringLiteral("/run/pw"));
     QVERIFY(parse.request.json);
     QVERIFY(parse.request.showSecrets);
+    QVERIFY(parse.request.fast);
     QCOMPARE(parse.request.account, QStringLiteral("a@b.net"));
 
     const CliParse plain = parseCliArguments({"logon"});
@@ -140,6 +141,7 @@ void TestCliArguments::globalOptions() {
     QVERIFY(plain.request.passwordFile.isEmpty());
     QVERIFY(!plain.request.json);
     QVERIFY(!plain.request.showSecrets);
+    QVERIFY(!plain.request.fast);
 }
 
 void TestCliArguments::routerAddressForms_data() {

@@ -12,6 +12,8 @@ private slots:
     void init();
     void routerAddressDefaultsToZeros();
     void mainTextsGoToTheirFields();
+    void fastRouterWaitsOnlyWhenTrue_data();
+    void fastRouterWaitsOnlyWhenTrue();
 
 private:
     void writeIni(const QByteArray& text);
@@ -53,6 +55,23 @@ void TestMainSettings::mainTextsGoToTheirFields() {
     QCOMPARE(context.HomePage, QStringLiteral("https://quokka.example/"));
     // Unlike the logons' address, the text messages show stays empty when unset.
     QCOMPARE(context.RouterIP, QString());
+}
+
+void TestMainSettings::fastRouterWaitsOnlyWhenTrue_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("fast");
+    QTest::newRow("left out") << QByteArray("[MAIN]\nRouterIP=10.0.0.138\n") << false;
+    QTest::newRow("False") << QByteArray("[MAIN]\nFastRouterWaits=False\n") << false;
+    QTest::newRow("True") << QByteArray("[MAIN]\nFastRouterWaits=True\n") << true;
+    QTest::newRow("other section") << QByteArray("[INFO]\nFastRouterWaits=True\n") << false;
+    QTest::newRow("yes is no switch") << QByteArray("[MAIN]\nFastRouterWaits=yes\n") << false;
+}
+
+void TestMainSettings::fastRouterWaitsOnlyWhenTrue() {
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, fast);
+    writeIni(ini);
+    QCOMPARE(ReadFastRouterWaits(SetupIni(m_path)), fast);
 }
 
 QTEST_MAIN(TestMainSettings)

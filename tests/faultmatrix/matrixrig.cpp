@@ -5,8 +5,11 @@
 
 #include <QJsonValue>
 
-MatrixRig::MatrixRig() {
-    catchUpBeforeEveryPass(pacer, sim);
+MatrixRig::MatrixRig(Pacing pacing)
+    : pacer(pacing == Pacing::Fast ? 1 : 1000) {
+    session.setFastWaits(pacing != Pacing::CaughtUp);
+    if (pacing == Pacing::CaughtUp)
+        catchUpBeforeEveryPass(pacer, sim);
 }
 
 bool MatrixRig::start(const SimFaults& faults) {

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -58,6 +60,8 @@ private slots:
     void installedDemoKitIsComplete();
     void desktopEntriesStartInstalledProgramsWithInstalledIcons();
     void metainfoValidates();
+    void wizardPluginsAreInstalledWhereTheProgramsLook_data();
+    void wizardPluginsAreInstalledWhereTheProgramsLook();
 
 private:
     QString installed(const QString& path) const { return m_root.path() + m_prefix + path; }
@@ -173,6 +177,24 @@ void TestInstalledDeb::metainfoValidates() {
         {QStringLiteral("validate"), QStringLiteral("--no-net"),
          installed(QStringLiteral("/share/metainfo/org.routewise.Routewise.metainfo.xml"))});
     QVERIFY2(validate.exitCode == 0, qPrintable(validate.out));
+}
+
+void TestInstalledDeb::wizardPluginsAreInstalledWhereTheProgramsLook_data() {
+    QTest::addColumn<QString>("name");
+    const QStringList plugins =
+        QStringLiteral(ROUTEWISE_INSTALLED_PLUGINS).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& plugin : plugins)
+        QTest::newRow(qPrintable(plugin)) << plugin;
+}
+
+// Read, not loaded: the plug-in's own record says it is one of the wizard's.
+void TestInstalledDeb::wizardPluginsAreInstalledWhereTheProgramsLook() {
+    QFETCH(QString, name);
+    const QString path =
+        installed(QStringLiteral("/" ROUTEWISE_PLUGIN_INSTALL_DIR "/lib%1.so").arg(name));
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    const QString iid = QPluginLoader(path).metaData().value(QStringLiteral("IID")).toString();
+    QVERIFY2(iid.startsWith(QStringLiteral("org.routewise.Wizard.")), qPrintable(iid));
 }
 
 QTEST_GUILESS_MAIN(TestInstalledDeb)

@@ -12,12 +12,18 @@
 
 #include <memory>
 
+// A benchmark's aid: ROUTEWISE_BENCH_WAITS "default" or "fast" makes a run spend its real waits,
+// the router's in the fast mode with "fast". Unset, the waits are scaled down a hundredfold.
+inline QString benchWaits() {
+    return qEnvironmentVariable("ROUTEWISE_BENCH_WAITS");
+}
+
 // One Routewise run on a copy of the demo kit, with the test forms of every seam. The kit's
 // settings key "Routewise" exists, with InstallLocation pointing at the kit.
 struct RunFixture {
     KitFixture kit;
     QTemporaryDir temp;
-    RecordingPacer pacer{100};
+    RecordingPacer pacer{benchWaits().isEmpty() ? 100 : 1};
     ScriptedPresenter presenter;
     RecordingProgress progress;
     MemorySecretStore secrets;
@@ -30,6 +36,9 @@ struct RunFixture {
         // The demo kit's PC check stops the start-up at a modal report; its tests turn it on.
         kit.setIniIn(QStringLiteral("Minimum_PC_Requirements"), QStringLiteral("Enabled"),
                      QStringLiteral("False"));
+        if (benchWaits() == QLatin1String("fast"))
+            kit.setIniIn(QStringLiteral("MAIN"), QStringLiteral("FastRouterWaits"),
+                         QStringLiteral("True"));
     }
 
     RoutewiseEnvironment environment(const QString& currentDir = {}) {

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 
 void RecordingPacer::processMessages() {
@@ -12,14 +13,38 @@ void RecordingPacer::processMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void RecordingPacer::sleep(int milliseconds) {
+bool RecordingPacer::record(int milliseconds) {
     const bool repeat = !m_sleeps.isEmpty() && m_sleeps.last() == milliseconds;
     m_repeatRun = repeat ? m_repeatRun + 1 : 1;
     m_sleeps.append(milliseconds);
-    if (m_spendRepeats > 0 && m_repeatRun > m_spendRepeats)
+    return m_spendRepeats <= 0 || m_repeatRun <= m_spendRepeats;
+}
+
+int RecordingPacer::scaled(int milliseconds) const {
+    return qMax(1, milliseconds / qMax(1, m_scaleDivisor));
+}
+
+void RecordingPacer::sleep(int milliseconds) {
+    if (record(milliseconds))
+        QThread::msleep(static_cast<unsigned long>(scaled(milliseconds)));
+}
+
+void RecordingPacer::sleepUnlessEnded(int milliseconds, const EarlyEnd& ended) {
+    if (!record(milliseconds)) {
+        ended(0);
         return;
-    const int scaled = qMax(1, milliseconds / qMax(1, m_scaleDivisor));
-    QThread::msleep(static_cast<unsigned long>(scaled));
+    }
+    const QDeadlineTimer deadline(scaled(milliseconds));
+    for (;;) {
+        const int left = static_cast<int>(deadline.remainingTime());
+        if (ended(left)) {
+            if (left > 0)
+                m_earlyEnds.append(milliseconds);
+            return;
+        }
+        if (left <= 0)
+            return;
+    }
 }
 
 qint64 RecordingPacer::totalRequested() const {
@@ -29,6 +54,7 @@ qint64 RecordingPacer::totalRequested() const {
 void RecordingPacer::clear() {
     m_sleeps.clear();
     m_processCount = 0;
+    m_earlyEnds.clear();
     m_repeatRun = 0;
     m_spendRepeats = 0;
 }

@@ -15,6 +15,8 @@ public:
 
     void processMessages() override;
     void sleep(int milliseconds) override;
+    // Recorded as a sleep of `milliseconds`; spent scaled down, ending when `ended` says so.
+    void sleepUnlessEnded(int milliseconds, const EarlyEnd& ended) override;
 
     // Runs before every processMessages(), e.g. to let the simulator answer all it was sent
     // first: on a busy machine its thread may lag behind the scaled sleeps, and a pass that
@@ -28,6 +30,8 @@ public:
     // The milliseconds asked for, one entry per sleep, in order.
     const QList<int>& sleeps() const { return m_sleeps; }
     int processCount() const { return m_processCount; }
+    // The milliseconds asked for by each sleep that ended before its (scaled) length was spent.
+    const QList<int>& earlyEnds() const { return m_earlyEnds; }
     qint64 totalRequested() const;
     // How many sleeps of exactly `milliseconds` were asked for.
     int countOf(int milliseconds) const { return static_cast<int>(m_sleeps.count(milliseconds)); }
@@ -35,9 +39,14 @@ public:
     void clear();
 
 private:
+    // Records the sleep; false when it is not to be spent.
+    bool record(int milliseconds);
+    int scaled(int milliseconds) const;
+
     int m_scaleDivisor;
     QList<int> m_sleeps;
     int m_processCount = 0;
+    QList<int> m_earlyEnds;
     int m_spendRepeats = 0;
     int m_repeatRun = 0;
     std::function<void()> m_beforeProcessing;

@@ -43,6 +43,21 @@ struct LoadedCopy {
     bool loaded = false;
     bool opened = false;
 };
+
+// A player on its surface, stopped and let go of its device before it goes, as the wizard's
+// player does: a player destroyed while it plays may tear down its pipeline half-destroyed.
+struct Playback {
+    explicit Playback(QWidget* panel = nullptr)
+        : surface(panel) {
+        player.setVideoOutput(surface.videoSink());
+    }
+    ~Playback() {
+        player.stop();
+        player.setSourceDevice(nullptr);
+    }
+    VideoPlaybackSurface surface;
+    QMediaPlayer player;
+};
 } // namespace
 
 void TestVideoSurface::initTestCase() {
@@ -61,11 +76,11 @@ void TestVideoSurface::playsTheCopyEvenWhenTheDiscFileIsGone() {
     QWidget panel;
     panel.resize(539, 362);
     panel.setStyleSheet(QStringLiteral("background: black"));
-    VideoPlaybackSurface surface(&panel);
+    Playback playback(&panel);
+    VideoPlaybackSurface& surface = playback.surface;
+    QMediaPlayer& player = playback.player;
     surface.setGeometry(109, 61, 320, 240);
     panel.show();
-    QMediaPlayer player;
-    player.setVideoOutput(surface.videoSink());
     player.setSourceDevice(&copy.device, QUrl::fromLocalFile(path));
     player.play();
     QTRY_VERIFY_WITH_TIMEOUT(surface.hasPicture(), 5000);
@@ -80,9 +95,8 @@ void TestVideoSurface::playsTheCopyEvenWhenTheDiscFileIsGone() {
 
 void TestVideoSurface::pauseKeepsThePlace() {
     LoadedCopy copy(m_clip);
-    QMediaPlayer player;
-    VideoPlaybackSurface surface;
-    player.setVideoOutput(surface.videoSink());
+    Playback playback;
+    QMediaPlayer& player = playback.player;
     player.setSourceDevice(&copy.device, QUrl::fromLocalFile(m_clip));
     player.play();
     QTRY_VERIFY_WITH_TIMEOUT(player.position() >= 400, 5000);
@@ -100,7 +114,8 @@ void TestVideoSurface::noiseIsInvalidMedia() {
     const QString path = m_dir.filePath(QStringLiteral("noise.ogv"));
     QVERIFY(makeCorruptClip(path));
     LoadedCopy copy(path);
-    QMediaPlayer player;
+    Playback playback;
+    QMediaPlayer& player = playback.player;
     QSignalSpy errors(&player, &QMediaPlayer::errorOccurred);
     player.setSourceDevice(&copy.device, QUrl::fromLocalFile(path));
     player.play();
@@ -128,9 +143,9 @@ void TestVideoSurface::demoKitVideosPlay() {
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
     LoadedCopy copy(path);
     QVERIFY(copy.loaded && copy.opened);
-    QMediaPlayer player;
-    VideoPlaybackSurface surface;
-    player.setVideoOutput(surface.videoSink());
+    Playback playback;
+    VideoPlaybackSurface& surface = playback.surface;
+    QMediaPlayer& player = playback.player;
     player.setSourceDevice(&copy.device, QUrl::fromLocalFile(path));
     player.play();
     QTRY_VERIFY_WITH_TIMEOUT(surface.hasPicture(), 5000);

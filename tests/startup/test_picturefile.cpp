@@ -1,0 +1,76 @@
+#include "app/pictures/picturefile.h"
+#include "tests/support/testpaths.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The kit's pictures as the programs read them at start: every file QImage reads, by what it
+// holds, whatever its extension says; a picture of a format Qt reads itself without the image
+// plug-ins.
+class TestPictureFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    // First: the plug-ins load with the first picture that asks them, for the whole process.
+    void pngIsReadWithoutTheImagePlugins();
+    void readsWhatTheFileHolds_data();
+    void readsWhatTheFileHolds();
+
+private:
+    QString write(const QString& name, const char* format) const;
+
+    QTemporaryDir m_dir;
+    QImage m_picture{7, 5, QImage::Format_RGB32};
+};
+
+void TestPictureFile::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    m_picture.fill(Qt::red);
+}
+
+QString TestPictureFile::write(const QString& name, const char* format) const {
+    const QString path = m_dir.filePath(name);
+    if (!m_picture.save(path, format))
+        return {};
+    return path;
+}
+
+void TestPictureFile::readsWhatTheFileHolds_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("png") << "a.png" << QByteArray("png");
+    QTest::newRow("bmp, upper-case extension") << "b.BMP" << QByteArray("bmp");
+    QTest::newRow("jpeg") << "c.jpg" << QByteArray("jpeg");
+    QTest::newRow("jpeg named png") << "d.png" << QByteArray("jpeg");
+    QTest::newRow("png named bmp") << "e.bmp" << QByteArray("png");
+    QTest::newRow("png without extension") << "f" << QByteArray("png");
+}
+
+void TestPictureFile::readsWhatTheFileHolds() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    const QString path = write(name, format.constData());
+    QVERIFY(!path.isEmpty());
+    const QImage expected(path, format.constData());
+    QVERIFY(!expected.isNull());
+    QCOMPARE(readPictureImage(path), expected);
+    QCOMPARE(readPicture(path).toImage(), QPixmap::fromImage(expected).toImage());
+    const bool builtIn =
+        format != "jpeg" && name.endsWith(QString::fromLatin1(format), Qt::CaseInsensitive);
+    QCOMPARE(!readBuiltInPicture(path).isNull(), builtIn);
+}
+
+void TestPictureFile::pngIsReadWithoutTheImagePlugins() {
+    const QString demo = sourcePath(QStringLiteral("kit/demo/images/app_icon.png"));
+    QVERIFY(!readPicture(demo).isNull());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY2(!mapped.contains("/imageformats/"), "an image plug-in was mapped");
+}
+
+QTEST_MAIN(TestPictureFile)
+#include "test_picturefile.moc"

@@ -1,7 +1,5 @@
 #include "router/linescancursor.h"
 
-#include <QStringMatcher>
-
 qsizetype LineScanCursor::from(const RouterOutputBuffer& output) {
     if (output.clears() != m_clears || output.size() < m_next) {
         m_clears = output.clears();
@@ -13,12 +11,13 @@ qsizetype LineScanCursor::from(const RouterOutputBuffer& output) {
 
 qsizetype LineScanCursor::indexOfLineContaining(const RouterOutputBuffer& output,
                                                 const QString& marker) {
-    // One matcher for the whole pass: a flooded buffer is searched once.
-    const QStringMatcher matcher(marker, Qt::CaseSensitive);
-    const bool found = scan(output, [&matcher](const QString& line) {
-        return matcher.indexIn(line) >= 0 ? LineTake::Stop : LineTake::Next;
-    });
-    return found ? m_next : -1;
+    const qsizetype found = output.indexOfLineContaining(marker, from(output));
+    if (found >= 0) {
+        m_next = found;
+        return found;
+    }
+    m_next = output.size() == 0 ? 0 : output.size() - 1;
+    return -1;
 }
 
 QString LineScanCursor::firstLineContaining(const RouterOutputBuffer& output,

@@ -19,9 +19,16 @@ public:
     static constexpr qsizetype kMaxLines = 10000;
     static constexpr qsizetype kMaxChars = 1024 * 1024;
 
+    // Other bounds are for measuring the scans on buffers past the real ones.
+    explicit RouterOutputBuffer(qsizetype maxLines = kMaxLines, qsizetype maxChars = kMaxChars)
+        : m_maxLines(maxLines)
+        , m_maxChars(maxChars) {}
+
     void appendChunk(const QByteArray& chunk);
     void clear() {
         m_lines.clear();
+        m_bytes.clear();
+        m_starts.clear();
         m_chars = 0;
         ++m_clears;
         m_dropped = false;
@@ -38,15 +45,23 @@ public:
     qsizetype size() const { return m_lines.size(); }
     // Counts the clears, so that a scan that keeps its place knows its lines are gone.
     quint64 clears() const { return m_clears; }
-    // Index of the first line that holds `marker` (case-sensitive), or -1.
-    qsizetype indexOfLineContaining(const QString& marker) const;
+    // Index of the first line from `from` on that holds `marker` (case-sensitive), or -1.
+    qsizetype indexOfLineContaining(const QString& marker, qsizetype from = 0) const;
     // The first line that holds `marker`, or an empty string.
     QString firstLineContaining(const QString& marker) const;
 
 private:
     void keep(const QStringList& lines);
+    qsizetype searchLines(const QString& marker, qsizetype from) const;
 
+    qsizetype m_maxLines;
+    qsizetype m_maxChars;
     QStringList m_lines;
+    // The lines again, one byte a character, for the scans of ASCII markers: ASCII as it is,
+    // every other character as 0x80, and 0x80 after each line, so that a match of ASCII bytes
+    // is a match of the same characters within one line. m_starts: where each line begins.
+    QByteArray m_bytes;
+    QList<qsizetype> m_starts;
     qsizetype m_chars = 0;
     bool m_dropped = false;
     TelnetFilter m_telnet;

@@ -1,5 +1,6 @@
 // How the session's line buffer copes with a flooding router: 800000-byte reads appended,
 // and the per-pass scan of a long buffer for a marker that is not there (the worst case).
+// The scans run on buffers of range(0) lines, past the real bound of 10000 lines where asked.
 
 #include "router/linescancursor.h"
 #include "router/routeroutput.h"
@@ -24,9 +25,9 @@ QByteArray listingChunk(qsizetype size) {
     return chunk;
 }
 
-// Exactly `lineCount` lines, arriving in reads of about 800000 bytes.
+// Exactly `lineCount` lines, arriving in reads of about 800000 bytes; no bound drops any.
 RouterOutputBuffer bufferOfLines(qsizetype lineCount) {
-    RouterOutputBuffer buffer;
+    RouterOutputBuffer buffer(lineCount, lineCount * 100);
     QByteArray read;
     for (qsizetype row = 0; row < lineCount; ++row) {
         read += listingLine(row);
@@ -99,9 +100,8 @@ BENCHMARK(BM_ScanPass)
     ->Complexity(benchmark::oN);
 
 // The first pass of a scan that keeps its place: every line once.
-void BM_CursorFirstPass(benchmark::State& state) {
+void firstPasses(benchmark::State& state, const QString& marker) {
     const RouterOutputBuffer buffer = bufferOfLines(state.range(0));
-    const QString marker = QStringLiteral("Dialout username:");
     for (auto _ : state) {
         LineScanCursor cursor;
         benchmark::DoNotOptimize(cursor.indexOfLineContaining(buffer, marker));
@@ -109,12 +109,29 @@ void BM_CursorFirstPass(benchmark::State& state) {
     state.SetComplexityN(buffer.size());
     state.counters["lines"] = static_cast<double>(buffer.size());
 }
+
+void BM_CursorFirstPass(benchmark::State& state) {
+    firstPasses(state, QStringLiteral("Dialout username:"));
+}
 BENCHMARK(BM_CursorFirstPass)
     ->RangeMultiplier(2)
     ->Range(12500, 200000)
+    ->Arg(RouterOutputBuffer::kMaxLines)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+
+// A marker whose first and last bytes meet in every line: each line is compared in full.
+void BM_CursorFirstPassNearMatch(benchmark::State& state) {
+    firstPasses(state, QStringLiteral("0.0.0.0/8 via 192.168.1.254 dev ipwan0"));
+}
+BENCHMARK(BM_CursorFirstPassNearMatch)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A marker beyond ASCII is looked for line by line.
+void BM_CursorFirstPassNotAscii(benchmark::State& state) {
+    firstPasses(state, QStringLiteral("Dialout username: \u00e9"));
+}
+BENCHMARK(BM_CursorFirstPassNotAscii)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // A pass after one new line: what every later pass of an operation costs, whatever the size.
 void BM_CursorPassAfterOneLine(benchmark::State& state) {

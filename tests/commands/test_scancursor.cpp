@@ -32,9 +32,23 @@ const QList<QByteArray> kVocabulary = {"Dialout username: bob@isp.example",
                                        "MAC address: 00:0A:0B",
                                        "route 7 10.0.0.0/8 via 192.168.1.254",
                                        "",
-                                       "\xff\xfb\x01"};
+                                       "\xff\xfb\x01",
+                                       "Name: Zo\xc3\xab \xd0\xba\xd0\xbb\xd1\x8e\xd1\x87",
+                                       "Caf\xe9 Ipaddr"};
 
-const QStringList kMarkers = {"admin>", "Password:", "MAC address:", "open for IP", "Ipaddr"};
+// Beyond the scans' own markers: one byte, a mark that text beyond ASCII must not stand in
+// for, characters beyond ASCII, and none at all.
+const QStringList kMarkers = {"admin>", "Password:", "MAC address:", "open for IP",  "Ipaddr",
+                              "a",      "?",         "Zo\u00eb",     "\u043a\u043b", ""};
+
+// The plain reading: the first line that holds the marker.
+qsizetype firstLineHolding(const QStringList& lines, const QString& marker) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).contains(marker))
+            return i;
+    }
+    return -1;
+}
 
 QByteArray randomStream(QRandomGenerator& random) {
     QByteArray stream;
@@ -115,9 +129,11 @@ void TestScanCursor::matchesTheFullScan() {
             output.clear();
         output.appendChunk(chunk);
         const QStringList& lines = output.lines();
-        for (qsizetype m = 0; m < kMarkers.size(); ++m)
-            QCOMPARE(markerCursors[m].indexOfLineContaining(output, kMarkers.at(m)),
-                     output.indexOfLineContaining(kMarkers.at(m)));
+        for (qsizetype m = 0; m < kMarkers.size(); ++m) {
+            const qsizetype expected = firstLineHolding(lines, kMarkers.at(m));
+            QCOMPARE(output.indexOfLineContaining(kMarkers.at(m)), expected);
+            QCOMPARE(markerCursors[m].indexOfLineContaining(output, kMarkers.at(m)), expected);
+        }
         QCOMPARE(scanLanListing(lan.cursor, output, lan.incremental),
                  scanLanListing(lines, lan.full));
         QCOMPARE(fields(lan.incremental), fields(lan.full));

@@ -61,6 +61,10 @@ void runCell(Cell& cell) {
     if (operation.logsOnFirst)
         rig.logOn();
     rig.pacer.clear();
+    // The router has answered all it was sent before every pass (the rig's catch-up), so how
+    // long a pass sleeps cannot change what it reads: long runs of one wait (a silent or closed
+    // router's thousands of steps) are recorded, not spent.
+    rig.pacer.spendRepeatsUpTo(20);
     cell.reading = operation.run(rig, faults);
     cell.requestedMs = rig.pacer.totalRequested();
     cell.sleeps = static_cast<int>(rig.pacer.sleeps().size());

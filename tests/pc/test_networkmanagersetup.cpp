@@ -124,10 +124,12 @@ void TestNetworkManagerSetup::fixedAddressSwitchedToAutomaticTakesTheRoutersLeas
     QCOMPARE(pacer.sleeps(), (QList<int>{2000, 1000}));
 
     const QString router = m_rig->routerAddress();
-    // NetworkManager may name the lease's server a moment before the address is on.
+    // NetworkManager may name the lease's server a moment before the address is on, and the
+    // gateway a moment after it.
     const QString subnet = m_rig->address(1).chopped(1);
     QVERIFY(waitFor([&](const TNetworkCardInfo& card) {
-        return card.DHCPServer == router && card.IPAddress.startsWith(subnet);
+        return card.DHCPServer == router && card.IPAddress.startsWith(subnet) &&
+               card.DefaultGateway == router && card.DNSServer1 == router;
     }));
     const TNetworkCardInfo after = read();
     QVERIFY(after.DHCPEnabled);

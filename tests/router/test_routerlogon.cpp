@@ -17,9 +17,9 @@ QList<int> logonWaits() {
 }
 
 // One logon after another on a session of its own, its waits recorded; the router has answered
-// before every pass.
+// before every pass, so the waits need no real length (a 500 ms wait sleeps 1 ms).
 struct Logon {
-    explicit Logon(const SimThread& sim, int scale = 25)
+    explicit Logon(const SimThread& sim, int scale = 500)
         : pacer(scale)
         , session(pacer) {
         catchUpBeforeEveryPass(pacer, sim);

@@ -75,8 +75,18 @@ private:
             if (entry.isDir())
                 copyTree(entry.filePath(), target);
             else
-                QFile::copy(entry.filePath(), target);
+                copyFile(entry.filePath(), target);
         }
+    }
+
+    // QFile::copy syncs every file to disk: some 120 syncs per fixture, seconds on a busy
+    // machine, for a folder that goes when the test ends.
+    static void copyFile(const QString& from, const QString& to) {
+        QFile source(from);
+        QFile target(to);
+        if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly))
+            target.write(source.readAll());
+        target.setPermissions(source.permissions());
     }
 
     QTemporaryDir m_dir;

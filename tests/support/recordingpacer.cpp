@@ -25,8 +25,17 @@ int RecordingPacer::scaled(int milliseconds) const {
 }
 
 void RecordingPacer::sleep(int milliseconds) {
-    if (record(milliseconds))
-        QThread::msleep(static_cast<unsigned long>(scaled(milliseconds)));
+    if (!record(milliseconds))
+        return;
+    // Once the router catches up before every pass, how long a pass sleeps changes nothing it
+    // reads: short waits are scaled as they are. Otherwise the router's thread needs a
+    // millisecond at least to answer between passes.
+    if (m_beforeProcessing) {
+        const int divisor = qMax(1, m_scaleDivisor);
+        QThread::usleep(static_cast<unsigned long>(qMax(1, milliseconds * 1000 / divisor)));
+        return;
+    }
+    QThread::msleep(static_cast<unsigned long>(scaled(milliseconds)));
 }
 
 void RecordingPacer::sleepUnlessEnded(int milliseconds, const EarlyEnd& ended) {

@@ -6,8 +6,9 @@
 
 #include <QList>
 
-// Processes messages for real and sleeps for real, but scaled down (never below 1 ms), so a
-// router on another thread still answers between passes. Every requested wait is recorded.
+// Processes messages for real and sleeps for real, but scaled down: never below 1 ms, so that a
+// router on another thread still answers between passes, except the plain sleeps of a pacer
+// whose hook makes the router catch up before every pass. Every requested wait is recorded.
 class RecordingPacer final : public Pacer {
 public:
     explicit RecordingPacer(int scaleDivisor = 100)

@@ -75,6 +75,13 @@ void PanelFixture::setIni(const QString& section, const QString& key, const QStr
     file.write(text.toUtf8());
 }
 
+void PanelFixture::silenceRouter() {
+    SimFaults faults;
+    faults.silent = true;
+    sim.setFaults(faults);
+    run.pacer.spendRepeatsUpTo(20);
+}
+
 QStringList PanelFixture::commandsSinceLogon() const {
     return sim.transcript().mid(m_logonLines);
 }

@@ -25,6 +25,10 @@ public:
     // Sets `key` of [section] in the kit's setup.ini, adding the key (or the section) if needed.
     void setIni(const QString& section, const QString& key, const QString& value);
 
+    // The router answers nothing from now on. As nothing can come, the long runs of one wait
+    // that follow are recorded without being slept through.
+    void silenceRouter();
+
     // What the router received since the panel came up (the logon is left out).
     QStringList commandsSinceLogon() const;
     // Closes the window and returns what the router received from then on.

@@ -264,17 +264,6 @@ void TestSettingsPages::aKeyringRefusalIsToldOnce() {
              QStringLiteral("Wombat-43"));
 }
 
-namespace {
-
-// A router that takes the command and never answers: no store is confirmed.
-SimFaults silentRouter() {
-    SimFaults faults;
-    faults.silent = true;
-    return faults;
-}
-
-} // namespace
-
 // The hourglass belongs to the time the router command runs, not to the message after it.
 void TestSettingsPages::storesShowTheirResultWithoutTheHourglass() {
     TfrmMain* form = start();
@@ -326,7 +315,7 @@ void TestSettingsPages::adminPasswordNotConfirmedShowsNothing() {
     AdminSettingsPage* page = form->adminPage;
     page->editNewPassword->setText(QStringLiteral("Wombat-42"));
     page->ediConfirmPassword->setText(QStringLiteral("Wombat-42"));
-    m_panel->sim.setFaults(silentRouter());
+    m_panel->silenceRouter();
     QTest::mouseClick(page->btnUpdateAdminPassword, Qt::LeftButton);
     QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
     QVERIFY(m_panel->run.presenter.systemTexts().isEmpty());
@@ -343,7 +332,7 @@ void TestSettingsPages::wirelessStoreNotConfirmedShowsNothing() {
     form->menuitemClic(form->labWireless);
     WirelessSettingsPage* page = form->wirelessPage;
     page->editSecurityKey->setText(QStringLiteral("burrow-2026"));
-    m_panel->sim.setFaults(silentRouter());
+    m_panel->silenceRouter();
     QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
     QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
     QVERIFY(form->flags().RestartNeeded);

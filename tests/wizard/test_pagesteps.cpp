@@ -243,7 +243,7 @@ void TestPageSteps::ispAccountNotConfirmedKeepsNextDisabled() {
     RouterConfigurationPage* page = wizard->routerConfigurationPage;
     page->editUserName->setText(QStringLiteral("jane"));
     page->editPassword->setText(QStringLiteral("pw"));
-    m_fixture->base.sim.setFaults(SimFaults{.silent = true});
+    m_fixture->base.silenceRouter();
     click(page->btnSubmitUsernamePassword);
     QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{7});
     saveScreenshot(wizard, QStringLiteral("wizard-isp-account-not-confirmed"));
@@ -365,7 +365,7 @@ void TestPageSteps::voipStoreNotConfirmedGivesTheButtonsBack() {
     VoipSetupPage* page = wizard->voipSetupPage;
     page->editVoIPNumber1->setText(QStringLiteral("0291110001"));
     page->editVoIPPassword1->setText(QStringLiteral("line-one"));
-    m_fixture->base.sim.setFaults(SimFaults{.silent = true});
+    m_fixture->base.silenceRouter();
     click(page->btnSubmitVOIP);
     QVERIFY(m_fixture->presenter().shownNumbers().isEmpty());
     saveScreenshot(wizard, QStringLiteral("wizard-voip-not-confirmed"));
@@ -559,7 +559,7 @@ void TestPageSteps::securityStoreFailureGivesApplyAndSkipBack() {
     page->ediConfirmPassword->setText(QStringLiteral("s3cret"));
     page->editSSID->setText(QStringLiteral("Burrow"));
     page->editSecurityKey->setText(QStringLiteral("wombat-2026"));
-    m_fixture->base.sim.setFaults(SimFaults{.silent = true});
+    m_fixture->base.silenceRouter();
     click(page->btnUpdateAdminPassword);
     QVERIFY(m_fixture->presenter().shownNumbers().isEmpty());
     saveScreenshot(wizard, QStringLiteral("wizard-security-not-applied"));

@@ -4,6 +4,8 @@
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QTest>
 
 int WatchedPresenter::showAppMessage(int number) {
@@ -30,8 +32,11 @@ TfrmWizzard* WizardStepsFixture::startWizard() {
     };
     wizard->openQuestionnaire = [this] { ++questionnaires; };
     wizard->activateWindow();
-    // Focus events reach the boxes only in an active window.
-    (void)QTest::qWaitForWindowActive(wizard);
+    // Focus events reach the boxes only in an active window. In help-desk mode the hints window
+    // that comes up with the wizard keeps the activation: waiting on for the wizard is in vain.
+    for (QDeadlineTimer deadline(5000);
+         QApplication::activeWindow() == nullptr && !deadline.hasExpired();)
+        QTest::qWait(5);
     markRouterLines();
     return wizard;
 }

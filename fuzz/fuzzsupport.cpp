@@ -23,18 +23,29 @@ QStringList fuzzPieces(const uint8_t* data, size_t size) {
     return pieces;
 }
 
+namespace {
+
+// Made on first use and removed with everything in it when the process ends.
+struct OwnFolder {
+    QString path;
+    ~OwnFolder() { QDir(path).removeRecursively(); }
+};
+
+QString ownFolderPath() {
+    // The file readers' targets write their input once per execution: memory, not disc.
+    const QString shm = QStringLiteral("/dev/shm");
+    const QString base = QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
+    const QString path = base + QStringLiteral("/rw-fuzz-") +
+                         QString::number(QCoreApplication::applicationPid()) + QLatin1Char('/');
+    QDir().mkpath(path);
+    return path;
+}
+
+} // namespace
+
 QString fuzzFolder() {
-    static const QString folder = [] {
-        // The file readers' targets write their input once per execution: memory, not disc.
-        const QString shm = QStringLiteral("/dev/shm");
-        const QString base = QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
-        const QString path = base + QStringLiteral("/rw-fuzz-") +
-                             QString::number(QCoreApplication::applicationPid()) + QLatin1Char('/');
-        QDir().mkpath(path);
-        std::atexit([] { QDir(fuzzFolder()).removeRecursively(); });
-        return path;
-    }();
-    return folder;
+    static const OwnFolder folder{ownFolderPath()};
+    return folder.path;
 }
 
 QString fuzzFile(const QString& name, const QByteArray& bytes) {

@@ -27,12 +27,12 @@ QObject* load(const QString& name) {
         const QString path = QDir(dir).filePath(file);
         if (!QFileInfo(path).isFile())
             continue;
-        // Never unloaded: the pages keep objects the plug-in made.
-        auto* loader = new QPluginLoader(path);
-        if (QObject* root = loader->instance())
+        // The loader's end leaves the plug-in loaded (only unload() would unload it), so the
+        // objects the pages keep from it stay valid.
+        QPluginLoader loader(path);
+        if (QObject* root = loader.instance())
             return root;
-        failures.append(loader->errorString());
-        delete loader;
+        failures.append(loader.errorString());
     }
     if (failures.isEmpty())
         failures.append(QStringLiteral("not found in ") + pluginDirs().join(QStringLiteral(", ")));

@@ -63,8 +63,8 @@ void TestWifiQrCode::addNamesAndKeys() {
         << QStringLiteral(R"( !"#$%&'()*+,-./:;<=>?@[\]^_`{|}~)")
         << QStringLiteral(R"(0aZ !"#$%&'()*+,-./:;<=>?@[\]^_`{|}~)");
     QTest::newRow("longest name and key") << QString(32, u';') << QString(63, u'"');
-    QTest::newRow("UTF-8 name and key") << QStringLiteral("Café Größe ☕ 日本")
-                                        << QStringLiteral("clé-ñandú:ü;日本語");
+    QTest::newRow("UTF-8 name and key")
+        << QStringLiteral("Café Größe ☕ 日本") << QStringLiteral("clé-ñandú:ü;日本語");
 }
 
 void TestWifiQrCode::decodedCodeIsThePayload_data() {

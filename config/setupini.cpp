@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QFile>
+#include <QStringTokenizer>
 #include <QStringView>
 
 namespace {
@@ -37,7 +38,8 @@ QStringView sectionName(QStringView line) {
 bool findValue(const QString& text, const QString& section, const QString& key, QString* value) {
     bool inSection = false;
     bool sectionSeen = false;
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    // Line by line in place: every read goes through the whole file, so no list of its lines.
+    for (QStringView line : QStringTokenizer(text, u'\n')) {
         line = line.trimmed();
         if (isSectionLine(line)) {
             if (sectionSeen && inSection)

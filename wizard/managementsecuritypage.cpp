@@ -35,6 +35,8 @@ QLineEdit* addField(QGroupBox* group, const QString& caption, const char* name, 
     edit->setGeometry(kFieldLeft, top, kFieldWidth, 21);
     if (masked)
         edit->setEchoMode(QLineEdit::Password);
+    // A reader names the box by its caption, not by the group's title.
+    label->setBuddy(edit);
     return edit;
 }
 

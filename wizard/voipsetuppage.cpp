@@ -76,9 +76,9 @@ QGroupBox* VoipSetupPage::buildLine(int line, QComboBox** provider, QPushButton*
     auto* group = new QGroupBox(QStringLiteral("VoIP Line %1").arg(line), this);
     group->setObjectName(QStringLiteral("gbVoIP%1").arg(line));
     group->resize(kGroupWidth, kGroupHeight);
-    rowCaption(QStringLiteral("VoIP Settings:"), 22, group);
-    rowCaption(QStringLiteral("VoIP Number:"), 52, group);
-    rowCaption(QStringLiteral("VoIP Password:"), 82, group);
+    QLabel* settingsCaption = rowCaption(QStringLiteral("VoIP Settings:"), 22, group);
+    QLabel* numberCaption = rowCaption(QStringLiteral("VoIP Number:"), 52, group);
+    QLabel* passwordCaption = rowCaption(QStringLiteral("VoIP Password:"), 82, group);
     *provider = new QComboBox(group);
     (*provider)->setObjectName(QStringLiteral("cbVoIP%1").arg(line));
     (*provider)->setGeometry(kFieldLeft, 22, kFieldWidth - 30, 21);
@@ -98,6 +98,12 @@ QGroupBox* VoipSetupPage::buildLine(int line, QComboBox** provider, QPushButton*
     (*password)->setGeometry(kFieldLeft, 82, kFieldWidth, 21);
     (*password)->setToolTip(kPasswordTip);
     m_wizard.watchHelp(*password, 26);
+    // A reader names each box by its caption, not by the group's title, and the button by what
+    // it opens.
+    settingsCaption->setBuddy(*provider);
+    numberCaption->setBuddy(*number);
+    passwordCaption->setBuddy(*password);
+    (*custom)->setAccessibleName(QStringLiteral("Custom Settings for Line %1").arg(line));
     return group;
 }
 
@@ -132,6 +138,7 @@ void VoipSetupPage::useOneProviderLayout() {
     for (const auto& [provider, custom] : lines) {
         custom->setGeometry(provider->x(), provider->y(), 100, provider->height());
         custom->setText(QStringLiteral("ISP VoIP Settings"));
+        custom->setAccessibleName({}); // read by its caption now
         provider->hide();
         custom->show();
     }

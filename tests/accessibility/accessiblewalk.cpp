@@ -2,12 +2,15 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaEnum>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -172,6 +175,53 @@ void collectOrderFaults(QAccessibleInterface* root, QStringList& faults) {
     }
 }
 
+bool isBox(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+// The box standing just right of `label` on its line, if any.
+const QWidget* boxBeside(const QLabel* label) {
+    constexpr int kMostGap = 24;
+    const QRect caption = label->geometry();
+    for (const QObject* child : label->parentWidget()->children()) {
+        auto* widget = qobject_cast<const QWidget*>(child);
+        if (!widget || !isBox(widget) || !widget->isVisibleTo(label->window()))
+            continue;
+        const QRect box = widget->geometry();
+        const int gap = box.left() - caption.right();
+        const bool sameLine =
+            box.center().y() >= caption.top() && box.center().y() <= caption.bottom();
+        if (sameLine && gap >= 0 && gap <= kMostGap)
+            return widget;
+    }
+    return nullptr;
+}
+
+QString captionText(const QLabel* label) {
+    QString text = label->text().remove(u'&').trimmed();
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text;
+}
+
+// A box is read by the label that stands before it, not by its group's title.
+void collectCaptionFaults(QWidget* window, QStringList& faults) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() || !label->isVisibleTo(window) || captionText(label).isEmpty())
+            continue;
+        const QWidget* box = boxBeside(label);
+        if (!box)
+            continue;
+        QAccessibleInterface* node =
+            QAccessible::queryAccessibleInterface(const_cast<QWidget*>(box));
+        const QString name = node ? node->text(QAccessible::Name) : QString();
+        if (!name.contains(captionText(label), Qt::CaseInsensitive))
+            faults << QStringLiteral("box '%1' beside label '%2' is read as '%3'")
+                          .arg(box->objectName(), captionText(label), name);
+    }
+}
+
 QString stateText(QAccessibleInterface* node) {
     const QAccessible::State state = node->state();
     QStringList parts;
@@ -217,6 +267,7 @@ QStringList accessibilityFaults(QWidget* window) {
     collectFaults(root, faults, true);
     collectOrderFaults(root, faults);
     collectColumnFaults(root, faults);
+    collectCaptionFaults(window, faults);
     return faults;
 }
 

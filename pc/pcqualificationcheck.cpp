@@ -42,6 +42,7 @@ TPCQualificationInfo CheckPCQualification(AppContext& context, SystemFacts& fact
         return info;
     context.presenter->showAppMessage(37);
     form.loadReport(PCQualificationReportLines(info, requirements, ReadPCReportSettings(context)));
+    form.setVerdictText(PCQualificationVerdictText(info));
     form.showReport();
     return info;
 }

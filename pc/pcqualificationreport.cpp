@@ -146,6 +146,30 @@ QStringList PCQualificationReportLines(const TPCQualificationInfo& info,
     };
 }
 
+QString PCQualificationVerdictText(const TPCQualificationInfo& info) {
+    // The items by the report's own names, in its order.
+    const std::pair<const char*, bool> verdicts[] = {
+        {"Operating System", info.osOk},
+        {"Processor Speed", info.cpuOk},
+        {"Physical Memory", info.memoryOk},
+        {"Free Space", info.diskOk},
+        {"CDROM", info.cdromFound},
+        {"Network Adapter", info.adapterFound},
+        // Without an adapter TCP/IP fails; with one that is off it is a warning.
+        {"TCP/IP Installed", info.adapterFound}};
+    QStringList unmet;
+    for (const auto& [name, met] : verdicts) {
+        if (!met)
+            unmet << QLatin1String(name);
+    }
+    QString text = unmet.isEmpty()
+                       ? QStringLiteral("Every requirement is met.")
+                       : QStringLiteral("Not met: ") + unmet.join(QStringLiteral(", ")) + u'.';
+    if (info.adapterFound && !info.tcpIpEnabled)
+        text += QStringLiteral(" Warning: TCP/IP Installed, your network card may be disabled.");
+    return text;
+}
+
 QByteArray PCQualificationReportFile(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {

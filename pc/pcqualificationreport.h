@@ -29,6 +29,10 @@ QStringList PCQualificationReportLines(const TPCQualificationInfo& info,
                                        const TPCRequirements& requirements,
                                        const PCReportSettings& settings);
 
+// The report's verdicts in words for a screen reader, which reads its verdict pictures as
+// nothing: "Not met: CDROM." / "Every requirement is met.", with a warning when TCP/IP is off.
+QString PCQualificationVerdictText(const TPCQualificationInfo& info);
+
 // The file's bytes: the lines with "\n" after each. Characters outside ASCII become numeric
 // references, so the page reads the same whatever charset its head names.
 QByteArray PCQualificationReportFile(const QStringList& lines);

@@ -77,6 +77,10 @@ bool TfrmPCQualification::loadReport(const QStringList& lines) {
     return saved;
 }
 
+void TfrmPCQualification::setVerdictText(const QString& text) {
+    browser->setAccessibleDescription(text);
+}
+
 void TfrmPCQualification::showReport() {
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();

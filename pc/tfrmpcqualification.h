@@ -19,6 +19,9 @@ public:
     // Saves `lines` as temp.html in the private TempDir and shows that file; the page is
     // shown from memory when it cannot be saved. True when the file was saved.
     bool loadReport(const QStringList& lines);
+    // What a screen reader says of the page besides its text: its verdicts in words, as the
+    // page shows them as pictures only.
+    void setVerdictText(const QString& text);
     // Shows the report modally and deletes its file after the window closes.
     void showReport();
 

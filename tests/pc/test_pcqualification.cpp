@@ -44,6 +44,8 @@ private slots:
     void osReleaseGivesVersionNameAndPointRelease_data();
     void osReleaseGivesVersionNameAndPointRelease();
     void realFactsOfThisMachine();
+    void verdictTextNamesWhatIsNotMet_data();
+    void verdictTextNamesWhatIsNotMet();
     void reportLinesMatchTheFixture();
     void reportWithoutAdapterNamesNoneAndTheCriticalRequirement();
     void reportEscapesPcAndSetupValues();
@@ -229,6 +231,32 @@ void TestPCQualification::realFactsOfThisMachine() {
 
 // A PC without a CD/DVD drive whose adapter has no IP configuration: two verdicts not met and
 // the warning row.
+void TestPCQualification::verdictTextNamesWhatIsNotMet_data() {
+    QTest::addColumn<TPCQualificationInfo>("info");
+    QTest::addColumn<QString>("text");
+    TPCQualificationInfo met;
+    met.osOk = met.cpuOk = met.memoryOk = met.diskOk = true;
+    met.cdromFound = met.adapterFound = met.tcpIpEnabled = true;
+    QTest::newRow("all met") << met << "Every requirement is met.";
+    TPCQualificationInfo noDriveNoAdapter = met;
+    noDriveNoAdapter.cdromFound = noDriveNoAdapter.adapterFound = false;
+    noDriveNoAdapter.tcpIpEnabled = false;
+    QTest::newRow("no drive, no adapter")
+        << noDriveNoAdapter << "Not met: CDROM, Network Adapter, TCP/IP Installed.";
+    TPCQualificationInfo disabled = met;
+    disabled.tcpIpEnabled = false;
+    disabled.memoryOk = false;
+    QTest::newRow("TCP/IP off is a warning")
+        << disabled
+        << "Not met: Physical Memory. Warning: TCP/IP Installed, your network card may be "
+           "disabled.";
+}
+
+void TestPCQualification::verdictTextNamesWhatIsNotMet() {
+    QFETCH(TPCQualificationInfo, info);
+    QTEST(PCQualificationVerdictText(info), "text");
+}
+
 void TestPCQualification::reportLinesMatchTheFixture() {
     const IniFile file(kRequirements);
     TPCQualificationInfo info;

@@ -118,6 +118,7 @@ void TestPCQualificationForm::missedRequirementShowsMessage37ThenTheReport() {
     bool grown = false;
     int mode = -1;
     QString text;
+    QString verdictText;
     whenModalShows([&](QWidget* modal) {
         messagesWhenShown = m_presenter.shownNumbers();
         // Maximising is queued; the picture is taken once it took effect.
@@ -125,6 +126,7 @@ void TestPCQualificationForm::missedRequirementShowsMessage37ThenTheReport() {
         maximised = modal->isMaximized();
         mode = fileMode(form.reportPath());
         text = form.browser->toPlainText();
+        verdictText = form.browser->accessibleDescription();
         saveScreenshot(modal, QStringLiteral("pc_qualification_report"));
         QTest::mouseClick(form.btnOk, Qt::LeftButton);
     });
@@ -135,6 +137,9 @@ void TestPCQualificationForm::missedRequirementShowsMessage37ThenTheReport() {
     QVERIFY(grown);
     QCOMPARE(mode, 0600);
     QVERIFY(text.contains(QStringLiteral("QUALIFIED ITEM")));
+    // The verdicts are pictures a reader cannot read; the view says them in words.
+    QCOMPARE(verdictText, QStringLiteral("Not met: CDROM. Warning: TCP/IP Installed, your network "
+                                         "card may be disabled."));
     QVERIFY(text.contains(QStringLiteral("Help Desk  0800 123 456")) ||
             text.contains(QStringLiteral("Help Desk \u00a00800 123 456")));
     QVERIFY(!QFile::exists(form.reportPath()));

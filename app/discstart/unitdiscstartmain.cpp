@@ -7,13 +7,13 @@
 #include "app/discstart/menupagebuilder.h"
 #include "app/discstart/menustart.h"
 #include "app/pictures/picturefile.h"
+#include "messages/applicationtitle.h"
 #include "messages/escapekey.h"
 #include "platform/messagepresenter.h"
 #include "platform/shell.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -117,7 +117,7 @@ void TfrmDiscstartMain::ReadMenuTexts() {
     setWindowTitle(ini.readString(QStringLiteral("MENU"), QStringLiteral("MenuCaption")));
     labTitel->setText(ini.readString(QStringLiteral("MENU"), QStringLiteral("MenuTile")));
     labCopyWrite->setText(ini.readString(QStringLiteral("MAIN"), QStringLiteral("Copyright")));
-    QGuiApplication::setApplicationDisplayName(DiscstartAppTitle());
+    SetApplicationTitle(DiscstartAppTitle());
 }
 
 void TfrmDiscstartMain::FormShow() {

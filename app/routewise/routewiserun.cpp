@@ -11,6 +11,7 @@
 #include "config/mainsettings.h"
 #include "config/regkeyfile.h"
 #include "config/storedadminpassword.h"
+#include "messages/applicationtitle.h"
 #include "messages/dialogpresenter.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmprogress.h"
@@ -43,12 +44,6 @@ namespace {
 const QString kVersionSuffix = QStringLiteral(" Version : ") + QStringLiteral("3.7a");
 const QString kMain = QStringLiteral("MAIN");
 const QString kUtility = QStringLiteral("UTILITY");
-
-// The application title: what the desktop names the program by, and the title of its windows
-// that carry none of their own (the message windows).
-void setApplicationTitle(const QString& title) {
-    QGuiApplication::setApplicationDisplayName(title);
-}
 
 // The program's icon is decoded on a worker thread while the windows are built, and set before
 // any of them shows.
@@ -136,7 +131,7 @@ std::optional<int> RoutewiseRun::start(const QStringList& arguments) {
     // Decoded while the windows are built, ready for the wizard's first page.
     if (m_context.WizardMode)
         ReadWelcomePictureAhead(m_context);
-    setApplicationTitle({});
+    SetApplicationTitle({});
     IconReading icon = startIconReading(m_context);
     createWindows();
     setApplicationIcon(icon);
@@ -245,7 +240,7 @@ void RoutewiseRun::prepareWizard() {
     m_wizard->openPage(WizardPages::VideoWatch);
     m_context.AppTitle =
         m_context.setupIni.readString(kMain, QStringLiteral("wizzardApplicationTitel"));
-    setApplicationTitle(m_context.AppTitle);
+    SetApplicationTitle(m_context.AppTitle);
     m_wizard->setWindowTitle(m_context.AppTitle + kVersionSuffix);
     m_wizard->show();
 }
@@ -269,7 +264,7 @@ void RoutewiseRun::logOn() {
 std::optional<QString> RoutewiseRun::prepareUtility() {
     const SetupIni& ini = m_context.setupIni;
     m_context.AppTitle = ini.readString(kMain, QStringLiteral("mainApplicationTitel"));
-    setApplicationTitle(m_context.AppTitle);
+    SetApplicationTitle(m_context.AppTitle);
     m_main->imagesTesting32X32 = loadTestStatusPictures(m_context);
     logOn();
     // Built once the logon is over: the dialog comes up without waiting for them.

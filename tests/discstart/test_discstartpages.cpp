@@ -1,6 +1,7 @@
 #include "app/discstart/launcherstyle.h"
 #include "app/discstart/menuitemlabel.h"
 #include "app/discstart/unitdiscstartmain.h"
+#include "messages/applicationtitle.h"
 #include "tests/discstart/menufixture.h"
 #include "tests/support/recordingshell.h"
 #include "tests/support/screenshot.h"
@@ -8,7 +9,6 @@
 #include "tests/support/testpaths.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -258,7 +258,7 @@ void TestDiscstartPages::demoKitShowsItsMenu() {
     TfrmDiscstartMain& window = m_fixture->open();
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Quokka Broadband"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Main Menu"));
+    QCOMPARE(ApplicationTitle(), QStringLiteral("Main Menu"));
     QCOMPARE(window.findChild<QLabel*>("labTitel")->text(),
              QStringLiteral("Welcome to Quokka Broadband"));
     QVERIFY(window.findChild<QLabel*>("labCopyWrite")->text().startsWith("(c) 2026"));

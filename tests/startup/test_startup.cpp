@@ -1,5 +1,6 @@
 #include "app/routewise/copyfoldertree.h"
 #include "app/routewise/tfrmrouterlogin.h"
+#include "messages/applicationtitle.h"
 #include "tests/startup/modalanswer.h"
 #include "tests/startup/runfixture.h"
 #include "tests/support/screenshot.h"
@@ -7,6 +8,8 @@
 #include "utility/tfrmmain.h"
 #include "wizard/tfrmwizzard.h"
 
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -172,8 +175,7 @@ void TestStartup::wizardStartStoresTheFactoryPasswordOnce() {
         QVERIFY(!run->mainWindow()->isVisible());
         QCOMPARE(run->wizard()->windowTitle(),
                  QStringLiteral("Quokka Broadband Installation Version : 3.7a"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(),
-                 QStringLiteral("Quokka Broadband Installation"));
+        QCOMPARE(ApplicationTitle(), QStringLiteral("Quokka Broadband Installation"));
         QVERIFY(!run->wizard()->imagesTesting32X32.value(0).isNull());
         QCOMPARE(run->wizard()->imagesTesting32X32.size(), 5);
         saveScreenshot(run->wizard(), QStringLiteral("routewise_wizard_start"));
@@ -218,8 +220,13 @@ void TestStartup::utilityWindowAfterHelpDeskLogon() {
     TfrmMain* main = run->mainWindow();
     QVERIFY(main->isVisible());
     QCOMPARE(main->windowTitle(), QStringLiteral("Quokka Broadband Router Utility Version : 3.7a"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(),
-             QStringLiteral("Quokka Broadband Router Utility"));
+    QCOMPARE(ApplicationTitle(), QStringLiteral("Quokka Broadband Router Utility"));
+    // A window without a caption of its own (a message) is titled by it as it shows; the display
+    // name stays unset, as the desktop would append it to every titled window's caption.
+    QDialog untitled;
+    untitled.show();
+    QCOMPARE(untitled.windowTitle(), QStringLiteral("Quokka Broadband Router Utility"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(main->labTitle->text(), QStringLiteral("Router Utility"));
     QCOMPARE(main->labISP->caption(), QStringLiteral("Internet account"));
     QCOMPARE(main->labWireless->toolTip(),

@@ -10,7 +10,10 @@ ProfileWriteResult writeBrowserStartPage(const QString& address, const MozillaPl
     });
 }
 
+ProfileWriteResult writeBrowserStartPage(const QString& address) {
+    return writeBrowserStartPage(address, MozillaPlaces::fromEnvironment(MozillaClient::Browser));
+}
+
 bool SetBrowserStartPage(const QString& address) {
-    return writeBrowserStartPage(address, MozillaPlaces::fromEnvironment(MozillaClient::Browser)) ==
-           ProfileWriteResult::Written;
+    return writeBrowserStartPage(address) == ProfileWriteResult::Written;
 }

@@ -9,5 +9,8 @@
 // True when the value was written.
 bool SetBrowserStartPage(const QString& address);
 
+// The same, saying why nothing was written.
+ProfileWriteResult writeBrowserStartPage(const QString& address);
+
 // The same in the browser profile found through `places`, saying why nothing was written.
 ProfileWriteResult writeBrowserStartPage(const QString& address, const MozillaPlaces& places);

@@ -96,7 +96,7 @@ TfrmWizzard::~TfrmWizzard() {
 void TfrmWizzard::FormCreate() {
     qApp->installEventFilter(this);
     state.clearStepFlags();
-    setBrowserStartPage = SetBrowserStartPage;
+    setBrowserStartPage = [](const QString& address) { return writeBrowserStartPage(address); };
     programEnd = [](int code) { QCoreApplication::exit(code); };
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setCursor(Qt::PointingHandCursor);

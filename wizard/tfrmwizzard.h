@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pc/profileprefs.h"
 #include "pc/tnetworkcardinfo.h"
 #include "router/commands/routersettingsstate.h"
 #include "router/ttestresults.h"
@@ -129,7 +130,7 @@ public:
     int exitCode() const { return m_exitCode; }
 
     // Seams of the closing sequence; tests replace them.
-    std::function<bool(const QString& address)> setBrowserStartPage;
+    std::function<ProfileWriteResult(const QString& address)> setBrowserStartPage;
     std::function<void()> openQuestionnaire;
     std::function<void(int exitCode)> programEnd;
 
@@ -193,6 +194,7 @@ private:
     void panelTitelMouseDown(QMouseEvent* event);
     void dockCompanions();
     void showCompanions();
+    void setStartPage();
     void saveRouterConfiguration();
     void offerQuestionnaire();
 

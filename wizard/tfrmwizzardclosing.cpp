@@ -27,6 +27,30 @@ int buttonValue(TUserMessageButton button) {
     return static_cast<int>(button);
 }
 
+const QString kBrowserOpenText =
+    QStringLiteral("Firefox is open, so its start page cannot be set. Please close Firefox, then "
+                   "press OK.");
+
+QString startPageNotSetText(ProfileWriteResult result, const QString& address) {
+    const QString byHand =
+        QStringLiteral(" You can make %1 your start page in the browser's settings.").arg(address);
+    switch (result) {
+    case ProfileWriteResult::ClientRunning:
+        return QStringLiteral("Firefox is still open, so its start page was left as it was.") +
+               byHand;
+    case ProfileWriteResult::NotSetUp:
+        return QStringLiteral("No Firefox was found on this PC, so no start page was set.") +
+               byHand;
+    case ProfileWriteResult::BadValue:
+    case ProfileWriteResult::Failed:
+    case ProfileWriteResult::Written:
+        break;
+    }
+    return QStringLiteral("Firefox's settings could not be written, so its start page was left as "
+                          "it was.") +
+           byHand;
+}
+
 } // namespace
 
 void TfrmWizzard::FinishWizard() {
@@ -36,7 +60,7 @@ void TfrmWizzard::FinishWizard() {
         return;
     const bool helpDesk = m_context.HelpDeskMode;
     if (managementSecurityPage->cbDeafultWebsite->isChecked() && !helpDesk)
-        setBrowserStartPage(m_context.HomePage);
+        setStartPage();
     btnCancel->setEnabled(false);
     if (!helpDesk)
         saveRouterConfiguration();
@@ -48,6 +72,21 @@ void TfrmWizzard::FinishWizard() {
     if (!helpDesk)
         m_session.SendRouterLine(QStringLiteral("system restart"));
     endProgram(0);
+}
+
+// An open browser keeps its settings to itself: the user is asked to close it, and the page is
+// set then; a page that still cannot be set is said, with the address, so nothing passes unseen.
+void TfrmWizzard::setStartPage() {
+    MessagePresenter& presenter = *m_context.presenter;
+    const QString& address = m_context.HomePage;
+    ProfileWriteResult result = setBrowserStartPage(address);
+    if (result == ProfileWriteResult::ClientRunning) {
+        presenter.showSystemMessage(m_context.AppTitle, kBrowserOpenText);
+        result = setBrowserStartPage(address);
+    }
+    if (result == ProfileWriteResult::Written)
+        return;
+    presenter.showSystemMessage(m_context.AppTitle, startPageNotSetText(result, address));
 }
 
 // The save always waits all sixteen passes; the prompt only fills the bar.

@@ -38,6 +38,8 @@ private slots:
     void cancelAsksBeforeItEnds();
     void finishWithoutANewPasswordCanStay();
     void finishSavesAndRestartsTheRouter();
+    void finishWithTheBrowserOpenAsksToCloseIt_data();
+    void finishWithTheBrowserOpenAsksToCloseIt();
     void finishInHelpDeskModeSendsNothing();
     void shiftF12EnablesNext_data();
     void shiftF12EnablesNext();
@@ -286,6 +288,50 @@ void TestWizardWindow::finishSavesAndRestartsTheRouter() {
         QTest::qWait(5);
     QCOMPARE(fixture.base.sim.transcript().mid(before),
              (QStringList{QStringLiteral("system config save"), QStringLiteral("system restart")}));
+}
+
+void TestWizardWindow::finishWithTheBrowserOpenAsksToCloseIt_data() {
+    QTest::addColumn<QList<ProfileWriteResult>>("results");
+    QTest::addColumn<int>("tries");
+    QTest::addColumn<QStringList>("said"); // the start of each plain message, in order
+    using R = ProfileWriteResult;
+    const QString open = QStringLiteral("Firefox is open, so its start page cannot be set.");
+    QTest::newRow("closed when asked") << QList<R>{R::ClientRunning} << 2 << QStringList{open};
+    QTest::newRow("still open")
+        << QList<R>{R::ClientRunning, R::ClientRunning} << 2
+        << QStringList{open, QStringLiteral("Firefox is still open, so its start page was left")};
+    QTest::newRow("no browser") << QList<R>{R::NotSetUp} << 1
+                                << QStringList{QStringLiteral("No Firefox was found on this PC")};
+    QTest::newRow("settings unwritable")
+        << QList<R>{R::Failed} << 1
+        << QStringList{QStringLiteral("Firefox's settings could not be written")};
+}
+
+// The page is set once the user closed the browser; otherwise they are told, and the closing
+// goes on.
+void TestWizardWindow::finishWithTheBrowserOpenAsksToCloseIt() {
+    QFETCH(QList<ProfileWriteResult>, results);
+    QFETCH(QStringList, said);
+    WizardFixture fixture;
+    QVERIFY(fixture.startRouter());
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    QVERIFY(fixture.logOn());
+    wizard->openPage(WP::ManagementSecurity);
+    wizard->state.AdminPasswordApplied = true;
+    fixture.browserResults = results;
+    fixture.presenter().clear();
+    QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
+    QTEST(int(fixture.browserPages.size()), "tries");
+    const QStringList texts = fixture.presenter().systemTexts();
+    QCOMPARE(texts.size(), said.size());
+    const QString caption = wizard->context().AppTitle + QStringLiteral(": ");
+    for (qsizetype at = 0; at < said.size(); ++at)
+        QVERIFY2(texts.at(at).startsWith(caption + said.at(at)), qPrintable(texts.at(at)));
+    if (said.size() > 1 || results.first() != ProfileWriteResult::ClientRunning)
+        QVERIFY(texts.last().contains(QStringLiteral("https://www.example.com/quokka")));
+    QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{56, 22}));
+    QCOMPARE(fixture.programEnds, QList<int>{0});
 }
 
 void TestWizardWindow::finishInHelpDeskModeSendsNothing() {

@@ -28,7 +28,7 @@ TfrmWizzard* WizardFixture::startWizard() {
     wizard->programEnd = [this](int code) { programEnds.append(code); };
     wizard->setBrowserStartPage = [this](const QString& address) {
         browserPages.append(address);
-        return true;
+        return browserResults.isEmpty() ? ProfileWriteResult::Written : browserResults.takeFirst();
     };
     wizard->openQuestionnaire = [this] { ++questionnaires; };
     m_startLines = base.sim.transcript().size();

@@ -28,7 +28,7 @@ TfrmWizzard* WizardStepsFixture::startWizard() {
     wizard->programEnd = [this](int code) { programEnds.append(code); };
     wizard->setBrowserStartPage = [this](const QString& address) {
         browserPages.append(address);
-        return true;
+        return browserResults.isEmpty() ? ProfileWriteResult::Written : browserResults.takeFirst();
     };
     wizard->openQuestionnaire = [this] { ++questionnaires; };
     wizard->activateWindow();

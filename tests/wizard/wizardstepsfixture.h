@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pc/profileprefs.h"
 #include "tests/utility/panelfixture.h"
 
 #include <functional>
@@ -60,6 +61,8 @@ public:
     TfrmWizzard* wizard = nullptr;
     QList<int> programEnds;
     QStringList browserPages;
+    // What the next start-page writes give; Written once it is empty.
+    QList<ProfileWriteResult> browserResults;
     int questionnaires = 0;
 
 private:

@@ -37,8 +37,16 @@ QPixmap WizardPage::picture(const QString& key) const {
     return WizardPicture(context(), name(), key);
 }
 
+// A kit picture larger than its place is shrunk to fit, keeping its proportions, rather than
+// shown with its edges cut off; a smaller one shows as it is.
 void WizardPage::loadPicture(QLabel* control, const QString& key) const {
     const QPixmap loaded = picture(key);
-    if (!loaded.isNull())
+    if (loaded.isNull())
+        return;
+    const QSize place = control->contentsRect().size();
+    if (loaded.width() <= place.width() && loaded.height() <= place.height()) {
         control->setPixmap(loaded);
+        return;
+    }
+    control->setPixmap(loaded.scaled(place, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

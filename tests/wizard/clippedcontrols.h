@@ -6,10 +6,19 @@
 #include <QStringList>
 #include <QWidget>
 
-// The visible labels and buttons of `window` whose text does not fit in them, by object name
-// (or text): what a person would see cut off in a screenshot.
+// The visible labels and buttons of `window` whose text or picture does not fit in them, by
+// object name (or text): what a person would see cut off in a screenshot.
 inline QStringList clippedControls(QWidget* window) {
     QStringList clipped;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QPixmap picture = label->pixmap();
+        if (!label->isVisibleTo(window) || picture.isNull() || label->hasScaledContents())
+            continue;
+        const QSize place = label->contentsRect().size();
+        if (picture.deviceIndependentSize().width() > place.width() ||
+            picture.deviceIndependentSize().height() > place.height())
+            clipped.append(label->objectName());
+    }
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull())
             continue;

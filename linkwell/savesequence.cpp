@@ -64,6 +64,8 @@ public:
             if (!moveAdapter(card))
                 return SaveOutcome::NotSaved;
         }
+        if (!reachedAfterTheMove())
+            return SaveOutcome::NotSaved;
         return finish();
     }
 
@@ -116,6 +118,22 @@ private:
         }
         m_lastConfigured = card.Description;
         return true;
+    }
+
+    // With no adapter moved, the session of the old address carries the rest, unless the router
+    // dropped it with that address: then the save goes on only over a logon at the new one, as
+    // commands sent on a closed session are lost and the router would keep nothing.
+    bool reachedAfterTheMove() {
+        if (!m_lastConfigured.isEmpty() ||
+            (m_session.RouterConnected() && !m_session.RouterSessionClosed()))
+            return true;
+        relabel(QStringLiteral("Connecting."));
+        if (logOnAtNewAddress(kLogonsAtNewAddress, 1))
+            return true;
+        m_progress.close();
+        m_messages.show(LinkwellMessages::Kind::Error, kLinkwellApplicationTitle,
+                        unsavedRouterNote(m_range.routerAddress));
+        return false;
     }
 
     bool connectionAnswers() {

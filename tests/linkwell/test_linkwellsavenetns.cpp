@@ -49,69 +49,130 @@ bool setPcAddress(const QString& address, const QString& mask) {
                QStringLiteral("%1/%2").arg(given).arg(length), QStringLiteral("dev"), kPcEnd});
 }
 
+// The router at the far end of a veth pair, in a network namespace of its own made by a thread,
+// at kOldRouter; this PC's end at kOldPc.
+class CableRig {
+public:
+    bool start() {
+        config.listenAddress = kOldRouter;
+        config.followLanAddress = true;
+        config.lanInterface = kRouterEnd;
+        config.restartSeconds = 0.3;
+        config.initialState = patchOf(
+            {{QStringLiteral("interfaces/iplan/ipaddress"), kOldRouter},
+             {QStringLiteral("interfaces/iplan/netmask"), QStringLiteral("255.255.255.0")},
+             {QStringLiteral("pppoe/wanlinkLinkwell/username"), QStringLiteral("old-site")}});
+        // The router's thread makes its own namespace and hands the cable's other end to this one.
+        std::thread([this] {
+            ScopedNetworkNamespace routerSpace;
+            const QString pc = QString::number(QCoreApplication::applicationPid());
+            if (!routerSpace.isReady())
+                error = routerSpace.skippedBecause();
+            else if (!routerSpace.run(QStringLiteral("ip"),
+                                      {QStringLiteral("link"), QStringLiteral("add"), kRouterEnd,
+                                       QStringLiteral("type"), QStringLiteral("veth"),
+                                       QStringLiteral("peer"), QStringLiteral("name"), kPcEnd,
+                                       QStringLiteral("netns"), pc}) ||
+                     !routerSpace.run(QStringLiteral("ip"),
+                                      {QStringLiteral("address"), QStringLiteral("add"),
+                                       kOldRouter + QStringLiteral("/24"), QStringLiteral("dev"),
+                                       kRouterEnd}) ||
+                     !routerSpace.run(QStringLiteral("ip"),
+                                      {QStringLiteral("link"), QStringLiteral("set"), kRouterEnd,
+                                       QStringLiteral("up")}))
+                error = routerSpace.lastError();
+            else if (!sim.start(config))
+                error = sim.errorString();
+        }).join();
+        if (!error.isEmpty())
+            return false;
+        if (!ip({QStringLiteral("link"), QStringLiteral("set"), kPcEnd, QStringLiteral("up")}) ||
+            !setPcAddress(kOldPc, QStringLiteral("255.255.255.0"))) {
+            error = QStringLiteral("the PC's end of the cable could not be set up");
+            return false;
+        }
+        catchUpBeforeEveryPass(pacer, sim);
+        return true;
+    }
+
+    QString logonAddress() const {
+        return kOldRouter + QLatin1Char(':') + QString::number(sim.port());
+    }
+
+    // The settings of a save that moves the site to 10.0.0.0/24.
+    SaveSettings settings() const {
+        SaveSettings s;
+        s.internetUserName = QStringLiteral("joe@isp.example");
+        s.internetPassword = QStringLiteral("joe-pass");
+        s.siteUserName = QStringLiteral("site7@linkwell");
+        s.sitePassword = QStringLiteral("site-pass");
+        s.localRange = QStringLiteral("10.0.0.0/24");
+        s.sites = defaultSiteRanges();
+        s.DhcpRangeStart = QStringLiteral("100");
+        s.DhcpRangeEnd = QStringLiteral("199");
+        s.LogonAddress = logonAddress();
+        s.LogonPassword = QStringLiteral("kelpy");
+        return s;
+    }
+
+    QString savedLanAddress() const {
+        return sim
+            .savedState()[QStringLiteral("interfaces")][QStringLiteral("iplan")]
+                         [QStringLiteral("ipaddress")]
+            .toString();
+    }
+
+    SimThread sim;
+    SimConfig config;
+    RecordingPacer pacer;
+    QString error;
+};
+
+const QStringList kLogonLines = {QStringLiteral("admin"), QStringLiteral("kelpy"),
+                                 QStringLiteral("system info")};
+// What the router receives from the new LAN address on.
+const QStringList kAfterTheMove = {
+    QStringLiteral("dhcpserver enable"),
+    QString(),
+    QStringLiteral("dhcpserver subnet 1 add iprange 10.0.0.100 10.0.0.199"),
+    QStringLiteral("pppoe set transport wanlink enabled"),
+    QStringLiteral("pppoe set transport wanlinkLinkwell enabled"),
+    QStringLiteral("system config save"),
+    QStringLiteral("system restart")};
+
+QStringList afterTheMove(const QStringList& transcript) {
+    const qsizetype moved = transcript.indexOf(
+        QStringLiteral("ip set interface iplan ipaddress 10.0.0.2 255.255.255.0"));
+    return moved < 0 ? QStringList() : transcript.mid(moved + 1);
+}
+
 } // namespace
 
 // The whole save over a cable: the router in a network namespace of its own at the far end of a
-// veth pair, this PC at the near end in another. The router moves its LAN port's address; the
-// PC's adapter is given its addresses with the ip tool (NetworkManager is not in this rig), and
-// the ping and the logons go over the cable.
+// veth pair, this PC at the near end in another. The router moves its LAN port's address, and
+// drops the sessions on the old one as a real router does; the PC's adapter is given its
+// addresses with the ip tool (NetworkManager is not in this rig), and the ping and the logons go
+// over the cable.
 class TestLinkwellSaveNetns : public QObject {
     Q_OBJECT
 
 private slots:
     void saveOverTheCable();
+    void withoutAnAdapterToMoveTheRestGoesOverTheNewAddress();
 };
 
 void TestLinkwellSaveNetns::saveOverTheCable() {
     ScopedNetworkNamespace pcSpace;
     if (!pcSpace.isReady())
         QSKIP(qPrintable(pcSpace.skippedBecause()));
-    SimThread sim;
-    SimConfig config;
-    config.listenAddress = kOldRouter;
-    config.followLanAddress = true;
-    config.lanInterface = kRouterEnd;
-    config.restartSeconds = 0.3;
-    config.initialState =
-        patchOf({{QStringLiteral("interfaces/iplan/ipaddress"), kOldRouter},
-                 {QStringLiteral("interfaces/iplan/netmask"), QStringLiteral("255.255.255.0")},
-                 {QStringLiteral("pppoe/wanlinkLinkwell/username"), QStringLiteral("old-site")}});
-    QString routerError;
-    // The router's thread makes its own namespace and hands the cable's other end to this one.
-    std::thread([&] {
-        ScopedNetworkNamespace routerSpace;
-        const QString pc = QString::number(QCoreApplication::applicationPid());
-        if (!routerSpace.isReady())
-            routerError = routerSpace.skippedBecause();
-        else if (!routerSpace.run(QStringLiteral("ip"),
-                                  {QStringLiteral("link"), QStringLiteral("add"), kRouterEnd,
-                                   QStringLiteral("type"), QStringLiteral("veth"),
-                                   QStringLiteral("peer"), QStringLiteral("name"), kPcEnd,
-                                   QStringLiteral("netns"), pc}) ||
-                 !routerSpace.run(QStringLiteral("ip"),
-                                  {QStringLiteral("address"), QStringLiteral("add"),
-                                   kOldRouter + QStringLiteral("/24"), QStringLiteral("dev"),
-                                   kRouterEnd}) ||
-                 !routerSpace.run(QStringLiteral("ip"),
-                                  {QStringLiteral("link"), QStringLiteral("set"), kRouterEnd,
-                                   QStringLiteral("up")}))
-            routerError = routerSpace.lastError();
-        else if (!sim.start(config))
-            routerError = sim.errorString();
-    }).join();
-    QVERIFY2(routerError.isEmpty(), qPrintable(routerError));
-    QVERIFY(ip({QStringLiteral("link"), QStringLiteral("set"), kPcEnd, QStringLiteral("up")}));
-    QVERIFY(setPcAddress(kOldPc, QStringLiteral("255.255.255.0")));
-    const QString port = QString::number(sim.port());
-
-    RecordingPacer pacer;
-    catchUpBeforeEveryPass(pacer, sim);
-    RouterSession session(pacer);
+    CableRig rig;
+    QVERIFY2(rig.start(), qPrintable(rig.error));
+    RouterSession session(rig.pacer);
     RecordingProgress progress;
     RecordingMessages messages;
     ScriptedNetworkBackend backend;
     backend.addAdapter(ScriptedNetworkBackend::connectedAdapter(kPcEnd, kOldRouter));
-    LinkwellPc pc = realLinkwellPc(backend, pacer);
+    LinkwellPc pc = realLinkwellPc(backend, rig.pacer);
     QList<QStringList> calls;
     pc.setAddress = [&calls](const QString& address, const QString& gateway, const QString& mask,
                              const QString& filter) {
@@ -121,52 +182,91 @@ void TestLinkwellSaveNetns::saveOverTheCable() {
     pc.hostAddress = [] { return QString(); };
 
     TTestResults logon;
-    RouterLogon(session, QStringLiteral("kelpy"), kOldRouter + QLatin1Char(':') + port, logon);
+    RouterLogon(session, QStringLiteral("kelpy"), rig.logonAddress(), logon);
     QVERIFY(logon.logonOk);
-    SaveSettings s;
-    s.internetUserName = QStringLiteral("joe@isp.example");
-    s.internetPassword = QStringLiteral("joe-pass");
-    s.siteUserName = QStringLiteral("site7@linkwell");
-    s.sitePassword = QStringLiteral("site-pass");
-    s.localRange = QStringLiteral("10.0.0.0/24");
-    s.sites = defaultSiteRanges();
-    s.DhcpRangeStart = QStringLiteral("100");
-    s.DhcpRangeEnd = QStringLiteral("199");
-    s.LogonAddress = kOldRouter + QLatin1Char(':') + port;
-    s.LogonPassword = QStringLiteral("kelpy");
-    QVERIFY(sim.waitUntilCaughtUp(10000));
-    sim.clearTranscript();
+    QVERIFY(rig.sim.waitUntilCaughtUp(10000));
+    rig.sim.clearTranscript();
     ScriptedLoopExit exit;
-    QCOMPARE(SaveAllSettings(session, progress, messages, pc, exit, s), SaveOutcome::Saved);
+    QCOMPARE(SaveAllSettings(session, progress, messages, pc, exit, rig.settings()),
+             SaveOutcome::Saved);
 
-    QVERIFY(sim.waitUntilCaughtUp(10000));
-    const QStringList transcript = sim.transcript();
-    const qsizetype moved =
-        transcript.indexOf(QStringLiteral("ip set interface iplan ipaddress 10.0.0.2 "
-                                          "255.255.255.0"));
-    QVERIFY(moved > 0);
-    const QStringList logonLines = {QStringLiteral("admin"), QStringLiteral("kelpy"),
-                                    QStringLiteral("system info")};
-    const QStringList afterTheMove = {
-        QStringLiteral("dhcpserver enable"),
-        QString(),
-        QStringLiteral("dhcpserver subnet 1 add iprange 10.0.0.100 10.0.0.199"),
-        QStringLiteral("pppoe set transport wanlink enabled"),
-        QStringLiteral("pppoe set transport wanlinkLinkwell enabled"),
-        QStringLiteral("system config save"),
-        QStringLiteral("system restart")};
-    QCOMPARE(transcript.mid(moved + 1), logonLines + afterTheMove + logonLines);
+    QVERIFY(rig.sim.waitUntilCaughtUp(10000));
+    QCOMPARE(afterTheMove(rig.sim.transcript()), kLogonLines + kAfterTheMove + kLogonLines);
     QCOMPARE(calls, QList<QStringList>({{QStringLiteral("10.0.0.199"), QString(),
                                          QStringLiteral("255.255.255.0"), kPcEnd},
                                         {QString(), QString(), QString(), kPcEnd}}));
-    QCOMPARE(sim.savedState()[QStringLiteral("interfaces")][QStringLiteral("iplan")]
-                             [QStringLiteral("ipaddress")]
-                                 .toString(),
-             QStringLiteral("10.0.0.2"));
+    QCOMPARE(rig.savedLanAddress(), QStringLiteral("10.0.0.2"));
     QVERIFY2(pcAddresses().contains(QStringLiteral("10.0.0.100/24")), qPrintable(pcAddresses()));
     QCOMPARE(messages.texts.size(), 1);
     QVERIFY(messages.texts.first().startsWith(QStringLiteral("The router has been successfully")));
-    sim.stop();
+    rig.sim.stop();
+}
+
+// No adapter of this PC leads to the router (it reaches the new range another way): the session
+// of the old address is gone with it, so the save logs on at the new one before it goes on, and
+// the router keeps what it was sent. Where that logon fails, the user hears the router kept
+// nothing.
+void TestLinkwellSaveNetns::withoutAnAdapterToMoveTheRestGoesOverTheNewAddress() {
+    ScopedNetworkNamespace pcSpace;
+    if (!pcSpace.isReady())
+        QSKIP(qPrintable(pcSpace.skippedBecause()));
+    CableRig rig;
+    QVERIFY2(rig.start(), qPrintable(rig.error));
+    QVERIFY(ip({QStringLiteral("address"), QStringLiteral("add"), QStringLiteral("10.0.0.50/24"),
+                QStringLiteral("dev"), kPcEnd}));
+    RouterSession session(rig.pacer);
+    RecordingProgress progress;
+    RecordingMessages messages;
+    ScriptedNetworkBackend backend;
+    LinkwellPc pc = realLinkwellPc(backend, rig.pacer);
+    int addressChanges = 0;
+    pc.setAddress = [&addressChanges](const QString&, const QString&, const QString&,
+                                      const QString&) {
+        ++addressChanges;
+        return 0;
+    };
+    pc.hostAddress = [] { return QString(); };
+
+    TTestResults logon;
+    RouterLogon(session, QStringLiteral("kelpy"), rig.logonAddress(), logon);
+    QVERIFY(logon.logonOk);
+    QVERIFY(rig.sim.waitUntilCaughtUp(10000));
+    rig.sim.clearTranscript();
+    ScriptedLoopExit exit;
+    QCOMPARE(SaveAllSettings(session, progress, messages, pc, exit, rig.settings()),
+             SaveOutcome::Saved);
+
+    QVERIFY(rig.sim.waitUntilCaughtUp(10000));
+    QCOMPARE(afterTheMove(rig.sim.transcript()), kLogonLines + kAfterTheMove + kLogonLines);
+    QCOMPARE(rig.savedLanAddress(), QStringLiteral("10.0.0.2"));
+    QCOMPARE(addressChanges, 0);
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY(messages.texts.first().startsWith(QStringLiteral("The router has been successfully")));
+
+    // Once more from the new address, now to a range this PC cannot reach.
+    QVERIFY(ip({QStringLiteral("address"), QStringLiteral("del"), QStringLiteral("10.0.0.50/24"),
+                QStringLiteral("dev"), kPcEnd}));
+    QVERIFY(ip({QStringLiteral("address"), QStringLiteral("add"), QStringLiteral("10.0.0.100/24"),
+                QStringLiteral("dev"), kPcEnd}));
+    TTestResults again;
+    const QString port = QString::number(rig.sim.port());
+    RouterLogon(session, QStringLiteral("kelpy"), QStringLiteral("10.0.0.2:") + port, again);
+    QVERIFY(again.logonOk);
+    SaveSettings away = rig.settings();
+    away.localRange = QStringLiteral("172.16.5.0/24");
+    away.LogonAddress = QStringLiteral("10.0.0.2:") + port;
+    messages.texts.clear();
+    QVERIFY(rig.sim.waitUntilCaughtUp(10000));
+    rig.sim.clearTranscript();
+    QCOMPARE(SaveAllSettings(session, progress, messages, pc, exit, away), SaveOutcome::NotSaved);
+    QVERIFY(rig.sim.waitUntilCaughtUp(10000));
+    QVERIFY(!rig.sim.transcript().contains(QStringLiteral("system config save")));
+    QCOMPARE(rig.savedLanAddress(), QStringLiteral("10.0.0.2"));
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts.first().startsWith(
+                 QStringLiteral("The router did not accept the logon at its new address.")),
+             qPrintable(messages.texts.first()));
+    rig.sim.stop();
 }
 
 QTEST_GUILESS_MAIN(TestLinkwellSaveNetns)

@@ -47,14 +47,24 @@ void checkMessage(const QDomDocument& catalogue, const KitMessageNeed& need,
              QStringLiteral("missing; %1 shows it").arg(QLatin1String(need.caller))});
         return;
     }
-    const TUserMessageButtons buttons =
-        MessageButtonsOf(message.firstChildElement(QStringLiteral("MessageBottons")).text());
+    const QString listed =
+        message.firstChildElement(QStringLiteral("MessageBottons")).text().trimmed();
+    const TUserMessageButtons buttons = MessageButtonsOf(listed);
     if (buttons == need.buttons)
         return;
+    const QString expects =
+        QStringLiteral("%1 expects %2").arg(QLatin1String(need.caller), buttonNames(need.buttons));
+    // A list the dialog cannot read at all shows OK: the author learns how one is written.
+    if (buttons == 0 && !listed.isEmpty()) {
+        report.findings.append({KitFinding::Level::Missing, file, where,
+                                QStringLiteral("lists the buttons \"%1\", which name none (each "
+                                               "is written in brackets, as [mbtnYes][mbtnNo]); %2")
+                                    .arg(listed, expects)});
+        return;
+    }
     report.findings.append(
         {KitFinding::Level::Missing, file, where,
-         QStringLiteral("has the buttons %1; %2 expects %3")
-             .arg(buttonNames(buttons), QLatin1String(need.caller), buttonNames(need.buttons))});
+         QStringLiteral("has the buttons %1; %2").arg(buttonNames(buttons), expects)});
 }
 
 void checkHelpFile(const QString& kitDir, KitHelpFile which, KitCheckReport& report) {

@@ -110,6 +110,15 @@ void TestKitCheck::brokenCopy_data() {
         << QStringList{"missing: temop.xml: message 41: has the buttons OK+Cancel; the network "
                        "card set-up expects Yes+No"}
         << false;
+    QTest::newRow("message buttons the dialog cannot read")
+        << QList<KitEdit>{{"temop.xml",
+                           "(<appmessage41>\\s*<MessageType>\\w+</MessageType>\\s*"
+                           "<MessageBottons>)[^<]*",
+                           "\\1[mbtnYes,mbtnNo]"}}
+        << QStringList{"missing: temop.xml: message 41: lists the buttons \"[mbtnYes,mbtnNo]\", "
+                       "which name none (each is written in brackets, as [mbtnYes][mbtnNo]); the "
+                       "network card set-up expects Yes+No"}
+        << false;
     QTest::newRow("catalogue cut short")
         << QList<KitEdit>{{"temop.xml", "</appmessage30>.*", ""}}
         << QStringList{"missing: temop.xml: the file is not well-formed XML"} << false;

@@ -62,3 +62,19 @@ DataFileRead readDataFile(const QString& path, QByteArray* bytes) {
     *bytes = std::move(read);
     return DataFileRead::Read;
 }
+
+QString dataFileRefusal(const QString& path) {
+    QByteArray bytes;
+    switch (readDataFile(path, &bytes)) {
+    case DataFileRead::Read:
+    case DataFileRead::Missing:
+        break;
+    case DataFileRead::NotRegular:
+        return QStringLiteral("%1 is not a regular file").arg(path);
+    case DataFileRead::TooLarge:
+        return QStringLiteral("%1 is larger than %2 bytes; a kit file is far smaller")
+            .arg(path)
+            .arg(kMaxDataFileBytes);
+    }
+    return {};
+}

@@ -16,3 +16,7 @@ enum class DataFileRead { Read, Missing, NotRegular, TooLarge };
 // The whole of a data file into `bytes`: only a regular file of at most kMaxDataFileBytes (a
 // link to /dev/zero or a FIFO is refused before it is read). `bytes` is empty unless Read.
 DataFileRead readDataFile(const QString& path, QByteArray* bytes);
+
+// Why the file at `path` is not read as a data file at all (not a regular file, far too large),
+// naming it; empty when it is read or missing.
+QString dataFileRefusal(const QString& path);

@@ -1,5 +1,6 @@
 #include "app/discstart/discstartstartup.h"
 
+#include "config/datafiletext.h"
 #include "config/regkeyfile.h"
 #include "platform/shell.h"
 
@@ -89,6 +90,9 @@ TDiscstartStartup StartDiscstart(const QString& currentDir, const QString& regis
     globals.CDRoot = globals.registryKey.readString(QStringLiteral("CDDrive")) + u'/';
 
     globals.setupIni = SetupIni(currentDir + QStringLiteral("/setup.ini"));
+    // A missing file gives every default; one refused (a device, far too large) is an error.
+    if (const QString refused = dataFileRefusal(globals.setupIni.filePath()); !refused.isEmpty())
+        return {TDiscstartOutcome::Failed, refused};
     globals.HelpDeskMode =
         globals.setupIni.readFlag(QStringLiteral("INFO"), QStringLiteral("HelpDesk"));
 

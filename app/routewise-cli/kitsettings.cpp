@@ -25,22 +25,9 @@ KitSettings::KitSettings(const CliRequest& request)
     // Without --kit a folder without setup.ini is fine: every value takes its default.
     if (request.kitDir.isEmpty())
         return;
-    QByteArray bytes;
-    switch (readDataFile(m_ini.filePath(), &bytes)) {
-    case DataFileRead::Read:
-        return;
-    case DataFileRead::Missing:
+    m_problem = dataFileRefusal(m_ini.filePath());
+    if (m_problem.isEmpty() && !QFileInfo::exists(m_ini.filePath()))
         m_problem = QStringLiteral("the kit folder %1 holds no setup.ini").arg(request.kitDir);
-        return;
-    case DataFileRead::NotRegular:
-        m_problem = QStringLiteral("%1 is not a regular file").arg(m_ini.filePath());
-        return;
-    case DataFileRead::TooLarge:
-        m_problem = QStringLiteral("%1 is larger than %2 bytes; a kit file is far smaller")
-                        .arg(m_ini.filePath())
-                        .arg(kMaxDataFileBytes);
-        return;
-    }
 }
 
 QString KitSettings::routerAddress() const {

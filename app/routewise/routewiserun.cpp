@@ -7,6 +7,7 @@
 #include "app/routewise/startuppictures.h"
 #include "app/routewise/tfrmconnectingtorouter.h"
 #include "app/routewise/tfrmrouterlogin.h"
+#include "config/datafiletext.h"
 #include "config/factorypassword.h"
 #include "config/mainsettings.h"
 #include "config/regkeyfile.h"
@@ -127,7 +128,8 @@ std::optional<int> RoutewiseRun::start(const QStringList& arguments) {
         return fail(*error);
     m_context.registryKey = RegistryKey::open(m_context.RegKeyName, m_environment.registryBaseDir);
     fixFolders(arguments);
-    readSetup();
+    if (const auto error = readSetup())
+        return fail(*error);
     // Decoded while the windows are built, ready for the wizard's first page.
     if (m_context.WizardMode)
         ReadWelcomePictureAhead(m_context);
@@ -185,14 +187,18 @@ void RoutewiseRun::fixFolders(const QStringList& arguments) {
     m_context.VideosDir = m_context.CDDrive + QStringLiteral("/Videos/");
 }
 
-void RoutewiseRun::readSetup() {
+std::optional<QString> RoutewiseRun::readSetup() {
     m_context.setupIni = SetupIni(m_context.InstallDir + QStringLiteral("setup.ini"));
+    // A missing file gives every default; one refused (a device, far too large) is an error.
+    if (const QString refused = dataFileRefusal(m_context.setupIni.filePath()); !refused.isEmpty())
+        return refused;
     const SetupIni& ini = m_context.setupIni;
     m_context.HelpDeskMode = ini.readFlag(QStringLiteral("INFO"), QStringLiteral("HelpDesk"));
     ReadMainTexts(m_context);
     m_context.MessageFile = m_context.InstallDir + QStringLiteral("/temop.xml");
     m_context.FactoryAdminPassword = ReadFactoryAdminPassword(ini);
     m_context.FastRouterWaits = ReadFastRouterWaits(ini);
+    return std::nullopt;
 }
 
 // In the start-up's order; windows that later parts of the program bring are made there.

@@ -67,7 +67,8 @@ private:
 
     std::optional<QString> readRegistryKeyName(const QStringList& arguments);
     void fixFolders(const QStringList& arguments);
-    void readSetup();
+    // The setup texts; an error when setup.ini is there but cannot be read as one.
+    std::optional<QString> readSetup();
     void createWindows();
     void copyHelpDeskPictures();
     void prepareWizard();

@@ -26,6 +26,8 @@ private slots:
 
     void missingOrEmptyRegKeyEndsTheStart_data();
     void missingOrEmptyRegKeyEndsTheStart();
+    void refusedSetupIniEndsTheStart_data();
+    void refusedSetupIniEndsTheStart();
     void keyNameIsTheFirstLine_data();
     void keyNameIsTheFirstLine();
     void notInstalledStartsTheDiscInstaller_data();
@@ -101,6 +103,27 @@ void TestDiscstartStartup::missingOrEmptyRegKeyEndsTheStart() {
     QVERIFY2(result.errorText.contains(QStringLiteral("reg.key")), qPrintable(result.errorText));
     QVERIFY(m_shell.calls().isEmpty());
     QVERIFY(QDir(m_registry->path()).isEmpty());
+}
+
+void TestDiscstartStartup::refusedSetupIniEndsTheStart_data() {
+    QTest::addColumn<bool>("device");
+    QTest::newRow("a link to a device") << true;
+    QTest::newRow("far too large") << false;
+}
+
+void TestDiscstartStartup::refusedSetupIniEndsTheStart() {
+    QFETCH(bool, device);
+    QFile::remove(disc("setup.ini"));
+    if (device)
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), disc("setup.ini")));
+    else
+        writeFile(disc("setup.ini"), QByteArray(5 * 1024 * 1024, ';'));
+
+    const TDiscstartStartup result = start();
+
+    QCOMPARE(result.outcome, TDiscstartOutcome::Failed);
+    QVERIFY2(result.errorText.contains(disc("setup.ini")), qPrintable(result.errorText));
+    QVERIFY(m_shell.calls().isEmpty());
 }
 
 void TestDiscstartStartup::keyNameIsTheFirstLine_data() {

@@ -9,6 +9,7 @@
 #include "wizard/tfrmwizzard.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,8 @@ private slots:
     void lowerCaseSwitchEndsAtOnceWithoutAWindow();
     void missingOrEmptyRegKeyStopsWithTheFileNamed_data();
     void missingOrEmptyRegKeyStopsWithTheFileNamed();
+    void refusedSetupIniStopsWithTheFileNamed_data();
+    void refusedSetupIniStopsWithTheFileNamed();
     void regKeyNamesTheKeyTheLauncherWrote_data();
     void regKeyNamesTheKeyTheLauncherWrote();
     void laterKeyWinsAndAnAbsentKeyIsNotCreated();
@@ -73,6 +76,31 @@ void TestStartup::missingOrEmptyRegKeyStopsWithTheFileNamed() {
     QCOMPARE(fixture.presenter.systemTexts().size(), 1);
     QVERIFY(
         fixture.presenter.systemTexts()[0].contains(fixture.kit.path(QStringLiteral("reg.key"))));
+    QCOMPARE(run->mainWindow(), nullptr);
+}
+
+void TestStartup::refusedSetupIniStopsWithTheFileNamed_data() {
+    QTest::addColumn<bool>("device");
+    QTest::newRow("a link to a device") << true;
+    QTest::newRow("far too large") << false;
+}
+
+// A missing setup.ini gives the defaults; one that cannot be a kit's is never read.
+void TestStartup::refusedSetupIniStopsWithTheFileNamed() {
+    QFETCH(bool, device);
+    RunFixture fixture;
+    const QString path = fixture.kit.path(QStringLiteral("setup.ini"));
+    fixture.kit.remove(QStringLiteral("setup.ini"));
+    if (device)
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        fixture.kit.write(QStringLiteral("setup.ini"), QByteArray(5 * 1024 * 1024, ';'));
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/UTIL")}),
+             std::optional<int>(RoutewiseRun::kStartupFailed));
+    QCOMPARE(fixture.presenter.systemTexts().size(), 1);
+    QVERIFY2(fixture.presenter.systemTexts()[0].contains(path),
+             qPrintable(fixture.presenter.systemTexts()[0]));
     QCOMPARE(run->mainWindow(), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/netnamespace.h"
 #include "tests/support/simpacing.h"
 
+#include <optional>
 #include <thread>
 
 #include <QCoreApplication>
@@ -115,6 +116,22 @@ public:
         return s;
     }
 
+    // Logs `session` on at the settings' logon address and runs the whole save over it, the
+    // router's transcript cleared between; nothing when the logon fails.
+    std::optional<SaveOutcome> logOnAndSave(RouterSession& session, RecordingProgress& progress,
+                                            RecordingMessages& messages, LinkwellPc& pc,
+                                            const SaveSettings& s) {
+        TTestResults logon;
+        RouterLogon(session, s.LogonPassword, s.LogonAddress, logon);
+        if (!logon.logonOk || !sim.waitUntilCaughtUp(10000))
+            return std::nullopt;
+        sim.clearTranscript();
+        ScriptedLoopExit exit;
+        const SaveOutcome outcome = SaveAllSettings(session, progress, messages, pc, exit, s);
+        sim.waitUntilCaughtUp(10000);
+        return outcome;
+    }
+
     QString savedLanAddress() const {
         return sim
             .savedState()[QStringLiteral("interfaces")][QStringLiteral("iplan")]
@@ -181,16 +198,8 @@ void TestLinkwellSaveNetns::saveOverTheCable() {
     };
     pc.hostAddress = [] { return QString(); };
 
-    TTestResults logon;
-    RouterLogon(session, QStringLiteral("kelpy"), rig.logonAddress(), logon);
-    QVERIFY(logon.logonOk);
-    QVERIFY(rig.sim.waitUntilCaughtUp(10000));
-    rig.sim.clearTranscript();
-    ScriptedLoopExit exit;
-    QCOMPARE(SaveAllSettings(session, progress, messages, pc, exit, rig.settings()),
-             SaveOutcome::Saved);
-
-    QVERIFY(rig.sim.waitUntilCaughtUp(10000));
+    QCOMPARE(rig.logOnAndSave(session, progress, messages, pc, rig.settings()),
+             std::optional(SaveOutcome::Saved));
     QCOMPARE(afterTheMove(rig.sim.transcript()), kLogonLines + kAfterTheMove + kLogonLines);
     QCOMPARE(calls, QList<QStringList>({{QStringLiteral("10.0.0.199"), QString(),
                                          QStringLiteral("255.255.255.0"), kPcEnd},
@@ -227,16 +236,8 @@ void TestLinkwellSaveNetns::withoutAnAdapterToMoveTheRestGoesOverTheNewAddress()
     };
     pc.hostAddress = [] { return QString(); };
 
-    TTestResults logon;
-    RouterLogon(session, QStringLiteral("kelpy"), rig.logonAddress(), logon);
-    QVERIFY(logon.logonOk);
-    QVERIFY(rig.sim.waitUntilCaughtUp(10000));
-    rig.sim.clearTranscript();
-    ScriptedLoopExit exit;
-    QCOMPARE(SaveAllSettings(session, progress, messages, pc, exit, rig.settings()),
-             SaveOutcome::Saved);
-
-    QVERIFY(rig.sim.waitUntilCaughtUp(10000));
+    QCOMPARE(rig.logOnAndSave(session, progress, messages, pc, rig.settings()),
+             std::optional(SaveOutcome::Saved));
     QCOMPARE(afterTheMove(rig.sim.transcript()), kLogonLines + kAfterTheMove + kLogonLines);
     QCOMPARE(rig.savedLanAddress(), QStringLiteral("10.0.0.2"));
     QCOMPARE(addressChanges, 0);
@@ -248,18 +249,12 @@ void TestLinkwellSaveNetns::withoutAnAdapterToMoveTheRestGoesOverTheNewAddress()
                 QStringLiteral("dev"), kPcEnd}));
     QVERIFY(ip({QStringLiteral("address"), QStringLiteral("add"), QStringLiteral("10.0.0.100/24"),
                 QStringLiteral("dev"), kPcEnd}));
-    TTestResults again;
-    const QString port = QString::number(rig.sim.port());
-    RouterLogon(session, QStringLiteral("kelpy"), QStringLiteral("10.0.0.2:") + port, again);
-    QVERIFY(again.logonOk);
     SaveSettings away = rig.settings();
     away.localRange = QStringLiteral("172.16.5.0/24");
-    away.LogonAddress = QStringLiteral("10.0.0.2:") + port;
+    away.LogonAddress = QStringLiteral("10.0.0.2:") + QString::number(rig.sim.port());
     messages.texts.clear();
-    QVERIFY(rig.sim.waitUntilCaughtUp(10000));
-    rig.sim.clearTranscript();
-    QCOMPARE(SaveAllSettings(session, progress, messages, pc, exit, away), SaveOutcome::NotSaved);
-    QVERIFY(rig.sim.waitUntilCaughtUp(10000));
+    QCOMPARE(rig.logOnAndSave(session, progress, messages, pc, away),
+             std::optional(SaveOutcome::NotSaved));
     QVERIFY(!rig.sim.transcript().contains(QStringLiteral("system config save")));
     QCOMPARE(rig.savedLanAddress(), QStringLiteral("10.0.0.2"));
     QCOMPARE(messages.texts.size(), 1);

@@ -62,6 +62,19 @@ void sendKey(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers 
     QApplication::sendEvent(target, &event);
 }
 
+// The wizard logged on to the router and at its last page, where Skip finishes it; null when it
+// got no further.
+TfrmWizzard* atTheSecurityPage(WizardFixture& fixture, bool passwordApplied) {
+    if (!fixture.startRouter())
+        return nullptr;
+    TfrmWizzard* wizard = fixture.startWizard();
+    if (wizard == nullptr || !fixture.logOn())
+        return nullptr;
+    wizard->openPage(WP::ManagementSecurity);
+    wizard->state.AdminPasswordApplied = passwordApplied;
+    return wizard;
+}
+
 } // namespace
 
 void TestWizardWindow::startShowsTheWelcomePage() {
@@ -247,11 +260,8 @@ void TestWizardWindow::cancelAsksBeforeItEnds() {
 
 void TestWizardWindow::finishWithoutANewPasswordCanStay() {
     WizardFixture fixture;
-    QVERIFY(fixture.startRouter());
-    TfrmWizzard* wizard = fixture.startWizard();
+    TfrmWizzard* wizard = atTheSecurityPage(fixture, false);
     QVERIFY(wizard != nullptr);
-    QVERIFY(fixture.logOn());
-    wizard->openPage(WP::ManagementSecurity);
     fixture.presenter().clear();
     fixture.presenter().queueAnswer(2);
     QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
@@ -264,12 +274,8 @@ void TestWizardWindow::finishWithoutANewPasswordCanStay() {
 
 void TestWizardWindow::finishSavesAndRestartsTheRouter() {
     WizardFixture fixture;
-    QVERIFY(fixture.startRouter());
-    TfrmWizzard* wizard = fixture.startWizard();
+    TfrmWizzard* wizard = atTheSecurityPage(fixture, true);
     QVERIFY(wizard != nullptr);
-    QVERIFY(fixture.logOn());
-    wizard->openPage(WP::ManagementSecurity);
-    wizard->state.AdminPasswordApplied = true;
     fixture.presenter().clear();
     fixture.pacer().clear();
     const qsizetype before = fixture.base.sim.transcript().size();
@@ -313,12 +319,8 @@ void TestWizardWindow::finishWithTheBrowserOpenAsksToCloseIt() {
     QFETCH(QList<ProfileWriteResult>, results);
     QFETCH(QStringList, said);
     WizardFixture fixture;
-    QVERIFY(fixture.startRouter());
-    TfrmWizzard* wizard = fixture.startWizard();
+    TfrmWizzard* wizard = atTheSecurityPage(fixture, true);
     QVERIFY(wizard != nullptr);
-    QVERIFY(fixture.logOn());
-    wizard->openPage(WP::ManagementSecurity);
-    wizard->state.AdminPasswordApplied = true;
     fixture.browserResults = results;
     fixture.presenter().clear();
     QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);

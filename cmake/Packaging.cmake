@@ -1,6 +1,10 @@
-# What "cmake --install" puts where, and the .deb that CPack makes of it (scripts/package).
+# What "cmake --install" puts where, and the two .debs that CPack makes of it (scripts/package):
+# "routewise", everything but the wizard's plug-ins (the install's default component, set in the
+# top-level CMakeLists.txt), and "routewise-wizard-media", the plug-ins and what they link.
 # Included last, so that every program target already exists.
 include(GNUInstallDirs)
+
+set(ROUTEWISE_MEDIA_PACKAGE routewise-wizard-media)
 
 set(ROUTEWISE_KIT_DIR "${CMAKE_INSTALL_FULL_DATADIR}/routewise/demo")
 set(packaging "${PROJECT_SOURCE_DIR}/packaging")
@@ -16,9 +20,11 @@ foreach(program routewise discstart routewise-cli rv650sim linkwell)
     endif()
 endforeach()
 
-# The wizard's plug-ins (wizard/plugins), where the programs look for them beside their folder.
+# The wizard's plug-ins (wizard/plugins), where the programs look for them beside their folder,
+# in a package of their own: the programs show plain pages without them.
 get_property(plugins GLOBAL PROPERTY ROUTEWISE_PLUGINS)
-install(TARGETS ${plugins} LIBRARY DESTINATION ${ROUTEWISE_PLUGIN_INSTALL_DIR})
+install(TARGETS ${plugins} LIBRARY DESTINATION ${ROUTEWISE_PLUGIN_INSTALL_DIR}
+    COMPONENT wizard_media)
 
 set(desktop_entries Wizard Utility Discstart)
 set(ROUTEWISE_LINKWELL_LAUNCHABLE "")
@@ -85,9 +91,8 @@ else()
     message(STATUS "scdoc not found: no manual pages (scripts/install-deps installs it)")
 endif()
 
-# Debian's copyright and changelog.
-set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/routewise)
-install(FILES "${packaging}/debian/copyright" DESTINATION ${doc_dir})
+# Debian's copyright and changelog, in each package's own documentation folder.
+set(doc_files "${packaging}/debian/copyright")
 if(GZIP)
     configure_file("${packaging}/debian/changelog" "${generated}/changelog" @ONLY)
     add_custom_command(OUTPUT "${generated}/changelog.gz"
@@ -95,36 +100,55 @@ if(GZIP)
         DEPENDS "${generated}/changelog"
         VERBATIM)
     add_custom_target(changelog ALL DEPENDS "${generated}/changelog.gz")
-    install(FILES "${generated}/changelog.gz" DESTINATION ${doc_dir})
+    list(APPEND doc_files "${generated}/changelog.gz")
 endif()
+install(FILES ${doc_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/routewise)
+install(FILES ${doc_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${ROUTEWISE_MEDIA_PACKAGE}
+    COMPONENT wizard_media)
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_PACKAGE_NAME routewise)
 set(CPACK_PACKAGE_VENDOR "The Routewise team")
 set(CPACK_PACKAGE_CONTACT "The Routewise team <team@routewise.example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "home broadband router set-up wizard and utility panel")
-set(CPACK_PACKAGE_DESCRIPTION
-    "The software a broadband operator hands out with its home ADSL router: a
+# Each package's description starts with its own summary line; a summary set here would head both.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
+set(CPACK_DEBIAN_ROUTEWISE_DESCRIPTION
+    "home broadband router set-up wizard and utility panel
+The software a broadband operator hands out with its home ADSL router: a
 set-up wizard, a utility panel with diagnostics, a disc launcher, a
 command-line front end for help-desk scripts and a router simulator. All texts
 and pictures come from the operator's kit; a demo kit whose router is the
 simulator is included.")
+set(CPACK_DEBIAN_WIZARD_MEDIA_DESCRIPTION
+    "video and web pages of the Routewise set-up wizard
+The wizard's plug-ins for the pages that play the kit's videos (Qt Multimedia)
+and show its line-check page (Qt WebEngine, when the build had it). Without
+them the wizard shows those pages' plain forms.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/package")
 set(CPACK_STRIP_FILES ON)
+# routewise_<version>_<arch>.deb and ${ROUTEWISE_MEDIA_PACKAGE}_<version>_<arch>.deb.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_ROUTEWISE_PACKAGE_NAME routewise)
+set(CPACK_DEBIAN_WIZARD_MEDIA_PACKAGE_NAME ${ROUTEWISE_MEDIA_PACKAGE})
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Each package depends on the libraries its own files link: the programs link neither Qt
+# Multimedia nor Qt WebEngine, the plug-ins do.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The plug-ins are loaded by the programs of the same version: routewise (= <version>).
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+set(CPACK_COMPONENT_WIZARD_MEDIA_DEPENDS routewise)
 # The demo kit's installer is a Python script; Qt's own package only recommends the plugins
 # that put a window on the screen. The QR encoder is loaded when the first code is drawn, so
 # shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "python3, qt6-qpa-plugins, libqrencode4")
-# The programs run without these GStreamer plugins (Theora and Ogg in base, VP8 in good): only
-# the wizard's videos need them. A library the build linked (Qt Multimedia, Qt WebEngine unless
-# ROUTEWISE_WITH_WEBENGINE is off) is a dependency that shlibdeps computes.
-set(recommends "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${recommends}")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-keyring")
+set(CPACK_DEBIAN_ROUTEWISE_PACKAGE_DEPENDS "python3, qt6-qpa-plugins, libqrencode4")
+# The programs run without the plug-ins and without these GStreamer plugins (Theora and Ogg in
+# base, VP8 in good), which decode the wizard's videos through the video plug-in.
+set(gstreamer "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_ROUTEWISE_PACKAGE_RECOMMENDS "${ROUTEWISE_MEDIA_PACKAGE}, ${gstreamer}")
+set(CPACK_DEBIAN_WIZARD_MEDIA_PACKAGE_RECOMMENDS "${gstreamer}")
+set(CPACK_DEBIAN_ROUTEWISE_PACKAGE_SUGGESTS "gnome-keyring")
 include(CPack)

@@ -38,22 +38,24 @@ Run runProgram(const QString& program, const QStringList& arguments, const QStri
             QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
 }
 
-QString newestDeb() {
+// The newest .deb of `package` in the build's package folder, or an empty string.
+QString newestDeb(const QString& package) {
     const QDir dir(QStringLiteral(ROUTEWISE_BINARY_DIR "/package"));
     const QStringList debs =
-        dir.entryList({QStringLiteral("routewise_*.deb")}, QDir::Files, QDir::Time);
+        dir.entryList({package + QStringLiteral("_*.deb")}, QDir::Files, QDir::Time);
     return debs.isEmpty() ? QString() : dir.filePath(debs.first());
 }
 
 } // namespace
 
-// The package as a user gets it: unpacked by dpkg into a root tree of its own, its programs run
-// from where dpkg put them.
+// The packages as a user gets them: routewise and the wizard's plug-ins (which it recommends)
+// unpacked by dpkg into a root tree of their own, the programs run from where dpkg put them.
 class TestInstalledDeb : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void programsNeedNoMediaLibraryThePluginsDo();
     void everyProgramAnswersVersion_data();
     void everyProgramAnswersVersion();
     void installedCliLogsOnToInstalledSimulator();
@@ -69,6 +71,7 @@ private:
 
     QTemporaryDir m_root{QDir::tempPath() + QStringLiteral("/pk21-root-XXXXXX")};
     QString m_prefix = QStringLiteral(ROUTEWISE_INSTALL_PREFIX);
+    QStringList m_debs; // routewise first, then the plug-ins' package
     QStringList m_programs =
         QStringLiteral(ROUTEWISE_INSTALLED_PROGRAMS).split(QLatin1Char(','), Qt::SkipEmptyParts);
 };
@@ -79,21 +82,45 @@ void TestInstalledDeb::initTestCase() {
     if (m_prefix != QLatin1String("/usr"))
         QSKIP("the build installs below " ROUTEWISE_INSTALL_PREFIX ", not /usr: make the .deb "
               "with scripts/package");
-    const QString deb = newestDeb();
-    if (deb.isEmpty())
-        QSKIP("no .deb in the build's package folder: make it with scripts/package");
+    m_debs = {newestDeb(QStringLiteral("routewise")),
+              newestDeb(QStringLiteral(ROUTEWISE_MEDIA_PACKAGE))};
+    if (m_debs.contains(QString()))
+        QSKIP("no .debs in the build's package folder: make them with scripts/package");
     QVERIFY(m_root.isValid());
     const QString admin = m_root.filePath(QStringLiteral("var/lib/dpkg"));
     for (const char* sub : {"info", "updates", "triggers"})
         QVERIFY(QDir().mkpath(admin + QLatin1Char('/') + QLatin1String(sub)));
     for (const char* file : {"status", "available"})
         QVERIFY(QFile(admin + QLatin1Char('/') + QLatin1String(file)).open(QIODevice::WriteOnly));
-    // The tree holds nothing else, so the libraries the package depends on are the machine's.
-    const Run dpkg =
-        runProgram(QStringLiteral("dpkg"),
-                   {QStringLiteral("--root=") + m_root.path(), QStringLiteral("--force-depends"),
-                    QStringLiteral("--log=/dev/null"), QStringLiteral("--install"), deb});
+    // The tree holds nothing else, so the libraries the packages depend on are the machine's.
+    const Run dpkg = runProgram(
+        QStringLiteral("dpkg"),
+        QStringList{QStringLiteral("--root=") + m_root.path(), QStringLiteral("--force-depends"),
+                    QStringLiteral("--log=/dev/null"), QStringLiteral("--install")} +
+            m_debs);
     QVERIFY2(dpkg.exitCode == 0, qPrintable(dpkg.out));
+}
+
+// The programs link neither Qt Multimedia nor Qt WebEngine, so only the plug-ins' package
+// depends on them; routewise recommends that package, which needs routewise of its version.
+void TestInstalledDeb::programsNeedNoMediaLibraryThePluginsDo() {
+    const auto field = [](const QString& deb, const QString& name) {
+        const Run run = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, name});
+        return run.exitCode == 0 ? run.out.trimmed() : QString();
+    };
+    const QString depends = field(m_debs[0], QStringLiteral("Depends"));
+    QVERIFY2(!depends.isEmpty(), qPrintable(m_debs[0]));
+    QVERIFY2(!depends.contains(QLatin1String("libqt6multimedia")), qPrintable(depends));
+    QVERIFY2(!depends.contains(QLatin1String("libqt6webengine")), qPrintable(depends));
+    const QString recommends = field(m_debs[0], QStringLiteral("Recommends"));
+    QVERIFY2(
+        recommends.split(QStringLiteral(", ")).contains(QStringLiteral(ROUTEWISE_MEDIA_PACKAGE)),
+        qPrintable(recommends));
+
+    const QString pluginDepends = field(m_debs[1], QStringLiteral("Depends"));
+    QVERIFY2(pluginDepends.contains(QLatin1String("routewise (= " ROUTEWISE_VERSION ")")),
+             qPrintable(pluginDepends));
+    QVERIFY2(pluginDepends.contains(QLatin1String("libqt6multimedia6")), qPrintable(pluginDepends));
 }
 
 void TestInstalledDeb::everyProgramAnswersVersion_data() {

@@ -1,6 +1,7 @@
 #include "tests/linkwell/linkwellrouter.h"
 
 #include "linkwell/linkwelllogon.h"
+#include "linkwell/routerreading.h"
 #include "sim/routerstatejson.h"
 #include "tests/support/simpacing.h"
 
@@ -49,6 +50,22 @@ QStringList LinkwellRouter::transcript() const {
 
 QString LinkwellRouter::addressAt(const QString& host) const {
     return host + QStringLiteral(":") + QString::number(sim.port());
+}
+
+SaveSettings siteMoveSettings(const QString& logonAddress, const QString& localRange,
+                              const QString& dhcpEnd) {
+    SaveSettings s;
+    s.internetUserName = QStringLiteral("joe@isp.example");
+    s.internetPassword = QStringLiteral("joe-pass");
+    s.siteUserName = QStringLiteral("site7@linkwell");
+    s.sitePassword = QStringLiteral("site-pass");
+    s.localRange = localRange;
+    s.sites = defaultSiteRanges();
+    s.DhcpRangeStart = QStringLiteral("100");
+    s.DhcpRangeEnd = dhcpEnd;
+    s.LogonAddress = logonAddress;
+    s.LogonPassword = QStringLiteral("kelpy");
+    return s;
 }
 
 QJsonObject patchOf(std::initializer_list<std::pair<QString, QJsonValue>> values) {

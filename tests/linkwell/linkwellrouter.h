@@ -43,6 +43,12 @@ public:
     int setAddressResult = 0;
 };
 
+// A save of both accounts (joe@isp.example, site7@linkwell) that moves the site to `localRange`,
+// its DHCP range from .100 to .`dhcpEnd`, logging on at `logonAddress` with the factory password.
+SaveSettings siteMoveSettings(const QString& logonAddress,
+                              const QString& localRange = QStringLiteral("10.0.0.0/24"),
+                              const QString& dhcpEnd = QStringLiteral("199"));
+
 // A state patch that sets one value by its path, e.g. "pppoe/wanlink/username".
 QJsonObject patchOf(std::initializer_list<std::pair<QString, QJsonValue>> values);
 

@@ -34,18 +34,9 @@ QJsonObject siteRouter() {
 }
 
 SaveSettings settingsFor(const LinkwellRouter& router) {
-    SaveSettings s;
-    s.internetUserName = QStringLiteral("joe@isp.example");
-    s.internetPassword = QStringLiteral("joe-pass");
-    s.siteUserName = QStringLiteral("site7@linkwell");
-    s.sitePassword = QStringLiteral("site-pass");
-    s.localRange = kNewLan;
-    s.sites = defaultSiteRanges() << QStringLiteral("10.20.0.0/16");
+    SaveSettings s = siteMoveSettings(router.address(), kNewLan);
+    s.sites << QStringLiteral("10.20.0.0/16");
     s.RouteCount = 2;
-    s.DhcpRangeStart = QStringLiteral("100");
-    s.DhcpRangeEnd = QStringLiteral("199");
-    s.LogonAddress = router.address();
-    s.LogonPassword = QStringLiteral("kelpy");
     return s;
 }
 

@@ -129,17 +129,8 @@ void TestLinkwellSaveNm::saveMovesTheAdapterThroughNetworkManager() {
     m_sim->clearTranscript();
     pacer.clear();
 
-    SaveSettings s;
-    s.internetUserName = QStringLiteral("joe@isp.example");
-    s.internetPassword = QStringLiteral("joe-pass");
-    s.siteUserName = QStringLiteral("site7@linkwell");
-    s.sitePassword = QStringLiteral("site-pass");
-    s.localRange = QStringLiteral("10.0.0.0/24");
-    s.sites = defaultSiteRanges();
-    s.DhcpRangeStart = QStringLiteral("100");
-    s.DhcpRangeEnd = QStringLiteral("150");
-    s.LogonAddress = logonAddress;
-    s.LogonPassword = QStringLiteral("kelpy");
+    const SaveSettings s =
+        siteMoveSettings(logonAddress, QStringLiteral("10.0.0.0/24"), QStringLiteral("150"));
     // What NetworkManager holds while the save logs on at the new address.
     QString fixedMethod;
     QString fixedAddresses;

@@ -101,20 +101,7 @@ public:
     }
 
     // The settings of a save that moves the site to 10.0.0.0/24.
-    SaveSettings settings() const {
-        SaveSettings s;
-        s.internetUserName = QStringLiteral("joe@isp.example");
-        s.internetPassword = QStringLiteral("joe-pass");
-        s.siteUserName = QStringLiteral("site7@linkwell");
-        s.sitePassword = QStringLiteral("site-pass");
-        s.localRange = QStringLiteral("10.0.0.0/24");
-        s.sites = defaultSiteRanges();
-        s.DhcpRangeStart = QStringLiteral("100");
-        s.DhcpRangeEnd = QStringLiteral("199");
-        s.LogonAddress = logonAddress();
-        s.LogonPassword = QStringLiteral("kelpy");
-        return s;
-    }
+    SaveSettings settings() const { return siteMoveSettings(logonAddress()); }
 
     // Logs `session` on at the settings' logon address and runs the whole save over it, the
     // router's transcript cleared between; nothing when the logon fails.

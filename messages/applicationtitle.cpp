@@ -21,7 +21,10 @@ protected:
         if (event->type() != QEvent::Show || !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && widget->windowTitle().isEmpty() && !title().isEmpty())
+        // Windows and dialogs only: menus, tooltips and popups carry no title.
+        const Qt::WindowType type = widget->windowType();
+        if ((type == Qt::Window || type == Qt::Dialog) && widget->windowTitle().isEmpty() &&
+            !title().isEmpty())
             widget->setWindowTitle(title());
         return false;
     }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -254,6 +255,11 @@ void TestStartup::utilityWindowAfterHelpDeskLogon() {
     QDialog untitled;
     untitled.show();
     QCOMPARE(untitled.windowTitle(), QStringLiteral("Quokka Broadband Router Utility"));
+    QMenu popup;
+    popup.addAction(QStringLiteral("x"));
+    popup.popup(QPoint());
+    QVERIFY(popup.windowTitle().isEmpty()); // a popup carries no title
+    popup.close();
     QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     QCOMPARE(main->labTitle->text(), QStringLiteral("Router Utility"));
     QCOMPARE(main->labISP->caption(), QStringLiteral("Internet account"));

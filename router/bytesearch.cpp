@@ -16,6 +16,18 @@ qsizetype findPlain(const char* haystack, qsizetype size, const char* needle, qs
 }
 
 #if defined(__x86_64__)
+// Of the places from `at` whose bit is set in `candidates` (first and last bytes match), the
+// first where the bytes between match too; -1 for none.
+qsizetype firstMatch(const char* haystack, qsizetype at, unsigned candidates, const char* needle,
+                     qsizetype length) {
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const qsizetype place = at + __builtin_ctz(candidates);
+        if (std::memcmp(haystack + place + 1, needle + 1, static_cast<size_t>(length - 2)) == 0)
+            return place;
+    }
+    return -1;
+}
+
 // Sixteen places at a time: only where the needle's first and last bytes both match are the
 // bytes between compared.
 qsizetype findWide(const char* haystack, qsizetype size, const char* needle, qsizetype length) {
@@ -26,14 +38,11 @@ qsizetype findWide(const char* haystack, qsizetype size, const char* needle, qsi
         const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(haystack + at));
         const __m128i tails =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(haystack + at + length - 1));
-        unsigned candidates = static_cast<unsigned>(_mm_movemask_epi8(
+        const unsigned candidates = static_cast<unsigned>(_mm_movemask_epi8(
             _mm_and_si128(_mm_cmpeq_epi8(heads, first), _mm_cmpeq_epi8(tails, last))));
-        while (candidates != 0) {
-            const qsizetype place = at + __builtin_ctz(candidates);
-            if (std::memcmp(haystack + place + 1, needle + 1, static_cast<size_t>(length - 2)) == 0)
-                return place;
-            candidates &= candidates - 1;
-        }
+        if (const qsizetype place = firstMatch(haystack, at, candidates, needle, length);
+            place >= 0)
+            return place;
     }
     const qsizetype rest = findPlain(haystack + at, size - at, needle, length);
     return rest < 0 ? -1 : at + rest;
@@ -49,14 +58,11 @@ __attribute__((target("avx2"))) qsizetype findWider(const char* haystack, qsizet
         const __m256i heads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(haystack + at));
         const __m256i tails =
             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(haystack + at + length - 1));
-        unsigned candidates = static_cast<unsigned>(_mm256_movemask_epi8(
+        const unsigned candidates = static_cast<unsigned>(_mm256_movemask_epi8(
             _mm256_and_si256(_mm256_cmpeq_epi8(heads, first), _mm256_cmpeq_epi8(tails, last))));
-        while (candidates != 0) {
-            const qsizetype place = at + __builtin_ctz(candidates);
-            if (std::memcmp(haystack + place + 1, needle + 1, static_cast<size_t>(length - 2)) == 0)
-                return place;
-            candidates &= candidates - 1;
-        }
+        if (const qsizetype place = firstMatch(haystack, at, candidates, needle, length);
+            place >= 0)
+            return place;
     }
     const qsizetype rest = findWide(haystack + at, size - at, needle, length);
     return rest < 0 ? -1 : at + rest;

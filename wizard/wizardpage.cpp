@@ -5,9 +5,12 @@
 #include "wizard/wizardpictures.h"
 
 #include <QLabel>
+#include <QStackedWidget>
 
+// Born in the notebook, a page's controls take their font and palette once; a page added later
+// would have all of them worked out again.
 WizardPage::WizardPage(TfrmWizzard& wizard, const QString& name, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent != nullptr ? parent : static_cast<QWidget*>(wizard.wizzardBook))
     , m_wizard(wizard) {
     setObjectName(name);
     resize(kWidth, kHeight);

@@ -1,6 +1,7 @@
 #include "app/routewise/routewiserun.h"
 
 #include "app/pictures/picturefile.h"
+#include "app/routewise/afterfirstpaint.h"
 #include "app/routewise/automaticlogon.h"
 #include "app/routewise/commandline.h"
 #include "app/routewise/copyfoldertree.h"
@@ -239,7 +240,9 @@ void RoutewiseRun::copyHelpDeskPictures() {
 void RoutewiseRun::prepareWizard() {
     m_wizard->imagesTesting32X32 = loadTestStatusPictures(m_context);
     m_wizard->showTestPictures();
-    KeepFactoryAdminPasswordIfNone(m_context, m_wizard.get());
+    // Reaching the keyring connects to the session bus: done once the welcome page is up.
+    RunAfterFirstPaint(m_wizard.get(),
+                       [this] { KeepFactoryAdminPasswordIfNone(m_context, m_wizard.get()); });
     if (m_context.setupIni.readFlag(QStringLiteral("Minimum_PC_Requirements"),
                                     QStringLiteral("Enabled")))
         CheckPCQualification(m_context);

@@ -30,6 +30,8 @@
 #include "wizard/wizardpagenames.h"
 #include "wizard/wizardpictures.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -187,26 +189,8 @@ void TfrmWizzard::buildNotebook() {
     wizzardBook->setGeometry(kLeftWidth, kTitleHeight, WizardPage::kWidth, WizardPage::kHeight);
     videoWatchPage = new VideoWatchPage(*this);
     welcomePage = new WelcomePage(*this);
-    packageContentPage = new PackageContentPage(*this);
-    hardwareInstallationPage = new HardwareInstallationPage(*this);
-    installationDiagramPage = new InstallationDiagramPage(*this);
-    networkConnectionSetupPage = new NetworkConnectionSetupPage(*this);
-    diagnosticsTestPage = new DiagnosticsTestPage(*this);
-    routerConfigurationPage = new RouterConfigurationPage(*this);
-    voipSetupPage = new VoipSetupPage(*this);
-    testIspSettingsPage = new TestIspSettingsPage(*this);
-    lineVerificationPage = new LineVerificationPage(*this);
-    emailSetupPage = new EmailSetupPage(*this);
-    managementSecurityPage = new ManagementSecurityPage(*this);
-    const QList<WizardPage*> designed = {videoWatchPage,          welcomePage,
-                                         packageContentPage,      hardwareInstallationPage,
-                                         installationDiagramPage, networkConnectionSetupPage,
-                                         diagnosticsTestPage,     routerConfigurationPage,
-                                         voipSetupPage,           testIspSettingsPage,
-                                         lineVerificationPage,    emailSetupPage,
-                                         managementSecurityPage};
-    for (WizardPage* page : designed)
-        wizzardBook->addWidget(page);
+    wizzardBook->addWidget(videoWatchPage);
+    wizzardBook->addWidget(welcomePage);
     // As designed, the welcome page is the current one until the run opens another, so that
     // opening the video page before the show runs its entry actions.
     {
@@ -218,9 +202,62 @@ void TfrmWizzard::buildNotebook() {
             &TfrmWizzard::wizzardBookPageChanged);
 }
 
+TfrmWizzard::LaterPages& TfrmWizzard::laterPages() {
+    buildLaterPages();
+    return m_laterPages;
+}
+
+// In the designed order behind the first two; the show's order is then applied to them too.
+void TfrmWizzard::buildLaterPages() {
+    if (m_laterPagesBuilt)
+        return;
+    m_laterPagesBuilt = true;
+    LaterPages& later = m_laterPages;
+    later.packageContent = new PackageContentPage(*this);
+    later.hardware = new HardwareInstallationPage(*this);
+    later.diagram = new InstallationDiagramPage(*this);
+    later.network = new NetworkConnectionSetupPage(*this);
+    later.diagnostics = new DiagnosticsTestPage(*this);
+    later.routerConfiguration = new RouterConfigurationPage(*this);
+    later.voip = new VoipSetupPage(*this);
+    later.testIsp = new TestIspSettingsPage(*this);
+    later.lineVerification = new LineVerificationPage(*this);
+    later.email = new EmailSetupPage(*this);
+    later.managementSecurity = new ManagementSecurityPage(*this);
+    const QList<WizardPage*> designed = {
+        later.packageContent, later.hardware,          later.diagram,
+        later.network,        later.diagnostics,       later.routerConfiguration,
+        later.voip,           later.testIsp,           later.lineVerification,
+        later.email,          later.managementSecurity};
+    {
+        const QSignalBlocker blocker(wizzardBook);
+        for (WizardPage* each : designed) {
+            wizzardBook->addWidget(each);
+            for (QPushButton* button : each->findChildren<QPushButton*>())
+                button->setCursor(Qt::PointingHandCursor);
+        }
+    }
+    showTestPictures();
+    if (m_pageOrderDue)
+        assemblePageOrder();
+    for (const std::function<void()>& work : std::exchange(m_laterPagesWork, {}))
+        work();
+}
+
+void TfrmWizzard::onLaterPages(std::function<void()> work) {
+    if (m_laterPagesBuilt) {
+        work();
+        return;
+    }
+    m_laterPagesWork.append(std::move(work));
+}
+
+// The pictures go to the test lists when their pages are built.
 void TfrmWizzard::showTestPictures() {
-    diagnosticsTestPage->showTestPictures(imagesTesting32X32);
-    testIspSettingsPage->showTestPictures(imagesTesting32X32);
+    if (!m_laterPagesBuilt)
+        return;
+    m_laterPages.diagnostics->showTestPictures(imagesTesting32X32);
+    m_laterPages.testIsp->showTestPictures(imagesTesting32X32);
 }
 
 void TfrmWizzard::showEvent(QShowEvent* event) {
@@ -247,14 +284,18 @@ void TfrmWizzard::FormShow() {
     openPage(WizardPages::Welcome);
 }
 
-// The notebook takes the assembled order without running any page's entry actions.
+// The notebook takes the assembled order without running any page's entry actions. Before the
+// later pages are built only the step list takes it; they take it as they are built.
 void TfrmWizzard::assemblePageOrder() {
     const WizardPageOrder order = AssemblePageOrder(m_context.setupIni);
     const QSignalBlocker blocker(wizzardBook);
+    m_pageOrderDue = !m_laterPagesBuilt;
     QWidget* current = wizzardBook->currentWidget();
     QList<QWidget*> pages;
-    for (const QString& name : order.pages)
-        pages.append(page(name));
+    for (const QString& name : order.pages) {
+        if (QWidget* each = builtPage(name))
+            pages.append(each);
+    }
     for (QWidget* each : pages)
         wizzardBook->removeWidget(each);
     for (QWidget* each : pages)
@@ -278,12 +319,14 @@ void TfrmWizzard::openPage(const QString& name) {
 }
 
 void TfrmWizzard::openPage(int index) {
+    if (index >= wizzardBook->count())
+        buildLaterPages();
     if (index < 0 || index >= wizzardBook->count())
         return;
     wizzardBook->setCurrentIndex(index);
 }
 
-int TfrmWizzard::pageIndex(const QString& name) const {
+int TfrmWizzard::pageIndex(const QString& name) {
     return wizzardBook->indexOf(page(name));
 }
 
@@ -296,7 +339,13 @@ QString TfrmWizzard::currentPageName() const {
     return current != nullptr ? current->objectName() : QString();
 }
 
-WizardPage* TfrmWizzard::page(const QString& name) const {
+WizardPage* TfrmWizzard::page(const QString& name) {
+    if (name != WizardPages::VideoWatch && name != WizardPages::Welcome)
+        buildLaterPages();
+    return builtPage(name);
+}
+
+WizardPage* TfrmWizzard::builtPage(const QString& name) const {
     return wizzardBook->findChild<WizardPage*>(name, Qt::FindDirectChildrenOnly);
 }
 

@@ -91,10 +91,10 @@ public:
     // Makes the page named `name` (or at notebook index `index`) current; its entry actions run.
     void openPage(const QString& name);
     void openPage(int index);
-    int pageIndex(const QString& name) const;
+    int pageIndex(const QString& name);
     int currentIndex() const;
     QString currentPageName() const;
-    WizardPage* page(const QString& name) const;
+    WizardPage* page(const QString& name);
 
     // Ticks step `step` as Next does when it leaves it, and shows it on the step list.
     void tickStep(int step);
@@ -150,19 +150,25 @@ public:
     QWidget* sideShape = nullptr;
     QStackedWidget* wizzardBook = nullptr;
 
+    // The pages of the first screen are built with the window.
     VideoWatchPage* videoWatchPage = nullptr;
     WelcomePage* welcomePage = nullptr;
-    PackageContentPage* packageContentPage = nullptr;
-    HardwareInstallationPage* hardwareInstallationPage = nullptr;
-    InstallationDiagramPage* installationDiagramPage = nullptr;
-    NetworkConnectionSetupPage* networkConnectionSetupPage = nullptr;
-    DiagnosticsTestPage* diagnosticsTestPage = nullptr;
-    RouterConfigurationPage* routerConfigurationPage = nullptr;
-    VoipSetupPage* voipSetupPage = nullptr;
-    TestIspSettingsPage* testIspSettingsPage = nullptr;
-    LineVerificationPage* lineVerificationPage = nullptr;
-    EmailSetupPage* emailSetupPage = nullptr;
-    ManagementSecurityPage* managementSecurityPage = nullptr;
+    // The others are built once the first screen is up (buildLaterPages), or when one of them,
+    // or a page past the first two, is first asked for.
+    PackageContentPage* packageContentPage() { return laterPages().packageContent; }
+    HardwareInstallationPage* hardwareInstallationPage() { return laterPages().hardware; }
+    InstallationDiagramPage* installationDiagramPage() { return laterPages().diagram; }
+    NetworkConnectionSetupPage* networkConnectionSetupPage() { return laterPages().network; }
+    DiagnosticsTestPage* diagnosticsTestPage() { return laterPages().diagnostics; }
+    RouterConfigurationPage* routerConfigurationPage() { return laterPages().routerConfiguration; }
+    VoipSetupPage* voipSetupPage() { return laterPages().voip; }
+    TestIspSettingsPage* testIspSettingsPage() { return laterPages().testIsp; }
+    LineVerificationPage* lineVerificationPage() { return laterPages().lineVerification; }
+    EmailSetupPage* emailSetupPage() { return laterPages().email; }
+    ManagementSecurityPage* managementSecurityPage() { return laterPages().managementSecurity; }
+    void buildLaterPages();
+    // Runs `work` on the later pages: now when they are built, otherwise once they are.
+    void onLaterPages(std::function<void()> work);
     // The video page's player.
     VideoPlayback* videoPlayback = nullptr;
 
@@ -186,6 +192,7 @@ private:
     void buildBottomBar();
     void buildStepList();
     void buildNotebook();
+    WizardPage* builtPage(const QString& name) const;
     void wizzardBookPageChanged(int index);
     void applyStepMarks();
     void showTick(int step);
@@ -197,6 +204,25 @@ private:
     void setStartPage();
     void saveRouterConfiguration();
     void offerQuestionnaire();
+
+    struct LaterPages {
+        PackageContentPage* packageContent = nullptr;
+        HardwareInstallationPage* hardware = nullptr;
+        InstallationDiagramPage* diagram = nullptr;
+        NetworkConnectionSetupPage* network = nullptr;
+        DiagnosticsTestPage* diagnostics = nullptr;
+        RouterConfigurationPage* routerConfiguration = nullptr;
+        VoipSetupPage* voip = nullptr;
+        TestIspSettingsPage* testIsp = nullptr;
+        LineVerificationPage* lineVerification = nullptr;
+        EmailSetupPage* email = nullptr;
+        ManagementSecurityPage* managementSecurity = nullptr;
+    };
+    LaterPages& laterPages();
+    LaterPages m_laterPages;
+    bool m_laterPagesBuilt = false;
+    bool m_pageOrderDue = false;
+    QList<std::function<void()>> m_laterPagesWork;
 
     AppContext& m_context;
     RouterSession& m_session;

@@ -59,14 +59,14 @@ void TfrmWizzard::FinishWizard() {
         presenter.showAppMessage(kNoNewPasswordMessage) == buttonValue(TUserMessageButton::mbtnYes))
         return;
     const bool helpDesk = m_context.HelpDeskMode;
-    if (managementSecurityPage->cbDeafultWebsite->isChecked() && !helpDesk)
+    if (managementSecurityPage()->cbDeafultWebsite->isChecked() && !helpDesk)
         setStartPage();
     btnCancel->setEnabled(false);
     if (!helpDesk)
         saveRouterConfiguration();
     if (m_context.progress != nullptr)
         m_context.progress->close();
-    if (managementSecurityPage->cbSurvay->isChecked() && !helpDesk)
+    if (managementSecurityPage()->cbSurvay->isChecked() && !helpDesk)
         offerQuestionnaire();
     presenter.showAppMessage(kFinishedMessage);
     if (!helpDesk)

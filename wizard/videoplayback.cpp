@@ -97,7 +97,7 @@ void VideoPlayback::imagePlayContentVideoClick() {
     } else {
         m_wizard.context().presenter->showAppMessage(kMissingVideoMessage);
     }
-    m_wizard.packageContentPage->imagePlayContentVideo->showNormal();
+    m_wizard.packageContentPage()->imagePlayContentVideo->showNormal();
 }
 
 void VideoPlayback::PlayVideo(const QString& file, const QString& title) {

@@ -47,8 +47,13 @@ VideoWatchPage::VideoWatchPage(TfrmWizzard& wizard)
 }
 
 void VideoWatchPage::enterPage() {
+    m_wizard.onLaterPages([this] { showClosingChoices(); });
+}
+
+// The closing page's survey and home-page boxes, as the kit sets them.
+void VideoWatchPage::showClosingChoices() {
     const SetupIni& ini = context().setupIni;
-    ManagementSecurityPage* security = m_wizard.managementSecurityPage;
+    ManagementSecurityPage* security = m_wizard.managementSecurityPage();
     security->cbSurvay->setChecked(ini.readFlag(
         QStringLiteral("FEEDBACK_WIZ"), QStringLiteral("KeepCheked"), QStringLiteral("True")));
     const QString main = QStringLiteral("MAIN");

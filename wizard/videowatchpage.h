@@ -20,4 +20,7 @@ public:
     QLabel* labVideoTitel = nullptr;
     QLabel* panelVideo = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+
+private:
+    void showClosingChoices();
 };

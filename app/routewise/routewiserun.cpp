@@ -240,9 +240,11 @@ void RoutewiseRun::copyHelpDeskPictures() {
 void RoutewiseRun::prepareWizard() {
     m_wizard->imagesTesting32X32 = loadTestStatusPictures(m_context);
     m_wizard->showTestPictures();
-    // Reaching the keyring connects to the session bus: done once the welcome page is up.
-    RunAfterFirstPaint(m_wizard.get(),
-                       [this] { KeepFactoryAdminPasswordIfNone(m_context, m_wizard.get()); });
+    // The other pages, and the keyring (reached over the session bus), once the first page is up.
+    RunAfterFirstPaint(m_wizard.get(), [this] {
+        m_wizard->buildLaterPages();
+        KeepFactoryAdminPasswordIfNone(m_context, m_wizard.get());
+    });
     if (m_context.setupIni.readFlag(QStringLiteral("Minimum_PC_Requirements"),
                                     QStringLiteral("Enabled")))
         CheckPCQualification(m_context);

@@ -89,7 +89,7 @@ void TestMozillaWizard::mailPageAndClosingReachTheRealClients() {
     wizard->programEnd = [&ends](int code) { ends.append(code); };
 
     wizard->btnNextClick();
-    EmailSetupPage* mail = wizard->emailSetupPage;
+    EmailSetupPage* mail = wizard->emailSetupPage();
     QCOMPARE(wizard->currentPageName(), WizardPages::EmailSetup);
     QCOMPARE(mail->editPop3Server->text(), QStringLiteral("pop.quokka.net"));
     QCOMPARE(mail->editSMTPServer->text(), QStringLiteral("smtp.quokka.net"));
@@ -100,8 +100,8 @@ void TestMozillaWizard::mailPageAndClosingReachTheRealClients() {
     QCOMPARE(wizard->currentPageName(), WizardPages::ManagementSecurity);
 
     wizard->state.AdminPasswordApplied = true;
-    wizard->managementSecurityPage->cbDeafultWebsite->setChecked(true); // the user's tick
-    wizard->managementSecurityPage->cbSurvay->setChecked(false);        // no questionnaire
+    wizard->managementSecurityPage()->cbDeafultWebsite->setChecked(true); // the user's tick
+    wizard->managementSecurityPage()->cbSurvay->setChecked(false);        // no questionnaire
     QCOMPARE(wizard->btnCancel->text(), QStringLiteral("Skip"));
     QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
     QCOMPARE(ends, QList<int>{0});

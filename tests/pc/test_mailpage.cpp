@@ -77,7 +77,7 @@ void TestMailPage::init() {
     m_run = m_fixture->makeRun();
     QCOMPARE(m_run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
     m_wizard = m_run->wizard();
-    m_page = m_wizard->emailSetupPage;
+    m_page = m_wizard->emailSetupPage();
     m_wizard->programEnd = [](int) {};
     QCOMPARE(m_wizard->currentPageName(), WizardPages::Welcome);
     m_wizard->btnNextClick();

@@ -6,7 +6,9 @@
 #include "tests/support/screenshot.h"
 #include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
+#include "wizard/pageorder.h"
 #include "wizard/tfrmwizzard.h"
+#include "wizard/wizardpagenames.h"
 
 #include <QDialog>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 
 // The start-up of Routewise up to its message loop, on the demo kit, without a router.
@@ -35,6 +38,7 @@ private slots:
     void startSetsTheKitsIconBeforeAWindowShows();
     void wizardStartStoresTheFactoryPasswordOnce();
     void wizardStartKeepsAStoredPassword();
+    void wizardBuildsItsOtherPagesOnceTheWelcomePageIsUp();
     void utilityWindowAfterHelpDeskLogon();
     void cancelInTheLogonDialogEndsTheProgram();
     void missingMenuPictureStopsWithTheFileNamed_data();
@@ -231,6 +235,22 @@ void TestStartup::wizardStartKeepsAStoredPassword() {
     QCOMPARE(fixture.storedPassword(), QStringLiteral("changed"));
     QCOMPARE(fixture.secrets.writes().size(), 1);
     QCOMPARE(run->context().FactoryAdminPassword, QStringLiteral("other"));
+}
+
+// The first screen comes up with two pages; the others follow, in the show's order, without
+// anyone asking for them.
+void TestStartup::wizardBuildsItsOtherPagesOnceTheWelcomePageIsUp() {
+    RunFixture fixture;
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+    const QStackedWidget* book = run->wizard()->wizzardBook;
+    QCOMPARE(book->count(), 2);
+    QTRY_COMPARE(book->count(), TfrmWizzard::kPageCount);
+    QStringList names;
+    for (int index = 0; index < book->count(); ++index)
+        names.append(book->widget(index)->objectName());
+    QCOMPARE(names, AssemblePageOrder(run->context().setupIni).pages);
+    QCOMPARE(run->wizard()->currentPageName(), WizardPages::Welcome);
 }
 
 // Help-desk mode logs on without a router, so the whole utility preparation shows here.

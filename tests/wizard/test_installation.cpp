@@ -130,7 +130,7 @@ void TestInstallation::walkToTheDiagnosis(WizardStepsFixture& fixture) {
     click(wizard->btnNext);
     QCOMPARE(wizard->currentPageName(), WP::DiagnosticsTest);
     QVERIFY(wizard->state.NetworkStepDone);
-    click(wizard->diagnosticsTestPage->btnDiagnose);
+    click(wizard->diagnosticsTestPage()->btnDiagnose);
     QVERIFY(wizard->state.DiagnosticsPassed);
     QCOMPARE(wizard->currentPageName(), WP::LineVerification);
     saveScreenshot(wizard, QStringLiteral("installation-line-verification"));
@@ -140,21 +140,21 @@ void TestInstallation::walkToTheDiagnosis(WizardStepsFixture& fixture) {
 
 void TestInstallation::storeTheAccountAndTestIt(WizardStepsFixture& fixture) {
     TfrmWizzard* wizard = fixture.wizard;
-    RouterConfigurationPage* account = wizard->routerConfigurationPage;
+    RouterConfigurationPage* account = wizard->routerConfigurationPage();
     QTest::keyClicks(account->editUserName, QStringLiteral("jane"));
     account->cbUserNameList->setCurrentIndex(account->cbUserNameList->findText("@quokka.net"));
     QTest::keyClicks(account->editPassword, QStringLiteral("wombat-42"));
     click(account->btnSubmitUsernamePassword);
     QVERIFY(wizard->state.IspAccountSubmitted);
     QCOMPARE(wizard->currentPageName(), WP::TestIspSettings);
-    click(wizard->testIspSettingsPage->btnTestISP);
+    click(wizard->testIspSettingsPage()->btnTestISP);
     QVERIFY(wizard->state.IspTestPassed);
     QCOMPARE(wizard->currentPageName(), WP::VoipSetup);
 }
 
 void TestInstallation::storeBothPhoneLines(WizardStepsFixture& fixture) {
     TfrmWizzard* wizard = fixture.wizard;
-    VoipSetupPage* voip = wizard->voipSetupPage;
+    VoipSetupPage* voip = wizard->voipSetupPage();
     QString caption;
     answerLineOneDialog(caption);
     click(voip->btnLine1CustumSettings);
@@ -176,7 +176,7 @@ void TestInstallation::storeBothPhoneLines(WizardStepsFixture& fixture) {
 
 void TestInstallation::secureAndFinish(WizardStepsFixture& fixture) {
     TfrmWizzard* wizard = fixture.wizard;
-    ManagementSecurityPage* security = wizard->managementSecurityPage;
+    ManagementSecurityPage* security = wizard->managementSecurityPage();
     QCOMPARE(security->editSSID->text(), QStringLiteral("RV650-4D5E"));
     QCOMPARE(security->editSecurityKey->text(), QStringLiteral("factory1"));
     security->cbSurvay->setChecked(true);

@@ -35,7 +35,7 @@ inline void openNetworkPage(TfrmWizzard& wizard) {
 }
 
 inline NetworkConnectionSetupPage& networkPage(RoutewiseRun& run) {
-    return *run.wizard()->networkConnectionSetupPage;
+    return *run.wizard()->networkConnectionSetupPage();
 }
 
 inline QString colourName(const QLabel* label) {

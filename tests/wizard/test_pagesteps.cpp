@@ -118,7 +118,7 @@ void TestPageSteps::diagnosisPassesAndMovesOn() {
     TfrmWizzard* wizard = start();
     QVERIFY(wizard != nullptr);
     m_fixture->openPage(WP::DiagnosticsTest);
-    DiagnosticsTestPage* page = wizard->diagnosticsTestPage;
+    DiagnosticsTestPage* page = wizard->diagnosticsTestPage();
     QVERIFY(!wizard->btnNext->isEnabled());
     QCOMPARE(rowStates(page->runTestList), (QList<int>{2, 2, 2, 2}));
     screenshotAt(30, QStringLiteral("wizard-diagnostics-passed"));
@@ -143,7 +143,7 @@ void TestPageSteps::diagnosisWithTheLineDownStopsAtRowTwo() {
     QVERIFY(wizard != nullptr);
     m_fixture->base.sim.setFaults(SimFaults{.adslDown = true});
     m_fixture->openPage(WP::DiagnosticsTest);
-    DiagnosticsTestPage* page = wizard->diagnosticsTestPage;
+    DiagnosticsTestPage* page = wizard->diagnosticsTestPage();
     click(page->btnDiagnose);
     QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{5});
     QCOMPARE(rowStates(page->runTestList), (QList<int>{0, 1, 2, 2}));
@@ -160,7 +160,7 @@ void TestPageSteps::diagnosisWithARefusedPasswordEndsTheProgram() {
     QVERIFY(wizard != nullptr);
     m_fixture->base.sim.setFaults(SimFaults{.refusePassword = true});
     m_fixture->openPage(WP::DiagnosticsTest);
-    click(wizard->diagnosticsTestPage->btnDiagnose);
+    click(wizard->diagnosticsTestPage()->btnDiagnose);
     QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{1});
     QCOMPARE(m_fixture->programEnds, QList<int>{0});
 }
@@ -170,7 +170,7 @@ void TestPageSteps::ispAccountJoinsTheDomainAndMovesOn() {
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
     m_fixture->openPage(WP::RouterConfiguration);
-    RouterConfigurationPage* page = wizard->routerConfigurationPage;
+    RouterConfigurationPage* page = wizard->routerConfigurationPage();
     QVERIFY(!wizard->btnNext->isEnabled());
     page->editUserName->setText(QStringLiteral("jane"));
     page->cbUserNameList->setCurrentIndex(1);
@@ -221,7 +221,7 @@ void TestPageSteps::ispAccountRefusals() {
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
     m_fixture->openPage(WP::RouterConfiguration);
-    RouterConfigurationPage* page = wizard->routerConfigurationPage;
+    RouterConfigurationPage* page = wizard->routerConfigurationPage();
     page->editUserName->setText(user);
     page->editPassword->setText(password);
     click(page->btnSubmitUsernamePassword);
@@ -240,7 +240,7 @@ void TestPageSteps::ispAccountNotConfirmedKeepsNextDisabled() {
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
     m_fixture->openPage(WP::RouterConfiguration);
-    RouterConfigurationPage* page = wizard->routerConfigurationPage;
+    RouterConfigurationPage* page = wizard->routerConfigurationPage();
     page->editUserName->setText(QStringLiteral("jane"));
     page->editPassword->setText(QStringLiteral("pw"));
     m_fixture->base.silenceRouter();
@@ -259,7 +259,7 @@ void TestPageSteps::ispTestPassesOnTheDiagnosisConnection() {
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
     m_fixture->openPage(WP::TestIspSettings);
-    TestIspSettingsPage* page = wizard->testIspSettingsPage;
+    TestIspSettingsPage* page = wizard->testIspSettingsPage();
     QVERIFY(!wizard->btnNext->isEnabled());
     const int sessions = m_fixture->base.sim.sessionCount();
     screenshotAt(32, QStringLiteral("wizard-isp-test-passed"));
@@ -279,7 +279,7 @@ void TestPageSteps::ispTestWithThePppLinkDownGivesTheButtonBack() {
     QVERIFY(m_fixture->logOn());
     m_fixture->base.sim.setFaults(SimFaults{.pppDown = true});
     m_fixture->openPage(WP::TestIspSettings);
-    TestIspSettingsPage* page = wizard->testIspSettingsPage;
+    TestIspSettingsPage* page = wizard->testIspSettingsPage();
     click(page->btnTestISP);
     QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{13});
     QCOMPARE(rowStates(page->runISPTestList), (QList<int>{1, 2}));
@@ -295,7 +295,7 @@ void TestPageSteps::voipStoresBothLinesWithCustomSettings() {
     QVERIFY(m_fixture->logOn());
     m_fixture->presenter().queueAnswer(kYes);
     m_fixture->openPage(WP::VoipSetup);
-    VoipSetupPage* page = wizard->voipSetupPage;
+    VoipSetupPage* page = wizard->voipSetupPage();
     QVERIFY(!page->gbVoIP1->isHidden() && !page->gbVoIP2->isHidden());
     QString caption;
     whenModalShows([&caption](QWidget* dialog) {
@@ -339,7 +339,7 @@ void TestPageSteps::voipLineOnePasswordLeftEmpty() {
     QVERIFY(m_fixture->logOn());
     m_fixture->presenter().queueAnswer(kYes);
     m_fixture->openPage(WP::VoipSetup);
-    VoipSetupPage* page = wizard->voipSetupPage;
+    VoipSetupPage* page = wizard->voipSetupPage();
     QVERIFY(page->gbVoIP2->isHidden());
     page->editVoIPNumber1->setText(QStringLiteral("0291110001"));
     m_fixture->presenter().queueAnswer(kCancel);
@@ -362,7 +362,7 @@ void TestPageSteps::voipStoreNotConfirmedGivesTheButtonsBack() {
     QVERIFY(m_fixture->logOn());
     m_fixture->presenter().queueAnswer(kYes);
     m_fixture->openPage(WP::VoipSetup);
-    VoipSetupPage* page = wizard->voipSetupPage;
+    VoipSetupPage* page = wizard->voipSetupPage();
     page->editVoIPNumber1->setText(QStringLiteral("0291110001"));
     page->editVoIPPassword1->setText(QStringLiteral("line-one"));
     m_fixture->base.silenceRouter();
@@ -381,7 +381,7 @@ void TestPageSteps::voipPasswordBoxesMaskWhileTheyHoldText() {
     m_fixture->presenter().queueAnswer(kYes);
     m_fixture->openPage(WP::VoipSetup);
     for (QLineEdit* box :
-         {wizard->voipSetupPage->editVoIPPassword1, wizard->voipSetupPage->editVoIPPassword2}) {
+         {wizard->voipSetupPage()->editVoIPPassword1, wizard->voipSetupPage()->editVoIPPassword2}) {
         focusEvent(box, QEvent::FocusIn);
         QCOMPARE(box->echoMode(), QLineEdit::Password);
         focusEvent(box, QEvent::FocusOut);
@@ -398,7 +398,7 @@ void TestPageSteps::voipWhatsThisShowsPartOfMessage38() {
     QVERIFY(wizard != nullptr);
     m_fixture->presenter().queueAnswer(kYes);
     m_fixture->openPage(WP::VoipSetup);
-    click(wizard->voipSetupPage->btnWhatsThis);
+    click(wizard->voipSetupPage()->btnWhatsThis);
     QCOMPARE(m_fixture->presenter().whatsThisNumbers(), QList<int>{38});
 }
 
@@ -408,7 +408,7 @@ void TestPageSteps::securityAppliesAndFinishes() {
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
     m_fixture->openPage(WP::ManagementSecurity);
-    ManagementSecurityPage* page = wizard->managementSecurityPage;
+    ManagementSecurityPage* page = wizard->managementSecurityPage();
     QCOMPARE(page->editSSID->text(), QStringLiteral("RV650-4D5E"));
     QCOMPARE(page->editSecurityKey->text(), QStringLiteral("factory1"));
     page->editNewPassword->setText(QStringLiteral("s3cret"));
@@ -441,7 +441,7 @@ void TestPageSteps::securityQrCodeShowsWhatTheRouterHolds() {
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
     m_fixture->openPage(WP::ManagementSecurity);
-    ManagementSecurityPage* page = wizard->managementSecurityPage;
+    ManagementSecurityPage* page = wizard->managementSecurityPage();
     auto* button = page->findChild<QPushButton*>(QStringLiteral("btnShowQrCode"));
     QVERIFY(button != nullptr);
     QVERIFY(!page->qrCode->isVisible());
@@ -518,7 +518,7 @@ void TestPageSteps::securityRefusals() {
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
     m_fixture->openPage(WP::ManagementSecurity);
-    ManagementSecurityPage* page = wizard->managementSecurityPage;
+    ManagementSecurityPage* page = wizard->managementSecurityPage();
     page->editNewPassword->setText(password);
     page->ediConfirmPassword->setText(confirmation);
     page->editSSID->setText(name);
@@ -539,8 +539,8 @@ void TestPageSteps::securityKeyFilter() {
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
     m_fixture->openPage(WP::ManagementSecurity);
-    for (QLineEdit* box : {wizard->managementSecurityPage->editSSID,
-                           wizard->managementSecurityPage->editSecurityKey}) {
+    for (QLineEdit* box : {wizard->managementSecurityPage()->editSSID,
+                           wizard->managementSecurityPage()->editSecurityKey}) {
         box->clear();
         QTest::keyClicks(box, QStringLiteral("a@b c-d_e!f~g"));
         QCOMPARE(box->text(), QStringLiteral("abc-d_ef~g"));
@@ -554,7 +554,7 @@ void TestPageSteps::securityStoreFailureGivesApplyAndSkipBack() {
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
     m_fixture->openPage(WP::ManagementSecurity);
-    ManagementSecurityPage* page = wizard->managementSecurityPage;
+    ManagementSecurityPage* page = wizard->managementSecurityPage();
     page->editNewPassword->setText(QStringLiteral("s3cret"));
     page->ediConfirmPassword->setText(QStringLiteral("s3cret"));
     page->editSSID->setText(QStringLiteral("Burrow"));
@@ -578,7 +578,7 @@ void TestPageSteps::helpDeskModeSendsNothing() {
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
     m_fixture->openPage(WP::DiagnosticsTest);
-    DiagnosticsTestPage* diagnostics = wizard->diagnosticsTestPage;
+    DiagnosticsTestPage* diagnostics = wizard->diagnosticsTestPage();
     click(diagnostics->btnDiagnose);
     for (QToolButton* button : diagnostics->sb) {
         QVERIFY(!button->isHidden());
@@ -586,16 +586,16 @@ void TestPageSteps::helpDeskModeSendsNothing() {
     }
     QCOMPARE(m_fixture->presenter().shownNumbers(), (QList<int>{3, 5, 10, 11}));
     m_fixture->openPage(WP::TestIspSettings);
-    click(wizard->testIspSettingsPage->btnTestISP);
-    click(wizard->testIspSettingsPage->sb5);
-    click(wizard->testIspSettingsPage->sb6);
+    click(wizard->testIspSettingsPage()->btnTestISP);
+    click(wizard->testIspSettingsPage()->sb5);
+    click(wizard->testIspSettingsPage()->sb6);
     QCOMPARE(m_fixture->presenter().shownNumbers(), (QList<int>{13, 11}));
     m_fixture->openPage(WP::RouterConfiguration);
-    wizard->routerConfigurationPage->editUserName->setText(QStringLiteral("jane"));
-    wizard->routerConfigurationPage->editPassword->setText(QStringLiteral("pw"));
-    click(wizard->routerConfigurationPage->btnSubmitUsernamePassword);
+    wizard->routerConfigurationPage()->editUserName->setText(QStringLiteral("jane"));
+    wizard->routerConfigurationPage()->editPassword->setText(QStringLiteral("pw"));
+    click(wizard->routerConfigurationPage()->btnSubmitUsernamePassword);
     m_fixture->openPage(WP::ManagementSecurity);
-    click(wizard->managementSecurityPage->btnUpdateAdminPassword);
+    click(wizard->managementSecurityPage()->btnUpdateAdminPassword);
     QVERIFY(m_fixture->presenter().shownNumbers().isEmpty());
     QVERIFY(m_fixture->routerLines().isEmpty());
     QVERIFY(m_fixture->programEnds.isEmpty());

@@ -54,7 +54,7 @@ void TestPluginFallback::lineVerificationOffersTheBrowser() {
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
     wizard->openPage(WizardPages::LineVerification);
-    LineVerificationPage* line = wizard->lineVerificationPage;
+    LineVerificationPage* line = wizard->lineVerificationPage();
     QVERIFY(!LineVerificationPage::hasWebView());
     QVERIFY(line->webBrowser == nullptr);
     QVERIFY(line->labNoBrowser->isVisible());

@@ -106,7 +106,7 @@ void TestWizardPages::packageItemsAreBuiltOnce() {
     clickNext(wizard);
     clickPrevious(wizard);
     clickNext(wizard);
-    PackageContentPage* page = wizard->packageContentPage;
+    PackageContentPage* page = wizard->packageContentPage();
     QCOMPARE(page->findChildren<BulletLabel*>().size(), 4);
     QCOMPARE(page->contentItems.size(), 4);
     BulletLabel* first = page->contentItems.at(0);
@@ -121,7 +121,7 @@ void TestWizardPages::packageItemsAreBuiltOnce() {
     saveScreenshot(wizard, QStringLiteral("wizard_package_content"));
     clickNext(wizard);
     auto* heading =
-        wizard->hardwareInstallationPage->findChild<QLabel*>(QStringLiteral("rtLabHeading1"));
+        wizard->hardwareInstallationPage()->findChild<QLabel*>(QStringLiteral("rtLabHeading1"));
     QVERIFY(heading != nullptr);
     QCOMPARE(heading->text(), QStringLiteral("Router#13#10 Cable"));
 }
@@ -133,7 +133,7 @@ void TestWizardPages::packageItemHoverShowsItsPicture() {
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
     clickNext(wizard);
-    PackageContentPage* page = wizard->packageContentPage;
+    PackageContentPage* page = wizard->packageContentPage();
     page->ContentLableMouseEnter(1);
     QVERIFY(!page->imageContent->isHidden());
     QCOMPARE(page->imageContent->size(), QSize(227, 187));
@@ -152,7 +152,7 @@ void TestWizardPages::hardwarePanelsStackFromTheFirst() {
     clickNext(wizard);
     clickNext(wizard);
     QCOMPARE(wizard->currentPageName(), WP::HardwareInstallation);
-    const QList<QWidget*> panels = wizard->hardwareInstallationPage->hardwareItems;
+    const QList<QWidget*> panels = wizard->hardwareInstallationPage()->hardwareItems;
     QCOMPARE(panels.size(), 3);
     for (int n = 0; n < 3; ++n)
         QCOMPARE(panels.at(n)->objectName(), QStringLiteral("rtpanel%1").arg(n + 1));
@@ -167,7 +167,7 @@ void TestWizardPages::hardwarePanelsStackFromTheFirst() {
     saveScreenshot(wizard, QStringLiteral("wizard_hardware_installation"));
     clickPrevious(wizard);
     clickNext(wizard);
-    QCOMPARE(wizard->hardwareInstallationPage
+    QCOMPARE(wizard->hardwareInstallationPage()
                  ->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^rtpanel")))
                  .size(),
              3);
@@ -242,7 +242,7 @@ void TestWizardPages::networkPageShowsAdapterNamesAsText() {
     QVERIFY(wizard != nullptr);
     clickNext(wizard);
     clickNext(wizard);
-    NetworkConnectionSetupPage* page = wizard->networkConnectionSetupPage;
+    NetworkConnectionSetupPage* page = wizard->networkConnectionSetupPage();
     QCOMPARE(page->labConnectionName->text(), name);
     for (const QLabel* label : {page->labConnectionName, page->labCardStatus,
                                 page->labCardIPAddress, page->labDHCPStatus, page->labDHCPServer})
@@ -262,7 +262,7 @@ void TestWizardPages::networkPageChoosesTheDefaultAdapter() {
     QVERIFY(wizard != nullptr);
     clickNext(wizard);
     clickNext(wizard);
-    NetworkConnectionSetupPage* page = wizard->networkConnectionSetupPage;
+    NetworkConnectionSetupPage* page = wizard->networkConnectionSetupPage();
     QCOMPARE(wizard->currentPageName(), WP::NetworkConnectionSetup);
     QCOMPARE(page->cbListCards->count(), 2);
     QCOMPARE(page->cbListCards->currentIndex(), 1);
@@ -305,14 +305,14 @@ void TestWizardPages::diagnosticsRowsFollowTheEnabledTests() {
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
     wizard->openPage(WP::DiagnosticsTest);
-    DiagnosticTestList* list = wizard->diagnosticsTestPage->runTestList;
+    DiagnosticTestList* list = wizard->diagnosticsTestPage()->runTestList;
     QCOMPARE(list->lineCount(), rows.size());
     for (int row = 0; row < rows.size(); ++row) {
         QCOMPARE(list->lineText(row), rows.at(row));
         QCOMPARE(list->lineState(row), 2);
     }
     QVERIFY(!wizard->btnNext->isEnabled());
-    QVERIFY(wizard->diagnosticsTestPage->sb[0]->isHidden());
+    QVERIFY(wizard->diagnosticsTestPage()->sb[0]->isHidden());
     wizard->state.DiagnosticsPassed = true;
     wizard->openPage(WP::RouterConfiguration);
     wizard->openPage(WP::DiagnosticsTest);
@@ -331,7 +331,7 @@ void TestWizardPages::ispDomainListIsFilledOnce() {
                    QStringLiteral("@five.net"));
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
-    RouterConfigurationPage* page = wizard->routerConfigurationPage;
+    RouterConfigurationPage* page = wizard->routerConfigurationPage();
     wizard->openPage(WP::RouterConfiguration);
     wizard->openPage(WP::DiagnosticsTest);
     wizard->openPage(WP::RouterConfiguration);
@@ -354,7 +354,7 @@ void TestWizardPages::ispDomainCountIsCapped() {
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
     wizard->openPage(WP::RouterConfiguration);
-    QCOMPARE(wizard->routerConfigurationPage->cbUserNameList->count(), SetupIni::kMaxCount);
+    QCOMPARE(wizard->routerConfigurationPage()->cbUserNameList->count(), SetupIni::kMaxCount);
 }
 
 void TestWizardPages::ispWithoutDomainListWidensTheName() {
@@ -365,7 +365,7 @@ void TestWizardPages::ispWithoutDomainListWidensTheName() {
     QVERIFY(wizard != nullptr);
     wizard->state.IspAccountSubmitted = true;
     wizard->openPage(WP::RouterConfiguration);
-    RouterConfigurationPage* page = wizard->routerConfigurationPage;
+    RouterConfigurationPage* page = wizard->routerConfigurationPage();
     QVERIFY(page->cbUserNameList->isHidden());
     QCOMPARE(page->editUserName->width(), 221);
     QVERIFY(wizard->btnNext->isEnabled());
@@ -378,12 +378,12 @@ void TestWizardPages::ispTestRows() {
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
     wizard->openPage(WP::TestIspSettings);
-    DiagnosticTestList* list = wizard->testIspSettingsPage->runISPTestList;
+    DiagnosticTestList* list = wizard->testIspSettingsPage()->runISPTestList;
     QCOMPARE(list->lineCount(), 1);
     QCOMPARE(list->lineText(0), QStringLiteral("Internet connection   127.0.0.1"));
     QVERIFY(!wizard->btnNext->isEnabled());
     QVERIFY(!wizard->state.IspTestPassed);
-    QTest::keyClick(wizard->testIspSettingsPage->btnTestISP, Qt::Key_F12, Qt::ShiftModifier);
+    QTest::keyClick(wizard->testIspSettingsPage()->btnTestISP, Qt::Key_F12, Qt::ShiftModifier);
     QVERIFY(wizard->btnNext->isEnabled());
 }
 
@@ -417,7 +417,7 @@ void TestWizardPages::voipWithOneProvider() {
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
     wizard->openPage(WP::VoipSetup);
-    VoipSetupPage* page = wizard->voipSetupPage;
+    VoipSetupPage* page = wizard->voipSetupPage();
     QVERIFY(page->cbVoIP1->isHidden());
     QCOMPARE(page->btnLine1CustumSettings->geometry().topLeft(), page->cbVoIP1->pos());
     QCOMPARE(page->btnLine1CustumSettings->width(), 100);
@@ -438,7 +438,7 @@ void TestWizardPages::emailKeepsWhatTheUserTyped() {
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
     wizard->openPage(WP::EmailSetup);
-    EmailSetupPage* page = wizard->emailSetupPage;
+    EmailSetupPage* page = wizard->emailSetupPage();
     QCOMPARE(page->editPop3Server->text(), QStringLiteral("pop.quokka.net"));
     QCOMPARE(page->editSMTPServer->text(), QStringLiteral("smtp.quokka.net"));
     page->editPop3Server->setText(QStringLiteral("mail.example.org"));
@@ -457,7 +457,7 @@ void TestWizardPages::securityPageReadsTheWirelessSettings() {
     QVERIFY(wizard != nullptr);
     QVERIFY(fixture.logOn());
     wizard->openPage(WP::ManagementSecurity);
-    ManagementSecurityPage* page = wizard->managementSecurityPage;
+    ManagementSecurityPage* page = wizard->managementSecurityPage();
     QCOMPARE(page->editSSID->text(), QStringLiteral("QuokkaHome"));
     QCOMPARE(page->editSecurityKey->text(), wizard->records.WirelessSettings.preSharedKey);
     QCOMPARE(page->editOldPassword->text(), QStringLiteral("kelpy"));
@@ -479,12 +479,12 @@ void TestWizardPages::helpDeskShowsTheExplanationButtons() {
     QVERIFY(wizard != nullptr);
     wizard->openPage(WP::DiagnosticsTest);
     for (int row = 0; row < 4; ++row) {
-        QVERIFY(!wizard->diagnosticsTestPage->sb[row]->isHidden());
-        QCOMPARE(wizard->diagnosticsTestPage->s[row]->property("helpContext").toInt(), 53 + row);
+        QVERIFY(!wizard->diagnosticsTestPage()->sb[row]->isHidden());
+        QCOMPARE(wizard->diagnosticsTestPage()->s[row]->property("helpContext").toInt(), 53 + row);
     }
     QVERIFY(wizard->btnNext->isEnabled());
     wizard->openPage(WP::TestIspSettings);
-    QVERIFY(!wizard->testIspSettingsPage->sb5->isHidden());
+    QVERIFY(!wizard->testIspSettingsPage()->sb5->isHidden());
     QVERIFY(wizard->state.IspTestPassed);
     saveScreenshot(wizard, QStringLiteral("wizard_helpdesk_test_isp_settings"));
 }
@@ -536,7 +536,7 @@ void TestWizardPages::quittingDeclinedAfterMessage14ShowsThePage() {
     clickNext(wizard);
     QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{14, 24}));
     QVERIFY(fixture.programEnds.isEmpty());
-    NetworkConnectionSetupPage* page = wizard->networkConnectionSetupPage;
+    NetworkConnectionSetupPage* page = wizard->networkConnectionSetupPage();
     QCOMPARE(wizard->currentPageName(), WP::NetworkConnectionSetup);
     QVERIFY(page->panelDetecting->isHidden());
     QCOMPARE(page->cbListCards->count(), 1);
@@ -551,7 +551,7 @@ void TestWizardPages::lineVerificationOpensTheAddress() {
     fixture.setIni(WP::LineVerification, QStringLiteral("URL"), page.toString());
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
-    LineVerificationPage* line = wizard->lineVerificationPage;
+    LineVerificationPage* line = wizard->lineVerificationPage();
 #ifdef ROUTEWISE_BUILT_WEB_VIEW
     QVERIFY2(LineVerificationPage::hasWebView(),
              "The web view's plug-in was built but did not load");

@@ -93,8 +93,8 @@ void TestWizardWindow::startShowsTheWelcomePage() {
     QCOMPARE(wizard->labVersion->text(),
              QStringLiteral("Version : 3.7a (c) 2026 Quokka Broadband. All rights reserved."));
     // The video page was entered before the show: it set up the security page's check boxes.
-    QVERIFY(wizard->managementSecurityPage->cbSurvay->isChecked());
-    QVERIFY(wizard->managementSecurityPage->cbDeafultWebsite->isChecked());
+    QVERIFY(wizard->managementSecurityPage()->cbSurvay->isChecked());
+    QVERIFY(wizard->managementSecurityPage()->cbDeafultWebsite->isChecked());
     QCOMPARE(wizard->navigation.ReturnPageIndex, 0);
 }
 

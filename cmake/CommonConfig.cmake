@@ -29,3 +29,28 @@ function(routewise_program name)
     target_link_libraries(${name} PRIVATE routewise_common ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 endfunction()
+
+# The plug-ins, as the install lays them out beside the program's folder (platform/programplugin.h).
+include(GNUInstallDirs)
+set(ROUTEWISE_PLUGIN_INSTALL_DIR "${CMAKE_INSTALL_LIBDIR}/routewise" CACHE INTERNAL
+    "Where the suite's plug-ins are installed")
+file(RELATIVE_PATH ROUTEWISE_PLUGIN_DIR_FROM_PROGRAMS "${CMAKE_INSTALL_FULL_BINDIR}"
+    "${CMAKE_INSTALL_PREFIX}/${ROUTEWISE_PLUGIN_INSTALL_DIR}")
+
+# routewise_plugin(NAME [MEDIA] SOURCES ... LIBS ...): a plug-in the programs load when first
+# needed, built next to them. MEDIA ones (the wizard's video player and web view) go into a
+# package of their own; the others are part of the programs' (cmake/Packaging.cmake).
+function(routewise_plugin name)
+    cmake_parse_arguments(ARG "MEDIA" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} MODULE ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE routewise_common ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin"
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON)
+    if(ARG_MEDIA)
+        set_property(GLOBAL APPEND PROPERTY ROUTEWISE_PLUGINS ${name})
+    else()
+        set_property(GLOBAL APPEND PROPERTY ROUTEWISE_CORE_PLUGINS ${name})
+    endif()
+endfunction()

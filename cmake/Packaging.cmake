@@ -1,6 +1,7 @@
 # What "cmake --install" puts where, and the two .debs that CPack makes of it (scripts/package):
-# "routewise", everything but the wizard's plug-ins (the install's default component, set in the
-# top-level CMakeLists.txt), and "routewise-wizard-media", the plug-ins and what they link.
+# "routewise", everything but the wizard's media plug-ins (the install's default component, set
+# in the top-level CMakeLists.txt), and "routewise-wizard-media", those plug-ins and what they
+# link.
 # Included last, so that every program target already exists.
 include(GNUInstallDirs)
 
@@ -25,6 +26,9 @@ endforeach()
 get_property(plugins GLOBAL PROPERTY ROUTEWISE_PLUGINS)
 install(TARGETS ${plugins} LIBRARY DESTINATION ${ROUTEWISE_PLUGIN_INSTALL_DIR}
     COMPONENT wizard_media)
+# The other plug-ins (the router socket) are part of the programs' own package.
+get_property(core_plugins GLOBAL PROPERTY ROUTEWISE_CORE_PLUGINS)
+install(TARGETS ${core_plugins} LIBRARY DESTINATION ${ROUTEWISE_PLUGIN_INSTALL_DIR})
 
 set(desktop_entries Wizard Utility Discstart)
 set(ROUTEWISE_LINKWELL_LAUNCHABLE "")

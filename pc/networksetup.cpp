@@ -1,11 +1,11 @@
 #include "pc/networksetup.h"
 
+#include "platform/ipv4text.h"
 #include "platform/networkbackend.h"
 #include "platform/pacer.h"
 
 #include <algorithm>
 
-#include <QHostAddress>
 #include <QRegularExpression>
 
 namespace {
@@ -41,7 +41,7 @@ bool isIpv4(const QString& text) {
 int prefixLengthOf(const QString& mask) {
     if (!isIpv4(mask))
         return -1;
-    const quint32 bits = QHostAddress(mask).toIPv4Address();
+    const quint32 bits = ipv4Number(mask).value_or(0);
     const quint32 inverted = ~bits;
     if ((inverted & (inverted + 1)) != 0)
         return -1;

@@ -1,11 +1,12 @@
 #include "platform/netlinkroutes.h"
 
+#include "platform/ipv4text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
 
 #include <QByteArray>
-#include <QHostAddress>
 
 #include <arpa/inet.h>
 #include <linux/netlink.h>
@@ -52,7 +53,7 @@ QString ipv4Text(const QByteArray& payload) {
         return {};
     quint32 networkOrder = 0;
     std::memcpy(&networkOrder, payload.constData(), 4);
-    return QHostAddress(ntohl(networkOrder)).toString();
+    return ::ipv4Text(ntohl(networkOrder));
 }
 
 quint32 u32Of(const QByteArray& payload) {

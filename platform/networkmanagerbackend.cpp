@@ -1,5 +1,7 @@
 #include "platform/networkmanagerbackend.h"
 
+#include "platform/ipv4text.h"
+
 #include <algorithm>
 
 #include <QDBusArgument>
@@ -7,7 +9,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
-#include <QHostAddress>
 #include <QtEndian>
 
 namespace {
@@ -80,7 +81,7 @@ QStringList addressesOfNumbers(const QVariant& value) {
         numbers = value.value<QList<uint>>();
     QStringList addresses;
     for (uint number : numbers)
-        addresses.append(QHostAddress(qFromBigEndian(number)).toString());
+        addresses.append(ipv4Text(qFromBigEndian(number)));
     return addresses;
 }
 

@@ -1,7 +1,8 @@
 #include "platform/networkmanagersettings.h"
 
+#include "platform/ipv4text.h"
+
 #include <QDBusMetaType>
-#include <QHostAddress>
 #include <QtEndian>
 #include <QUuid>
 
@@ -90,7 +91,7 @@ void setIpv4DnsServers(NmConnectionSettings& settings, const QStringList& server
     // Addresses in network byte order, as the profile keeps them.
     QList<uint> numbers;
     for (const QString& server : servers)
-        numbers.append(qToBigEndian(QHostAddress(server).toIPv4Address()));
+        numbers.append(qToBigEndian(ipv4Number(server).value_or(0)));
     ipv4.insert(kDns, QVariant::fromValue(numbers));
     ipv4.insert(kIgnoreAutoDns, true);
 }

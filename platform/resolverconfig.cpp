@@ -1,7 +1,8 @@
 #include "platform/resolverconfig.h"
 
+#include "platform/ipv4text.h"
+
 #include <QFile>
-#include <QHostAddress>
 #include <QRegularExpression>
 
 namespace {
@@ -26,9 +27,8 @@ QStringList parseResolverNameservers(const QString& text) {
         const QStringList words = line.trimmed().split(blanks, Qt::SkipEmptyParts);
         if (words.size() < 2 || words[0] != QLatin1String("nameserver"))
             continue;
-        const QHostAddress address(words[1]);
-        if (address.protocol() == QAbstractSocket::IPv4Protocol)
-            servers.append(address.toString());
+        if (const std::optional<quint32> address = ipv4Number(words[1]))
+            servers.append(ipv4Text(*address));
     }
     return servers;
 }

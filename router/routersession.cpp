@@ -4,9 +4,7 @@
 #include "platform/pendingconnect.h"
 #include "router/plainroutertext.h"
 #include "router/routeraddress.h"
-
-#include <QHostAddress>
-#include <QTcpSocket>
+#include "router/routersocket.h"
 
 namespace {
 
@@ -19,23 +17,6 @@ constexpr qint64 kMaxRead = 800000;
 // router that accepts and closes at once.
 constexpr int kConnectSettlesMs = 100;
 
-// The local firewall or routing refused the connect: EHOSTUNREACH / ENETUNREACH (an ICMP
-// reject such as admin-prohibited, no route) and EACCES (a prohibit route). A plain reject
-// looks like a closed port and is no firewall sign.
-bool isNetworkDown(QAbstractSocket::SocketError error) {
-    return error == QAbstractSocket::NetworkError || error == QAbstractSocket::SocketAccessError;
-}
-
-// Bound first, the socket shows its descriptor while the connect is pending, so a firewall
-// refusal can be read at once. Names are looked up later and connect without it.
-void bindForConnect(QTcpSocket& socket, const QString& host) {
-    QHostAddress literal;
-    if (!literal.setAddress(host))
-        return;
-    const bool v6 = literal.protocol() == QAbstractSocket::IPv6Protocol;
-    socket.bind(v6 ? QHostAddress::AnyIPv6 : QHostAddress::AnyIPv4, 0);
-}
-
 } // namespace
 
 RouterSession::RouterSession(Pacer& pacer, QObject* parent)
@@ -44,8 +25,7 @@ RouterSession::RouterSession(Pacer& pacer, QObject* parent)
     , m_fastPacer(pacer, [this](int left) { return waitForAnswers(left); }) {}
 
 RouterSession::~RouterSession() {
-    // Before the QObject base deletes the socket, whose last events would reach a half-gone
-    // session.
+    // While the session is whole: the socket's last events call back into it.
     discardSocket();
 }
 
@@ -97,27 +77,25 @@ void RouterSession::openSocket(const QString& address) {
     m_connected = false;
     m_output.startStream();
     m_answers.startStream();
-    m_socket = new QTcpSocket(this);
-    m_socket->setReadBufferSize(kMaxRead);
-    connect(m_socket, &QTcpSocket::readyRead, this, &RouterSession::WSocket1DataAvailable);
-    connect(m_socket, &QTcpSocket::errorOccurred, this, &RouterSession::WSocket1Error);
-    connect(m_socket, &QTcpSocket::disconnected, this, &RouterSession::WSocket1SessionClosed);
-    connect(m_socket, &QTcpSocket::connected, this, &RouterSession::WSocket1SessionConnected);
+    // Without the socket's plug-in nothing connects (the reason is logged).
+    m_socket = makeRouterSocket(kMaxRead);
+    if (!m_socket)
+        return;
+    m_socket->setEvents({[this] { WSocket1DataAvailable(); },
+                         [this] { WSocket1SessionConnected(); },
+                         [this] { WSocket1SessionClosed(); }, [this] { WSocket1Error(); }});
     const RouterAddress target = parseRouterAddress(address);
     if (!target.valid)
         return;
-    bindForConnect(*m_socket, target.host);
     m_connectPending = true;
     m_socket->connectToHost(target.host, target.port);
 }
 
 void RouterSession::discardSocket() {
-    if (m_socket == nullptr)
+    if (!m_socket)
         return;
-    m_socket->disconnect(this);
     m_socket->abort();
-    delete m_socket;
-    m_socket = nullptr;
+    m_socket.reset();
     m_connectPending = false;
 }
 
@@ -141,12 +119,12 @@ bool RouterSession::waitForAnswers(int millisecondsLeft) {
 }
 
 bool RouterSession::answered() const {
-    if (m_socket == nullptr)
+    if (!m_socket)
         return true;
     switch (m_socket->state()) {
-    case QAbstractSocket::UnconnectedState:
+    case RouterSocket::State::Unconnected:
         return true;
-    case QAbstractSocket::ConnectedState:
+    case RouterSocket::State::Connected:
         return !m_connectPending && m_connectSettles.hasExpired() && m_answers.allAnswered() &&
                (!m_pollMet || m_pollMet());
     default:
@@ -158,12 +136,12 @@ bool RouterSession::answered() const {
 // and no window message is handled inside a sleep.
 void RouterSession::waitForNews(int milliseconds) {
     switch (m_socket->state()) {
-    case QAbstractSocket::ConnectedState:
+    case RouterSocket::State::Connected:
         if (!m_connectSettles.hasExpired())
             milliseconds = qMin<qint64>(milliseconds, m_connectSettles.remainingTime());
         m_socket->waitForReadyRead(milliseconds);
         return;
-    case QAbstractSocket::ClosingState:
+    case RouterSocket::State::Closing:
         m_socket->waitForDisconnected(milliseconds);
         return;
     default:
@@ -190,9 +168,9 @@ void RouterSession::SendRouterLine(const QString& text) {
 }
 
 void RouterSession::sendDirect(const QByteArray& bytes) {
-    if (!m_connected || m_socket == nullptr)
+    if (!m_connected || !m_socket)
         return;
-    if (m_socket->state() != QAbstractSocket::ConnectedState)
+    if (m_socket->state() != RouterSocket::State::Connected)
         return;
     m_socket->write(bytes);
     // Out now, as a direct send would; not at the next pass.
@@ -201,7 +179,7 @@ void RouterSession::sendDirect(const QByteArray& bytes) {
 }
 
 void RouterSession::close() {
-    if (m_socket == nullptr)
+    if (!m_socket)
         return;
     m_socket->flush();
     m_socket->disconnectFromHost();
@@ -216,7 +194,7 @@ void RouterSession::WSocket1DataAvailable() {
 }
 
 void RouterSession::WSocket1Error() {
-    if (isNetworkDown(m_socket->error()))
+    if (m_socket->networkRefused())
         m_networkDown = true;
     reportConnectOutcome(false);
 }

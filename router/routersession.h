@@ -5,13 +5,14 @@
 #include "router/routeroutput.h"
 
 #include <functional>
+#include <memory>
 
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
-class QTcpSocket;
+class RouterSocket;
 
 // One Telnet connection to the router's command line, its events handled on the
 // user-interface thread inside Pacer passes. Plain text, no option negotiation.
@@ -83,7 +84,7 @@ private:
     QDeadlineTimer m_connectSettles;
     bool m_fastWaits = false;
     std::function<bool()> m_pollMet;
-    QTcpSocket* m_socket = nullptr;
+    std::unique_ptr<RouterSocket> m_socket;
     RouterOutputBuffer m_output;
     FirewallPrompt m_firewallPrompt;
     RetryConnected m_onRetryConnected;

@@ -62,6 +62,7 @@ private slots:
     void routerAddressInAnErrorShowsEscaped();
     void setupIniLinkedToDevZeroIsRefused();
     void passwordFileFromDevZeroIsRefused();
+    void withoutItsSocketPlugInTheRouterIsNotReachable();
 
 private:
     static void finished(SimulatedRun& run);
@@ -187,6 +188,24 @@ void TestCliHostile::passwordFileFromDevZeroIsRefused() {
     const QString err = QString::fromUtf8(cli.readAllStandardError());
     QVERIFY2(err.contains("cannot read the password file /dev/zero: not a regular file"),
              qPrintable(err));
+}
+
+// A broken install: the program alone, without the plug-in that brings its router socket.
+void TestCliHostile::withoutItsSocketPlugInTheRouterIsNotReachable() {
+    QTemporaryDir alone;
+    const QString copy = alone.filePath(QStringLiteral("routewise-cli"));
+    QVERIFY(QFile::copy(programPath("routewise-cli"), copy));
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_PLUGIN_PATH")); // the suite's, which holds it
+    cli.setProcessEnvironment(environment);
+    cli.start(copy, {"--router", "127.0.0.1:1", "--fast", "logon"});
+    QVERIFY(cli.waitForFinished(20000));
+    QCOMPARE(cli.exitCode(), 4);
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("Going without plug-in librw_routersocket.so")),
+             qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("is not reachable")), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestCliHostile)

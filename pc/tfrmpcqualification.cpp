@@ -2,14 +2,13 @@
 
 #include "config/appcontext.h"
 #include "pc/pcqualificationreport.h"
+#include "pc/reportprinter.h"
 #include "platform/messagepresenter.h"
 #include "platform/tempdir.h"
 
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPalette>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -88,8 +87,8 @@ void TfrmPCQualification::showReport() {
     QFile::remove(reportPath());
 }
 
-void TfrmPCQualification::printReport(QPrinter& printer) {
-    browser->document()->print(&printer);
+void TfrmPCQualification::printReport(QPagedPaintDevice& device) {
+    browser->document()->print(&device);
 }
 
 void TfrmPCQualification::btnOkClick() {
@@ -97,14 +96,17 @@ void TfrmPCQualification::btnOkClick() {
 }
 
 void TfrmPCQualification::btnPrintClick() {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull()) {
+    ReportPrinter* printer = reportPrinterPlugin();
+    if (printer == nullptr) {
+        m_context.presenter->showSystemMessage(
+            kCaption, QStringLiteral("The program's printing part (librw_reportprinter.so) is "
+                                     "missing, so the report cannot be printed. Install the "
+                                     "program again and press Print again."));
+        return;
+    }
+    if (!printer->printOnDefaultPrinter(*browser->document()))
         m_context.presenter->showSystemMessage(
             kCaption,
             QStringLiteral("No printer is installed on this computer, so the report "
                            "cannot be printed. Install a printer and press Print again."));
-        return;
-    }
-    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    printReport(printer);
 }

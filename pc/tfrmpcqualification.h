@@ -4,7 +4,7 @@
 #include <QStringList>
 
 struct AppContext;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QTextBrowser;
 
@@ -25,8 +25,8 @@ public:
     // Shows the report modally and deletes its file after the window closes.
     void showReport();
 
-    // Prints the page shown on `printer`, without a dialog.
-    void printReport(QPrinter& printer);
+    // Prints the page shown on `device` (a printer, a PDF file), without a dialog.
+    void printReport(QPagedPaintDevice& device);
 
     void btnOkClick();
     // The default printer at once; with no printer installed, a plain message says so.

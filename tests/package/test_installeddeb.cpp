@@ -64,8 +64,8 @@ private slots:
     void metainfoValidates();
     void wizardPluginsAreInstalledWhereTheProgramsLook_data();
     void wizardPluginsAreInstalledWhereTheProgramsLook();
-    void routerSocketComesWithThePrograms_data();
-    void routerSocketComesWithThePrograms();
+    void corePluginsComeWithThePrograms_data();
+    void corePluginsComeWithThePrograms();
 
 private:
     QString installed(const QString& path) const { return m_root.path() + m_prefix + path; }
@@ -226,7 +226,7 @@ void TestInstalledDeb::wizardPluginsAreInstalledWhereTheProgramsLook() {
     QVERIFY2(iid.startsWith(QStringLiteral("org.routewise.Wizard.")), qPrintable(iid));
 }
 
-void TestInstalledDeb::routerSocketComesWithThePrograms_data() {
+void TestInstalledDeb::corePluginsComeWithThePrograms_data() {
     QTest::addColumn<QString>("name");
     const QStringList plugins = QStringLiteral(ROUTEWISE_INSTALLED_CORE_PLUGINS)
                                     .split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -234,15 +234,15 @@ void TestInstalledDeb::routerSocketComesWithThePrograms_data() {
         QTest::newRow(qPrintable(plugin)) << plugin;
 }
 
-// The programs cannot reach a router without it, so it is in their package, not the media one.
-void TestInstalledDeb::routerSocketComesWithThePrograms() {
+// The router socket and the printer: the programs need them, so they are in their package.
+void TestInstalledDeb::corePluginsComeWithThePrograms() {
     QFETCH(QString, name);
     const QString file = QStringLiteral("/" ROUTEWISE_PLUGIN_INSTALL_DIR "/lib%1.so").arg(name);
     const Run contents = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), m_debs[0]});
     QVERIFY2(contents.out.contains(QLatin1Char('.') + m_prefix + file), qPrintable(contents.out));
     const QString iid =
         QPluginLoader(installed(file)).metaData().value(QStringLiteral("IID")).toString();
-    QVERIFY2(iid.startsWith(QStringLiteral("org.routewise.Router.")), qPrintable(iid));
+    QVERIFY2(iid.startsWith(QStringLiteral("org.routewise.")), qPrintable(iid));
 }
 
 QTEST_GUILESS_MAIN(TestInstalledDeb)

@@ -12,7 +12,7 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -175,11 +175,11 @@ void TestPCQualificationForm::printToPdfGivesThePage() {
     saveScreenshot(&form, QStringLiteral("pc_qualification_report_window"));
 
     const QString pdf = m_temp.filePath(QStringLiteral("report.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    form.printReport(printer);
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        form.printReport(writer);
+    }
     QVERIFY(QFileInfo(pdf).size() > 0);
 
     QProcess pdftoppm;

@@ -146,9 +146,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_COMPONENT_WIZARD_MEDIA_DEPENDS routewise)
 # The demo kit's installer is a Python script; Qt's own package only recommends the plugins
-# that put a window on the screen. The QR encoder is loaded when the first code is drawn, so
-# shlibdeps cannot see it.
-set(CPACK_DEBIAN_ROUTEWISE_PACKAGE_DEPENDS "python3, qt6-qpa-plugins, libqrencode4")
+# that put a window on the screen. The QR encoder is loaded when the first code is drawn, and
+# the message pictures are drawn by Qt's SVG image plugin (in libqt6svg6), so shlibdeps sees
+# neither.
+set(CPACK_DEBIAN_ROUTEWISE_PACKAGE_DEPENDS "python3, qt6-qpa-plugins, libqrencode4, libqt6svg6")
 # The programs run without the plug-ins and without these GStreamer plugins (Theora and Ogg in
 # base, VP8 in good), which decode the wizard's videos through the video plug-in.
 set(gstreamer "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")

@@ -1,7 +1,7 @@
 #include "messages/messagepictures.h"
 
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 // Outside any namespace: Q_INIT_RESOURCE declares a global function.
 static void initMessagePictures() {
@@ -13,6 +13,13 @@ namespace {
 QString picturePath(const char* name) {
     initMessagePictures();
     return QStringLiteral(":/messages/pictures/") + QLatin1String(name) + QStringLiteral(".svg");
+}
+
+// Drawn by Qt's SVG image plug-in, which maps the SVG library only when a message first shows.
+QImage renderPicture(const char* name, const QSize& size) {
+    QImageReader reader(picturePath(name), "svg");
+    reader.setScaledSize(size);
+    return reader.read();
 }
 
 } // namespace
@@ -33,19 +40,16 @@ int MessagePictureIndex(TUserMessageType type) {
 
 QPixmap MessagePicture(int index, qreal devicePixelRatio) {
     static const char* const names[] = {"confirm", "info", "warning", "error"};
-    QSvgRenderer renderer(picturePath(names[qBound(0, index, 3)]));
     const int side = qRound(32 * devicePixelRatio);
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(renderPicture(names[qBound(0, index, 3)], {side, side}));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 
+// Stretched to the area, at the device's own resolution.
 void PaintMessageDecoration(QPainter& painter, const QRectF& area) {
-    QSvgRenderer renderer(picturePath("decoration"));
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    renderer.render(&painter, area);
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage image = renderPicture("decoration", (area.size() * ratio).toSize());
+    image.setDevicePixelRatio(ratio);
+    painter.drawImage(area, image);
 }

@@ -65,6 +65,8 @@ TfrmDiscstartMain::TfrmDiscstartMain(TDiscstartGlobals& globals, Shell& startApp
             button->click();
     });
     connect(&m_startApp, &Shell::elevatedStartFailed, this, &TfrmDiscstartMain::showShellError);
+    if (const QString background = backgroundPath(); !background.isEmpty())
+        m_backgroundAhead = std::async(std::launch::async, readPictureImage, background);
 }
 
 void TfrmDiscstartMain::buildLayout() {
@@ -120,11 +122,19 @@ void TfrmDiscstartMain::ReadMenuTexts() {
     SetApplicationTitle(DiscstartAppTitle());
 }
 
-void TfrmDiscstartMain::FormShow() {
+QString TfrmDiscstartMain::backgroundPath() const {
     const QString name = m_globals.setupIni.readString(
         QStringLiteral("MAIN"), QStringLiteral("MenuBackGround"), QStringLiteral("False"));
     const QString path = m_globals.ImagesDir + name;
-    if (QFileInfo(path).isFile())
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+void TfrmDiscstartMain::FormShow() {
+    if (m_backgroundAhead.valid()) {
+        imageBack->setPixmap(QPixmap::fromImage(m_backgroundAhead.get()));
+        return;
+    }
+    if (const QString path = backgroundPath(); !path.isEmpty())
         imageBack->setPixmap(readPicture(path));
 }
 
@@ -252,11 +262,12 @@ void TfrmDiscstartMain::showEvent(QShowEvent* event) {
         move(screen()->availableGeometry().center() - rect().center());
         m_centred = true;
     }
-    FormShow();
     // Showing activates the window on every desktop that allows it; the page must not wait
-    // for a desktop that does not.
+    // for a desktop that does not. It is built before the background is taken, which is decoded
+    // meanwhile for the first show; both are done before the window first paints.
     if (!event->spontaneous())
         FormActivate();
+    FormShow();
 }
 
 void TfrmDiscstartMain::closeEvent(QCloseEvent* event) {

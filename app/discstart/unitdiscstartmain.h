@@ -2,6 +2,9 @@
 
 #include "app/discstart/launcherpictures.h"
 
+#include <future>
+
+#include <QImage>
 #include <QList>
 #include <QWidget>
 
@@ -47,6 +50,7 @@ protected:
 
 private:
     void buildLayout();
+    QString backgroundPath() const;
     void showEntries(const QList<MenuItemLabel*>& labels);
     void startPlain(const TMenuStart& start);
     void startWaiting(const TMenuStart& start);
@@ -63,6 +67,8 @@ private:
     bool m_centred = false;
     // The entry whose sub-page shows; 0 on the main page.
     int m_subPageOwner = 0;
+    // The background for the first show, decoded on a worker thread while the page is built.
+    std::future<QImage> m_backgroundAhead;
 
     QLabel* imageBack = nullptr;
     QWidget* panelTop = nullptr;

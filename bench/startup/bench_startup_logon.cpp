@@ -4,11 +4,13 @@
 #include "app/routewise/routewiserun.h"
 #include "app/routewise/tfrmrouterlogin.h"
 #include "bench/startup/firstpaint.h"
+#include "messages/focusmarkstyle.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new FocusMarkStyle);
     ExitOnFirstPaint<TfrmRouterLogin> exitOnPaint;
     app.installEventFilter(&exitOnPaint);
     RoutewiseRun run{RoutewiseEnvironment{}};

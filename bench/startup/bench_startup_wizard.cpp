@@ -3,12 +3,14 @@
 
 #include "app/routewise/routewiserun.h"
 #include "bench/startup/firstpaint.h"
+#include "messages/focusmarkstyle.h"
 #include "wizard/welcomepage.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new FocusMarkStyle);
     ExitOnFirstPaint<WelcomePage> exitOnPaint;
     app.installEventFilter(&exitOnPaint);
     RoutewiseRun run{RoutewiseEnvironment{}};

@@ -12,6 +12,8 @@
 #include "platform/messagepresenter.h"
 #include "platform/shell.h"
 
+#include <utility>
+
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -251,8 +253,19 @@ void TfrmDiscstartMain::btnExitClick() {
 }
 
 bool TfrmDiscstartMain::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // The activation that comes with a show, before anything is on the screen, finds the
+        // page that show has just built.
+        if (!std::exchange(m_pageBuiltForShow, false))
+            FormActivate();
+        break;
+    case QEvent::Paint:
+        m_pageBuiltForShow = false;
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 
@@ -265,8 +278,10 @@ void TfrmDiscstartMain::showEvent(QShowEvent* event) {
     // Showing activates the window on every desktop that allows it; the page must not wait
     // for a desktop that does not. It is built before the background is taken, which is decoded
     // meanwhile for the first show; both are done before the window first paints.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormActivate();
+        m_pageBuiltForShow = !m_waiting;
+    }
     FormShow();
 }
 

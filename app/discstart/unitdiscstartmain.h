@@ -67,6 +67,8 @@ private:
     bool m_centred = false;
     // The entry whose sub-page shows; 0 on the main page.
     int m_subPageOwner = 0;
+    // The page was built by a show that has not painted yet.
+    bool m_pageBuiltForShow = false;
     // The background for the first show, decoded on a worker thread while the page is built.
     std::future<QImage> m_backgroundAhead;
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -33,6 +34,7 @@ private slots:
     void mainEntryOpensItsSubPageAndBackReturns();
     void subPagesNest();
     void activationKeepsTheSubPage();
+    void theShowsOwnActivationKeepsThePageItBuilt();
     void demoKitShowsItsMenu();
     void buttonsKeepTheFootersMargin();
     void hintLiesBesideItsEntryAndTakesNoClick();
@@ -216,6 +218,23 @@ void TestDiscstartPages::activationKeepsTheSubPage() {
     click(m_fixture->button("btnBack"));
     QCOMPARE(shownNumbers(window), QList<int>{1});
     QVERIFY(!m_fixture->button("btnBack")->isVisible());
+}
+
+// Every activation builds the page anew, but the one that comes with the show, before the window
+// is first painted, finds the page that show has just built.
+void TestDiscstartPages::theShowsOwnActivationKeepsThePageItBuilt() {
+    m_fixture->writeMenu({"MenuCount=1", "Menu1=Help", "SubMenu1=False", "MainMenu1=True"});
+    TfrmDiscstartMain window(m_fixture->globals(), m_fixture->shell, m_fixture->presenter, false);
+    window.show();
+    const QPointer<MenuItemLabel> shown = entry(window, 1);
+    QVERIFY(shown != nullptr);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    QCOMPARE(entry(window, 1), shown.data());
+    window.repaint();
+    QApplication::sendEvent(&window, &activate);
+    QVERIFY(shown.isNull());
+    QCOMPARE(shownNumbers(window), QList<int>{1});
 }
 
 void TestDiscstartPages::buttonsKeepTheFootersMargin() {

@@ -1,7 +1,9 @@
 // Start to first window of each program against the minimal dialog program: whole processes in
 // alternating pairs (program, minimal, program, minimal, ...), offscreen, in a kit folder, each
-// pair's time and peak memory as a ratio; the report gives the medians. The programs run in a copy
-// of the kit whose PC check is off, so that the wizard's first window is its welcome page. Usage:
+// pair's time and peak memory as a ratio; the report gives the medians, and the middle half of
+// the time ratios (first to third quartile) to show how far one run's median may move. The
+// programs run in a copy of the kit whose PC check is off, so that the wizard's first window is
+// its welcome page. Usage:
 //   bench_startup_report [PAIRS [KIT_FOLDER]]     (30 pairs, the demo kit by default)
 
 #include "bench/startup/shownexitcode.h"
@@ -120,6 +122,13 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The value a quarter of the way in (`quarter` 1) or three quarters (3), nearest rank.
+double quartile(std::vector<double> values, int quarter) {
+    std::sort(values.begin(), values.end());
+    const size_t rank = (values.size() * static_cast<size_t>(quarter) + 3) / 4;
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
 // The caller's environment, offscreen, with a settings folder of the run's own that marks the
 // kit's product installed there.
 std::vector<std::string> benchEnvironment(const fs::path& config) {
@@ -222,8 +231,8 @@ int main(int argc, char* argv[]) {
                 "alternating pairs, offscreen, in a copy of %s (PC check off), on %u cores. Goal: "
                 "ratios at most %.1f.\n\n",
                 pairs, kit.c_str(), std::thread::hardware_concurrency(), kGoal);
-    std::printf("%-34s %9s %9s %7s  %9s %9s %7s\n", "program", "time ms", "minimal", "ratio",
-                "peak MiB", "minimal", "ratio");
+    std::printf("%-34s %9s %9s %7s %11s  %9s %9s %7s\n", "program", "time ms", "minimal", "ratio",
+                "(q1-q3)", "peak MiB", "minimal", "ratio");
     int status = 0;
     for (const Program& program : programs) {
         Pairs out;
@@ -234,9 +243,10 @@ int main(int argc, char* argv[]) {
         }
         const double timeRatio = median(out.timeRatios);
         const double peakRatio = median(out.peakRatios);
-        std::printf("%-34s %9.1f %9.1f %7.2f  %9.1f %9.1f %7.2f   time %s, memory %s\n",
+        std::printf("%-34s %9.1f %9.1f %7.2f %5.2f-%4.2f  %9.1f %9.1f %7.2f   time %s, memory %s\n",
                     program.title.c_str(), median(out.seconds) * 1000,
-                    median(out.baseSeconds) * 1000, timeRatio, median(out.peaks) / 1024,
+                    median(out.baseSeconds) * 1000, timeRatio, quartile(out.timeRatios, 1),
+                    quartile(out.timeRatios, 3), median(out.peaks) / 1024,
                     median(out.basePeaks) / 1024, peakRatio, verdict(timeRatio),
                     verdict(peakRatio));
     }

@@ -50,6 +50,12 @@ constexpr int kMarkerLeft = 4;
 constexpr int kTooltipWidth = 150;
 const QString kVersionText = QStringLiteral("Version : 3.7a ");
 
+// Every button of the window points with a hand, those of pages built later too.
+void pointWithAHand(const QWidget* area) {
+    for (QPushButton* button : area->findChildren<QPushButton*>())
+        button->setCursor(Qt::PointingHandCursor);
+}
+
 QFont tahoma(int points, bool bold = false) {
     QFont font(QStringLiteral("Tahoma"), points);
     font.setBold(bold);
@@ -100,8 +106,7 @@ void TfrmWizzard::FormCreate() {
     state.clearStepFlags();
     setBrowserStartPage = [](const QString& address) { return writeBrowserStartPage(address); };
     programEnd = [](int code) { QCoreApplication::exit(code); };
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setCursor(Qt::PointingHandCursor);
+    pointWithAHand(this);
 }
 
 void TfrmWizzard::buildTitleBar() {
@@ -233,8 +238,7 @@ void TfrmWizzard::buildLaterPages() {
         const QSignalBlocker blocker(wizzardBook);
         for (WizardPage* each : designed) {
             wizzardBook->addWidget(each);
-            for (QPushButton* button : each->findChildren<QPushButton*>())
-                button->setCursor(Qt::PointingHandCursor);
+            pointWithAHand(each);
         }
     }
     showTestPictures();

@@ -2,22 +2,26 @@
 
 #include <QHostAddress>
 
+namespace {
+
+// By value: the handler may replace the events or drop the socket's connection.
+void fire(std::function<void()> handler) {
+    if (handler)
+        handler();
+}
+
+} // namespace
+
 TcpRouterSocket::TcpRouterSocket(qint64 readBufferSize) {
     m_socket.setReadBufferSize(readBufferSize);
-    const auto call = [this](std::function<void()> Events::*event) {
-        return [this, event] {
-            // A copy: the handler may replace the events or drop the socket's connection.
-            const std::function<void()> handler = m_events.*event;
-            if (handler)
-                handler();
-        };
-    };
-    QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_receiver, call(&Events::readyRead));
-    QObject::connect(&m_socket, &QTcpSocket::connected, &m_receiver, call(&Events::connected));
+    QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_receiver,
+                     [this] { fire(m_events.readyRead); });
+    QObject::connect(&m_socket, &QTcpSocket::connected, &m_receiver,
+                     [this] { fire(m_events.connected); });
     QObject::connect(&m_socket, &QTcpSocket::disconnected, &m_receiver,
-                     call(&Events::disconnected));
+                     [this] { fire(m_events.disconnected); });
     QObject::connect(&m_socket, &QTcpSocket::errorOccurred, &m_receiver,
-                     call(&Events::errorOccurred));
+                     [this] { fire(m_events.errorOccurred); });
 }
 
 void TcpRouterSocket::setEvents(Events events) {

@@ -1,26 +1,12 @@
 #include "messages/dataxmlfile.h"
 
 #include "config/datafiletext.h"
-
-#include <QXmlStreamReader>
+#include "messages/xmlnesting.h"
 
 namespace {
 
 // Real files nest a few levels; the document model would take a very deep one for ever.
 constexpr int kMaxXmlDepth = 64;
-
-bool nestedWithinLimit(const QByteArray& bytes) {
-    QXmlStreamReader reader(bytes);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > kMaxXmlDepth)
-            return false;
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -29,7 +15,7 @@ DataXmlLoad loadDataXmlFile(const QString& path, QDomDocument* document) {
     QByteArray bytes;
     if (readDataFile(path, &bytes) != DataFileRead::Read)
         return DataXmlLoad::FileMissing;
-    if (!nestedWithinLimit(bytes))
+    if (!xmlNestingWithin(bytes, kMaxXmlDepth))
         return DataXmlLoad::NotWellFormed;
     if (document->setContent(bytes))
         return DataXmlLoad::Loaded;

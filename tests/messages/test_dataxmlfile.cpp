@@ -11,6 +11,13 @@ QByteArray nested(int levels) {
            QByteArray("</a>").repeated(levels) + "</helptopics>";
 }
 
+QByteArray utf16(const QByteArray& text) {
+    QByteArray bytes("\xff\xfe");
+    for (const char c : text)
+        bytes.append(c).append('\0');
+    return bytes;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DataXmlLoad)
@@ -22,6 +29,8 @@ class TestDataXmlFile : public QObject {
 private slots:
     void nesting_data();
     void nesting();
+    void nestingAsTheReaderCountsIt_data();
+    void nestingAsTheReaderCountsIt();
     void fileThatIsNoRegularFileCountsAsMissing();
 
 private:
@@ -48,6 +57,46 @@ void TestDataXmlFile::nesting() {
     file.close();
     QDomDocument document;
     QCOMPARE(loadDataXmlFile(path, &document), expected);
+}
+
+// Only elements nest: markup inside comments, CDATA and attribute values does not, an empty
+// element counts while it stands, and entities a document defines count where they expand.
+void TestDataXmlFile::nestingAsTheReaderCountsIt_data() {
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<DataXmlLoad>("expected");
+    const QByteArray deep = QByteArray("<a>").repeated(100);
+    QTest::newRow("markup in comments, CDATA and values")
+        << "<r><!-- " + deep + " --><?pi " + deep + "?><![CDATA[" + deep +
+               "]]><x t=\"1>2\" u='/'>text</x></r>"
+        << DataXmlLoad::Loaded;
+    QTest::newRow("an empty element at the limit")
+        << nested(62).replace("text", "<b/>") << DataXmlLoad::Loaded;
+    QTest::newRow("an empty element past the limit")
+        << nested(63).replace("text", "<b/>") << DataXmlLoad::NotWellFormed;
+    QTest::newRow("a defined entity that nests deep")
+        << "<!DOCTYPE r [<!ENTITY e \"" + QByteArray("<a>").repeated(70) +
+               QByteArray("</a>").repeated(70) + "\">]><r>&e;</r>"
+        << DataXmlLoad::NotWellFormed;
+    QTest::newRow("a defined entity that nests little")
+        << QByteArray("<!DOCTYPE r [<!ENTITY e \"<a>x</a>\">]><r>&e;</r>") << DataXmlLoad::Loaded;
+    QTest::newRow("UTF-16 with empty elements")
+        << utf16(nested(10).replace("text", QByteArray("<b/>").repeated(80)))
+        << DataXmlLoad::Loaded;
+    QTest::newRow("UTF-16 nested deep") << utf16(nested(70)) << DataXmlLoad::NotWellFormed;
+    QTest::newRow("a document that breaks off")
+        << QByteArray("<r><a t=\"") << DataXmlLoad::NotWellFormed;
+}
+
+void TestDataXmlFile::nestingAsTheReaderCountsIt() {
+    QFETCH(QByteArray, document);
+    QFETCH(DataXmlLoad, expected);
+    const QString path = m_dir.filePath(QStringLiteral("help.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(document);
+    file.close();
+    QDomDocument loaded;
+    QCOMPARE(loadDataXmlFile(path, &loaded), expected);
 }
 
 void TestDataXmlFile::fileThatIsNoRegularFileCountsAsMissing() {

@@ -2,6 +2,7 @@
 #include "config/appcontext.h"
 #include "config/mainsettings.h"
 #include "pc/networkcardsetupflow.h"
+#include "router/routeraddress.h"
 #include "wizard/networkconnectionsetuppage.h"
 #include "wizard/tfrmwizzard.h"
 
@@ -104,6 +105,13 @@ private:
     QList<QPointer<QWidget>> m_held;
 };
 
+// A RouterIP may carry ":port"; leases and gateways name the router by its host alone, as the
+// router search compares them.
+QString routerHost(const QString& routerIp) {
+    const RouterAddress address = parseRouterAddress(routerIp);
+    return address.valid ? address.host : routerIp;
+}
+
 NetworkCardSetup setupOf(TfrmWizzard& wizard) {
     AppContext& context = wizard.context();
     return {*context.networkBackend,
@@ -112,7 +120,7 @@ NetworkCardSetup setupOf(TfrmWizzard& wizard) {
             *context.presenter,
             wizard.networkCardTable(),
             wizard.SelectedNetworkCard,
-            ReadRouterAddress(context.setupIni),
+            routerHost(ReadRouterAddress(context.setupIni)),
             context.HelpDeskMode,
             context.AppTitle};
 }

@@ -30,15 +30,23 @@ private slots:
     void pageShowsTheChosenAdapterInColour();
     void setupToTheRoutersLeaseCompletesTheStep();
     void failedSetupShowsPresentValuesAndTwelve();
+    void routerAddressWithAPortIsLeasedByItsHost();
 
 private:
+    void startAt(const QString& routerIp);
+
     std::unique_ptr<RunFixture> m_run;
     std::unique_ptr<RoutewiseRun> m_routewise;
 };
 
 void TestNetworkPageSetup::init() {
+    startAt(kRouter);
+}
+
+void TestNetworkPageSetup::startAt(const QString& routerIp) {
+    m_routewise.reset();
     m_run = std::make_unique<RunFixture>();
-    prepareNetworkPageKit(m_run->kit, kRouter, QStringLiteral("192.168.1."));
+    prepareNetworkPageKit(m_run->kit, routerIp, QStringLiteral("192.168.1."));
     m_run->network.addAdapter({{kCard, QStringLiteral("Wired connection 1")}, fixedAddress()});
     m_routewise = m_run->makeRun();
     QCOMPARE(m_routewise->start({QStringLiteral("/WIZZARD")}), std::nullopt);
@@ -123,6 +131,18 @@ void TestNetworkPageSetup::failedSetupShowsPresentValuesAndTwelve() {
     QVERIFY(page.btnSetupNetworkCard->isEnabled());
     QVERIFY(!page.panelDetecting->isVisible());
     saveScreenshot(m_routewise->wizard(), QStringLiteral("wizard_network_page_foreign_lease"));
+}
+
+// The router on a port of its own: the card leased by the router and routed through it passes.
+void TestNetworkPageSetup::routerAddressWithAPortIsLeasedByItsHost() {
+    startAt(kRouter + QStringLiteral(":2323"));
+    m_run->network.adapters()[0].facts = routerLease();
+    NetworkConnectionSetupPage& page = networkPage(*m_routewise);
+    page.cbListCardsChange();
+    m_run->presenter.queueAnswer(kYes);
+    page.btnSetupNetworkCard->click();
+    QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{41});
+    QVERIFY(m_routewise->wizard()->state.NetworkStepDone);
 }
 
 QTEST_MAIN(TestNetworkPageSetup)

@@ -181,10 +181,20 @@ void TfrmMainUserCommunication::setRating(int rating) {
     CurrentRating = rating;
 }
 
+int TfrmMainUserCommunication::checkedRating() const {
+    for (size_t i = 0; i < m_feedback->ratingButtons.size(); ++i) {
+        if (m_feedback->ratingButtons[i]->isChecked())
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
 void TfrmMainUserCommunication::btnNextClick() {
     if (m_questions.isEmpty())
         return;
     TFeedbacQuestions& question = m_questions[CurrentQuestion];
+    // A rating chosen from the keyboard or an assistive tool checks its button without a click.
+    CurrentRating = checkedRating();
     question.rating = CurrentRating;
     question.comment = m_feedback->memoComments->toPlainText();
     if (m_feedback->btnNext->text() == kSend) {

@@ -67,6 +67,8 @@ private:
     void LoadQuestions();
     void showQuestion();
     void setRating(int rating);
+    // The rating whose button is checked; 0 when none is.
+    int checkedRating() const;
     void SendFeedback();
     void sendSupportRequest();
     using SendAction = std::function<bool(const SmtpRelay&, Pacer&)>;

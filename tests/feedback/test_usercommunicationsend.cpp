@@ -8,12 +8,15 @@
 
 #include <functional>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -38,6 +41,15 @@ void answerAllQuestions(QWidget* form) {
     answerQuestion(form, 1, QStringLiteral("Easy <really> & fast"));
 }
 
+// Chooses a rating as a screen reader does: its toggle action checks the button, no click comes.
+void toggleRating(QWidget* form, const char* name) {
+    QAccessibleInterface* rating =
+        QAccessible::queryAccessibleInterface(child<QRadioButton>(form, name));
+    QVERIFY(rating != nullptr && rating->actionInterface() != nullptr);
+    rating->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(child<QRadioButton>(form, name)->isChecked());
+}
+
 QString supportCaption() {
     return QStringLiteral("Ask Quokka Broadband for help: ");
 }
@@ -54,6 +66,7 @@ class TestUserCommunicationSend : public QObject {
 private slots:
     void initTestCase();
     void questionnaireArrivesAtTheRelay();
+    void ratingChosenWithoutAClickIsMailed();
     void supportMessageArrivesAtTheRelay();
     void formStaysOpenWhileSending();
     void failedSendKeepsTheQuestionnaire();
@@ -107,6 +120,25 @@ void TestUserCommunicationSend::questionnaireArrivesAtTheRelay() {
     QCOMPARE(lines.at(27), QStringLiteral("0"));     // the second was not rated
     QCOMPARE(lines.at(30), QString());               // nor commented
     QCOMPARE(lines.at(39), QStringLiteral("1"));
+}
+
+void TestUserCommunicationSend::ratingChosenWithoutAClickIsMailed() {
+    SmtpSink sink;
+    QVERIFY(sink.start());
+    FormFixture fixture(sink.relayHost());
+    TfrmMainUserCommunication form(fixture.context, QStringLiteral("/FEEDBACK_WIZ"));
+    form.show();
+    toggleRating(&form, "rb4");
+    QTest::mouseClick(button(&form, "btnNext"), Qt::LeftButton);
+    QTest::mouseClick(button(&form, "btnNext"), Qt::LeftButton);
+    toggleRating(&form, "rb2");
+    answerContactDialog(adaContact());
+    QTest::mouseClick(button(&form, "btnNext"), Qt::LeftButton);
+    const QStringList lines =
+        jsonText(mailPart(sink.messages().value(0), 2), "payload").split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.value(15), QStringLiteral("4"));
+    QCOMPARE(lines.value(27), QStringLiteral("0"));
+    QCOMPARE(lines.value(39), QStringLiteral("2"));
 }
 
 void TestUserCommunicationSend::supportMessageArrivesAtTheRelay() {

@@ -1,12 +1,13 @@
 #include "platform/systemfacts.h"
 
+#include "platform/cpucounter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
-#include <x86intrin.h>
 
 namespace {
 
@@ -67,7 +68,7 @@ public:
                     .isEmpty();
     }
 
-    quint64 readCpuCounter() override { return __rdtsc(); }
+    quint64 readCpuCounter() override { return ReadCpuCounter(); }
 };
 
 } // namespace

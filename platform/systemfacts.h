@@ -25,7 +25,7 @@ public:
     virtual std::optional<quint64> homeAvailableBytes() = 0;
     // The kernel knows a CD/DVD drive.
     virtual bool hasOpticalDrive() = 0;
-    // The processor's time-stamp counter now.
+    // The processor's cycle counter now (platform/cpucounter.h).
     virtual quint64 readCpuCounter() = 0;
 };
 
@@ -35,5 +35,5 @@ public:
 OperatingSystemFacts parseOsRelease(const QString& osRelease, const QString& debianVersion = {});
 
 // The real facts: /etc/os-release, sysinfo(), statvfs of the home folder, /sys/block/sr*,
-// the time-stamp counter.
+// the processor's cycle counter.
 std::unique_ptr<SystemFacts> makeSystemFacts();

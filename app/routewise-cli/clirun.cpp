@@ -73,7 +73,8 @@ int runCli(const CliRequest& request, CliEnvironment& environment) {
         return runKitCheck(request, environment);
     const KitSettings kit(request);
     const RunInputs inputs =
-        gatherRunInputs(request, kit, environment.passwordVariable, environment.input);
+        gatherRunInputs(request, kit, environment.passwordVariable, environment.input,
+                        environment.inputIsTerminal ? &environment.err : nullptr);
     if (!inputs.error.isEmpty()) {
         writeErrorLine(environment.err, inputs.error);
         return exitStatus(ExitCode::BadUsage);

@@ -16,6 +16,7 @@ struct CliEnvironment {
     QTextStream& err;
     QIODevice& input;                        // standard input, for the secrets commands read
     std::optional<QString> passwordVariable; // ROUTEWISE_PASSWORD, when set
+    bool inputIsTerminal = false;            // secrets are then asked for on `err`, unseen
 };
 
 // Checks every value the command needs (nothing is sent for a refused one), logs on, runs the

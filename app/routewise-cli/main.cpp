@@ -4,6 +4,7 @@
 #include "app/routewise-cli/exitcodes.h"
 #include "app/routewise-cli/scaledpacer.h"
 #include "platform/realpacer.h"
+#include "platform/terminalinput.h"
 
 #include <memory>
 #include <optional>
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return refuse(err, QStringLiteral("cannot read standard input"));
-    CliEnvironment environment{*pacer, out, err, input, passwordVariable()};
+    CliEnvironment environment{
+        *pacer, out, err, input, passwordVariable(), StandardInputIsTerminal()};
     return runCli(parse.request, environment);
 }

@@ -26,7 +26,8 @@ QString checkAddress(const QString& address) {
 } // namespace
 
 RunInputs gatherRunInputs(const CliRequest& request, const KitSettings& kit,
-                          const std::optional<QString>& passwordVariable, QIODevice& input) {
+                          const std::optional<QString>& passwordVariable, QIODevice& input,
+                          QTextStream* terminalPrompt) {
     RunInputs inputs;
     inputs.error = kit.problem();
     if (!inputs.error.isEmpty())
@@ -40,7 +41,10 @@ RunInputs gatherRunInputs(const CliRequest& request, const KitSettings& kit,
     inputs.error = password.error;
     if (!inputs.error.isEmpty() || !request.readsStandardInput())
         return inputs;
-    const SecretRead secret = readSecretLine(input, inputSecretName(request.command));
+    const QString what = inputSecretName(request.command);
+    const SecretRead secret = terminalPrompt != nullptr
+                                  ? askSecretLine(input, *terminalPrompt, what)
+                                  : readSecretLine(input, what);
     inputs.inputSecret = secret.value;
     inputs.error = secret.error;
     return inputs;

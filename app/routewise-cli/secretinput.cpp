@@ -2,9 +2,11 @@
 
 #include "app/routewise-cli/kitsettings.h"
 #include "platform/firstfileline.h"
+#include "platform/terminalinput.h"
 #include "router/plainroutertext.h"
 
 #include <QFile>
+#include <QTextStream>
 
 namespace {
 
@@ -39,6 +41,15 @@ SecretRead readSecretLine(QIODevice& device, const QString& what) {
     if (line.isEmpty())
         return refused(QStringLiteral("no %1 on standard input").arg(what));
     return checked(withoutLineEnding(line), what);
+}
+
+SecretRead askSecretLine(QIODevice& device, QTextStream& prompt, const QString& what) {
+    QString question = what;
+    question[0] = question[0].toUpper();
+    prompt << question << ": ";
+    prompt.flush();
+    const TerminalEchoOff quiet;
+    return readSecretLine(device, what);
 }
 
 SecretRead readAdminPassword(const QString& passwordFile,

@@ -6,6 +6,7 @@
 
 class KitSettings;
 class QIODevice;
+class QTextStream;
 
 // A secret read for the run, or why it could not be had.
 struct SecretRead {
@@ -18,6 +19,10 @@ struct SecretRead {
 // The first line of `device`, without its line ending. `what` names the secret in errors; an
 // empty line, no line at all or a control character in it is refused.
 SecretRead readSecretLine(QIODevice& device, const QString& what);
+
+// The same from a terminal: a prompt naming `what` on `prompt` (standard error), and the line
+// typed without being shown.
+SecretRead askSecretLine(QIODevice& device, QTextStream& prompt, const QString& what);
 
 // The administrator password: the first line of `passwordFile` when one is named, else
 // `environmentValue` (ROUTEWISE_PASSWORD) when set and not empty, else the kit's factory

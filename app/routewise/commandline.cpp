@@ -20,6 +20,20 @@ Set-up wizard and utility panel of the home router, started in the operator's in
 The mode switch counts only as the first argument. Without one the program ends at once.
 )";
 
+const QString kUsage =
+    QStringLiteral("Usage: routewise /WIZZARD | /UTIL | /UTILD [/KEY:name] [/DIR:] "
+                   "(routewise --help for more)");
+
+bool isModeSwitch(const QString& argument) {
+    return argument == QLatin1String("/WIZZARD") || argument == QLatin1String("/UTIL") ||
+           argument == QLatin1String("/UTILD");
+}
+
+bool isKnown(const QString& argument) {
+    return isModeSwitch(argument) || argument.contains(kKey) || argument.contains(kDir) ||
+           argument == QLatin1String("--help") || argument == QLatin1String("--version");
+}
+
 } // namespace
 
 RoutewiseCommandLine ParseRoutewiseCommandLine(const QStringList& arguments) {
@@ -37,6 +51,16 @@ RoutewiseCommandLine ParseRoutewiseCommandLine(const QStringList& arguments) {
     line.UtilityMode = first == QLatin1String("/UTIL") || first == QLatin1String("/UTILD");
     line.AutoDiagnoseMode = first == QLatin1String("/UTILD");
     return line;
+}
+
+QString commandLineUsageLine(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (!isKnown(argument))
+            return QStringLiteral("routewise: unknown option \"%1\". ").arg(argument) + kUsage;
+    }
+    if (!isModeSwitch(arguments.value(0)))
+        return kUsage;
+    return {};
 }
 
 QString commandLineInfoText(const QStringList& arguments) {

@@ -18,5 +18,9 @@ struct RoutewiseCommandLine {
 // `arguments` without the program name.
 RoutewiseCommandLine ParseRoutewiseCommandLine(const QStringList& arguments);
 
+// A run without a mode switch first, or with an argument the program does not know: the one
+// line of usage for standard error; empty when the command line is in order.
+QString commandLineUsageLine(const QStringList& arguments);
+
 // "--help" or "--version" among the arguments: the text to print, else empty.
 QString commandLineInfoText(const QStringList& arguments);

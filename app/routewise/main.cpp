@@ -23,6 +23,15 @@ int main(int argc, char* argv[]) {
         QTextStream(stdout) << info;
         return 0;
     }
+    // No mode, or an argument it does not know: a terminal user learns why nothing shows. A run
+    // without a mode ends here, as it would before any window showed.
+    const QStringList given = argumentsOf(argc, argv);
+    if (const QString usage = commandLineUsageLine(given); !usage.isEmpty()) {
+        QTextStream(stderr) << usage << '\n';
+        const RoutewiseCommandLine line = ParseRoutewiseCommandLine(given);
+        if (!line.WizardMode && !line.UtilityMode)
+            return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(new FocusMarkStyle);
     const QStringList arguments = QCoreApplication::arguments().mid(1);

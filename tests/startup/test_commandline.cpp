@@ -1,5 +1,7 @@
 #include "app/routewise/commandline.h"
+#include "tests/support/testpaths.h"
 
+#include <QProcess>
 #include <QTest>
 
 class TestCommandLine : public QObject {
@@ -9,6 +11,9 @@ private slots:
     void modesAndKey_data();
     void modesAndKey();
     void helpAndVersion();
+    void usageLine_data();
+    void usageLine();
+    void programPrintsUsageWithoutMode();
 };
 
 void TestCommandLine::modesAndKey_data() {
@@ -67,6 +72,43 @@ void TestCommandLine::helpAndVersion() {
     QVERIFY(commandLineInfoText({"--help"}).contains(QLatin1String("/UTILD")));
     QVERIFY(commandLineInfoText({"/UTIL", "--version"}).startsWith(QLatin1String("routewise ")));
     QVERIFY(commandLineInfoText({"/UTIL", "-h", "/help"}).isEmpty());
+}
+
+void TestCommandLine::usageLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("start"); // of the line; empty: no line
+    const QString usage = QStringLiteral("Usage: routewise /WIZZARD | /UTIL | /UTILD");
+    QTest::newRow("nothing") << QStringList{} << usage;
+    QTest::newRow("wizard") << QStringList{"/WIZZARD"} << QString();
+    QTest::newRow("utility, key and dir")
+        << QStringList{"/UTILD", "/KEY:Quokka", "/DIR:/opt/kit"} << QString();
+    QTest::newRow("lower case is no mode")
+        << QStringList{"/utild"} << QStringLiteral("routewise: unknown option \"/utild\"");
+    QTest::newRow("mode second") << QStringList{"/KEY:K", "/UTIL"} << usage;
+    QTest::newRow("unknown after a mode")
+        << QStringList{"/UTIL", "--verbose"}
+        << QStringLiteral("routewise: unknown option \"--verbose\". Usage: routewise");
+}
+
+void TestCommandLine::usageLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, start);
+    const QString line = commandLineUsageLine(arguments);
+    QVERIFY2(start.isEmpty() ? line.isEmpty() : line.startsWith(start), qPrintable(line));
+    QVERIFY(!line.contains(QLatin1Char('\n')));
+}
+
+// The installed program typed in a terminal without a mode: one line on standard error, no
+// window, and the exit status of a run that ends at once.
+void TestCommandLine::programPrintsUsageWithoutMode() {
+    QProcess routewise;
+    routewise.start(programPath(QStringLiteral("routewise")), {});
+    QVERIFY(routewise.waitForFinished(30000));
+    QCOMPARE(routewise.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(routewise.exitCode(), 0);
+    const QByteArray err = routewise.readAllStandardError();
+    QVERIFY2(err.startsWith("Usage: routewise ") && err.count('\n') == 1, err.constData());
+    QVERIFY(routewise.readAllStandardOutput().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,12 +1,13 @@
 #include "pc/mozillaprofiles.h"
 
+#include "platform/profilefiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace {
 
@@ -17,13 +18,17 @@ struct IniSectionEntry {
     IniSection values;
 };
 
-// The clients' own INI dialect: [Section], Key=Value, names compared exactly.
+// Far above a real profiles.ini or installs.ini (a few hundred bytes per profile).
+constexpr qint64 kMaxIniBytes = 1024 * 1024;
+
+// The clients' own INI dialect: [Section], Key=Value, names compared exactly. A file that is
+// not a regular one (a FIFO, a device) or is far too large reads as empty.
 QList<IniSectionEntry> readIni(const QString& path) {
-    QFile file(path);
     QList<IniSectionEntry> sections;
-    if (!file.open(QIODevice::ReadOnly))
+    const ProfileFileContents file = readProfileFile(path, kMaxIniBytes);
+    if (file.result != ProfileFileRead::Read)
         return sections;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = file.bytes.split('\n');
     for (const QByteArray& raw : lines) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(u'[') && line.endsWith(u']')) {
@@ -127,11 +132,7 @@ QString profileOf(const ProfilesIni& ini) {
 }
 
 bool writeText(const QString& path, const QByteArray& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text);
-    return file.commit();
+    return replaceProfileFile(path, text, 0644);
 }
 
 QString randomSalt() {
@@ -196,12 +197,10 @@ QString createMozillaProfile(MozillaClient client, const MozillaPlaces& places) 
         return {};
     const QString path = randomSalt() + QStringLiteral(".default");
     const QString folder = root + u'/' + path;
-    if (!QDir().mkpath(folder))
+    // New folders are private from the start; one that is already there (perhaps shared
+    // through a link) keeps its mode.
+    if (!makeProfileFolder(folder))
         return {};
-    QFile::setPermissions(root,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // Without this mark today's clients pass over a Default=1 profile and make their own.
     const QByteArray compatibility =
         "[Compatibility]\nLastPlatformDir=" + QFile::encodeName(install) +

@@ -1,5 +1,7 @@
 #include "pc/prefsjs.h"
 
+#include "pc/prefsjsscan.h"
+
 namespace {
 
 // Reads one setting line: user_pref("name", value); with optional blanks and a trailing
@@ -153,14 +155,17 @@ std::optional<QByteArray> jsStringLiteral(const QString& value) {
 PrefsJs PrefsJs::parse(const QByteArray& text) {
     PrefsJs prefs;
     const QList<QByteArray> lines = text.split('\n');
+    PrefsJsContext context;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i == lines.size() - 1 && lines.at(i).isEmpty())
             break;
         Line line;
         line.raw = lines.at(i);
-        const QString decoded = QString::fromUtf8(line.raw);
+        const bool live = context.inCode();
+        context = scanPrefsJsLine(line.raw, context);
+        const QString decoded = live ? QString::fromUtf8(line.raw) : QString();
         QString name;
-        if (LineReader(decoded).readSetting(name, line.string, line.number)) {
+        if (live && LineReader(decoded).readSetting(name, line.string, line.number)) {
             line.name = name;
         } else {
             line.string.reset();
@@ -168,6 +173,7 @@ PrefsJs PrefsJs::parse(const QByteArray& text) {
         }
         prefs.m_lines.append(line);
     }
+    prefs.m_endsInCode = context.inCode();
     return prefs;
 }
 
@@ -226,8 +232,10 @@ bool PrefsJs::setLine(const QString& name, const QByteArray& literal, Line parse
     }
     if (kept >= 0)
         m_lines[kept] = parsed;
-    else
+    else if (m_endsInCode)
         m_lines.append(parsed);
+    else
+        return false;
     return true;
 }
 

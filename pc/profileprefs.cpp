@@ -2,39 +2,25 @@
 
 #include "pc/prefsjs.h"
 #include "platform/mozillaprofilelock.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "platform/profilefiles.h"
 
 namespace {
-
-bool writeAtomically(const QString& path, const QByteArray& text,
-                     QFileDevice::Permissions permissions) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(permissions);
-    file.write(text);
-    return file.commit();
-}
 
 struct CurrentPrefs {
     bool readable = true;
     bool existed = false;
     QByteArray text;
-    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    uint mode = 0600;
 };
 
 CurrentPrefs readCurrent(const QString& path) {
+    const ProfileFileContents file = readProfileFile(path, kMaxPrefsBytes);
     CurrentPrefs current;
-    QFile file(path);
-    current.existed = file.exists();
-    if (!current.existed)
-        return current;
-    current.readable = file.open(QIODevice::ReadOnly);
-    current.text = file.readAll();
-    current.permissions = file.permissions();
+    current.existed = file.result != ProfileFileRead::Missing;
+    current.readable = file.result == ProfileFileRead::Read || !current.existed;
+    current.text = file.bytes;
+    if (file.result == ProfileFileRead::Read)
+        current.mode = file.mode;
     return current;
 }
 
@@ -52,12 +38,16 @@ ProfileWriteResult editProfilePrefs(const QString& profileDir,
     if (!current.readable)
         return ProfileWriteResult::Failed;
     PrefsJs prefs = PrefsJs::parse(current.text);
+    if (!prefs.endsInCode())
+        return ProfileWriteResult::Failed;
     if (!edit(prefs))
         return ProfileWriteResult::BadValue;
+    // Both files are new ones renamed into place, so a link planted at either name is
+    // replaced and whatever it points to stays as it was.
     const QString backup = profileDir + u'/' + QLatin1String(kPrefsBackupName);
-    if (current.existed && !writeAtomically(backup, current.text, current.permissions))
+    if (current.existed && !replaceProfileFile(backup, current.text, current.mode))
         return ProfileWriteResult::Failed;
-    if (!writeAtomically(path, prefs.text(), current.permissions))
+    if (!replaceProfileFile(path, prefs.text(), current.mode))
         return ProfileWriteResult::Failed;
     return ProfileWriteResult::Written;
 }

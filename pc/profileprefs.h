@@ -16,12 +16,18 @@ enum class ProfileWriteResult {
     Failed,        // the profile's files could not be read or written
 };
 
+// Far above any real prefs.js (tens of kilobytes, a few megabytes with many accounts); a
+// larger one is not read, and nothing is written.
+inline constexpr qint64 kMaxPrefsBytes = 16 * 1024 * 1024;
+
 // The backup of the previous prefs.js, beside it.
 inline constexpr char kPrefsBackupName[] = "prefs.js.bak";
 
 // Changes prefs.js of one profile through `edit`, only while no client has the profile open:
 // the old file is kept as the backup, and the new one is written beside it and renamed over
-// it, so a failure leaves the old file whole. `edit` returns false to write nothing.
+// it, so a failure leaves the old file whole. `edit` returns false to write nothing. A prefs.js
+// that is not a regular file (a FIFO, a device), is too large, or ends inside an open comment
+// is left alone: Failed.
 ProfileWriteResult editProfilePrefs(const QString& profileDir,
                                     const std::function<bool(PrefsJs&)>& edit);
 

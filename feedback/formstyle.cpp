@@ -14,7 +14,7 @@ QFont feedbackFormFont() {
 
 QString feedbackStyleSheet() {
     return QStringLiteral(R"(
-QLabel { color: #1d2b3a; }
+QLabel, QRadioButton, QCheckBox { color: #1d2b3a; }
 QLabel[role="bandHeading"] {
     color: white; font-size: 12pt; font-weight: bold;
 }

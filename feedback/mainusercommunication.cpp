@@ -12,6 +12,7 @@
 #include "feedback/supportrequest.h"
 #include "platform/messagepresenter.h"
 #include "platform/realpacer.h"
+#include "messages/kitpalette.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -67,6 +68,7 @@ void TfrmMainUserCommunication::FormCreate() {
 void TfrmMainUserCommunication::buildWindow() {
     setObjectName(QStringLiteral("TfrmMainUserCommunication"));
     setFont(feedbackFormFont());
+    UseKitPalette(this);
     setStyleSheet(feedbackStyleSheet());
     setFixedSize(657, 450);
 

@@ -3,6 +3,7 @@
 #include "feedback/formbackground.h"
 #include "feedback/formstyle.h"
 #include "platform/messagepresenter.h"
+#include "messages/kitpalette.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -27,6 +28,7 @@ TfrmContactInfo::TfrmContactInfo(MessagePresenter& presenter, QWidget* parent)
     setObjectName(QStringLiteral("TfrmContactInfo"));
     setWindowTitle(QStringLiteral("Contact Info"));
     setFont(feedbackFormFont());
+    UseKitPalette(this);
     setStyleSheet(feedbackStyleSheet());
     setFixedSize(417, 293);
     buildWindow();

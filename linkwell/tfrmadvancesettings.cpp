@@ -2,6 +2,7 @@
 
 #include "linkwell/linkwellmessages.h"
 #include "linkwell/linkwelltexts.h"
+#include "messages/kitpalette.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,9 +32,7 @@ TfrmAdvanceSettings::TfrmAdvanceSettings(LinkwellMessages& messages, QWidget* pa
     setFixedSize(216, 139);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    UseKitPalette(this);
     buildControls();
 }
 

@@ -5,6 +5,7 @@
 #include "linkwell/linkwellpictures.h"
 #include "linkwell/linkwellstate.h"
 #include "linkwell/linkwelltexts.h"
+#include "messages/kitpalette.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,9 +45,7 @@ TfrmLinkwellLogon::TfrmLinkwellLogon(RouterSession& session, LinkwellMessages& m
     setFixedSize(kClientWidth, kClientHeight);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    UseKitPalette(this);
     buildControls();
 }
 

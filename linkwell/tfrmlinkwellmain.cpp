@@ -12,6 +12,7 @@
 #include "messages/roundedtooltips.h"
 #include "router/commands/commandtext.h"
 #include "router/routersession.h"
+#include "messages/kitpalette.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,9 +40,7 @@ TfrmLinkwellMain::TfrmLinkwellMain(RouterSession& session, SaveProgress& progres
     setObjectName(QStringLiteral("frmLinkwellMain"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    UseKitPalette(this);
     FormCreate();
     new RoundedToolTips(this, 260);
 

@@ -1,4 +1,5 @@
 #include "messages/companionchrome.h"
+#include "messages/kitpalette.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -28,9 +29,7 @@ void MakeCompanionWindow(QWidget* window, const char* name, const QSize& size) {
     window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window->setAttribute(Qt::WA_QuitOnClose, false);
     window->setAutoFillBackground(true);
-    QPalette white = window->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    window->setPalette(white);
+    UseKitPalette(window);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
     window->setFont(font);

@@ -1,5 +1,6 @@
 #include "messages/tfrmmessage.h"
 
+#include "messages/kitpalette.h"
 #include "messages/messagepictures.h"
 
 #include <QCloseEvent>
@@ -23,12 +24,38 @@ QFont formFont(int pointSize, bool bold) {
     return font;
 }
 
-QWidget* makePanel(QWidget* parent, const char* name, const QString& style) {
+// A bar filled in one colour with a line along one edge. Painted rather than styled: a style
+// sheet would hand the bar's labels and buttons the desktop's colours instead of the dialog's.
+class BandPanel final : public QWidget {
+public:
+    BandPanel(QWidget* parent, const QColor& fill, Qt::Edge lineEdge)
+        : QWidget(parent)
+        , m_fill(fill)
+        , m_lineEdge(lineEdge) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_fill);
+        painter.setPen(kLine);
+        const int y = m_lineEdge == Qt::TopEdge ? 0 : height() - 1;
+        painter.drawLine(0, y, width() - 1, y);
+    }
+
+private:
+    QColor m_fill;
+    Qt::Edge m_lineEdge;
+};
+
+QWidget* makePanel(QWidget* parent, const char* name) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QLatin1String(name));
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QLatin1Char('#') + panel->objectName() + QStringLiteral(" {") + style +
-                         QLatin1Char('}'));
+    return panel;
+}
+
+QWidget* makeBand(QWidget* parent, const char* name, const QColor& fill, Qt::Edge lineEdge) {
+    auto* panel = new BandPanel(parent, fill, lineEdge);
+    panel->setObjectName(QLatin1String(name));
     return panel;
 }
 
@@ -67,9 +94,7 @@ TfrmMessage::TfrmMessage(QWidget* parent)
     setObjectName(QStringLiteral("frmMessage"));
     setFont(formFont(8, false));
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    UseKitPalette(this);
     buildCaption();
     buildTitle();
     labInfo = makeLabel(this, "labInfo", formFont(8, false));
@@ -79,15 +104,13 @@ TfrmMessage::TfrmMessage(QWidget* parent)
 }
 
 void TfrmMessage::buildCaption() {
-    panelCaption = makePanel(this, "panelCaption",
-                             QStringLiteral("background: white; border-bottom: 1px solid ") +
-                                 kLine.name() + QLatin1Char(';'));
+    panelCaption = makeBand(this, "panelCaption", Qt::white, Qt::BottomEdge);
     labCaption = makeLabel(panelCaption, "labCaption", formFont(10, true));
     labCaption->move(9, 10);
 }
 
 void TfrmMessage::buildTitle() {
-    panelTop = makePanel(this, "panelTop", QStringLiteral("background: transparent;"));
+    panelTop = makePanel(this, "panelTop");
     imageMessageType = new QLabel(panelTop);
     imageMessageType->setObjectName(QStringLiteral("imageMessageType"));
     imageMessageType->setGeometry(12, 6, 32, 32);
@@ -96,10 +119,7 @@ void TfrmMessage::buildTitle() {
 }
 
 void TfrmMessage::buildBottom() {
-    panelbottom =
-        makePanel(this, "panelbottom",
-                  QStringLiteral("background: ") + kSkyBlue.name() +
-                      QStringLiteral("; border-top: 1px solid ") + kLine.name() + QLatin1Char(';'));
+    panelbottom = makeBand(this, "panelbottom", kSkyBlue, Qt::TopEdge);
     // Design order, which is also the order of the focus chain.
     addButtonPanel("panelOK", "btnOK", QStringLiteral("OK"), TUserMessageButton::mbtnOK);
     addButtonPanel("panelNo", "btnNo", QStringLiteral("No"), TUserMessageButton::mbtnNo);
@@ -116,7 +136,7 @@ void TfrmMessage::addButtonPanel(const char* panelName, const char* buttonName,
                                  const QString& caption, TUserMessageButton value) {
     ButtonPanel entry;
     entry.value = value;
-    entry.panel = makePanel(panelbottom, panelName, QStringLiteral("background: transparent;"));
+    entry.panel = makePanel(panelbottom, panelName);
     entry.panel->resize(kButtonPanelWidth, kBottomHeight - 1);
     entry.button = new QPushButton(caption, entry.panel);
     entry.button->setObjectName(QLatin1String(buttonName));

@@ -1,6 +1,7 @@
 #include "messages/tfrmprogress.h"
 
 #include "messages/activityindicator.h"
+#include "messages/kitpalette.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -29,6 +30,7 @@ TfrmProgress::TfrmProgress(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmProgress"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    UseKitPalette(this);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
     setFont(font);

@@ -5,6 +5,7 @@
 #include "pc/reportprinter.h"
 #include "platform/messagepresenter.h"
 #include "platform/tempdir.h"
+#include "messages/kitpalette.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ TfrmPCQualification::TfrmPCQualification(AppContext& context, QWidget* parent)
     , m_context(context) {
     setObjectName(QStringLiteral("TfrmPCQualification"));
     setWindowTitle(kCaption);
+    UseKitPalette(this);
     browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("browser"));
     browser->setAccessibleName(kCaption);

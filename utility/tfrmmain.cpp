@@ -16,6 +16,7 @@
 #include "utility/menupicturelabel.h"
 #include "utility/pingtestpage.h"
 #include "utility/wirelesssettingspage.h"
+#include "messages/kitpalette.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -50,9 +51,7 @@ TfrmMain::TfrmMain(AppContext& context, RouterSession& session, QWidget* parent,
     setObjectName(QStringLiteral("frmMain"));
     setFixedSize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    UseKitPalette(this);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setUpHelpDesk();
     buildTitleBar();

@@ -29,6 +29,7 @@
 #include "wizard/welcomepage.h"
 #include "wizard/wizardpagenames.h"
 #include "wizard/wizardpictures.h"
+#include "messages/kitpalette.h"
 
 #include <utility>
 
@@ -77,9 +78,7 @@ TfrmWizzard::TfrmWizzard(AppContext& context, RouterSession& session,
     setObjectName(QStringLiteral("frmWizzard"));
     setFixedSize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    UseKitPalette(this);
     setFont(tahoma(8));
     if (m_hints == nullptr && m_context.HelpDeskMode) {
         m_ownHints = std::make_unique<TfrmApplicationHints>(m_context);

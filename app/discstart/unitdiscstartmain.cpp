@@ -11,6 +11,7 @@
 #include "messages/escapekey.h"
 #include "platform/messagepresenter.h"
 #include "platform/shell.h"
+#include "messages/kitpalette.h"
 
 #include <utility>
 
@@ -76,8 +77,7 @@ void TfrmDiscstartMain::buildLayout() {
     QFont tahoma = font();
     tahoma.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
     setFont(tahoma);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
+    QPalette white = KitPalette();
     white.setColor(QPalette::Link, QColor(0x1a, 0x5f, 0xb4));
     setPalette(white);
     setAutoFillBackground(true);

@@ -1,6 +1,7 @@
 #include "app/routewise/tfrmconnectingtorouter.h"
 
 #include "app/routewise/gradientbar.h"
+#include "messages/kitpalette.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -26,9 +27,7 @@ TfrmConnectingToRouter::TfrmConnectingToRouter(QWidget* parent)
     setObjectName(QStringLiteral("frmConnectingToRouter"));
     setFixedSize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    UseKitPalette(this);
 
     image = new QLabel(this);
     image->setObjectName(QStringLiteral("image"));

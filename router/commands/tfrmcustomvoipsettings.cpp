@@ -1,6 +1,7 @@
 #include "router/commands/tfrmcustomvoipsettings.h"
 
 #include "ui_tfrmcustomvoipsettings.h"
+#include "messages/kitpalette.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -29,9 +30,7 @@ TfrmCustomVoIPSettings::TfrmCustomVoIPSettings(QWidget* parent)
     m_ui->setupUi(this);
     // A fixed single border and a title without buttons: the dialog ends through its own.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    UseKitPalette(this);
     setAutoFillBackground(true);
     QFont tahoma = font();
     tahoma.setFamily(QStringLiteral("Tahoma"));

@@ -1,0 +1,259 @@
+#include "tests/accessibility/windowopeners.h"
+
+#include "app/discstart/unitdiscstartmain.h"
+#include "app/routewise/tfrmconnectingtorouter.h"
+#include "app/routewise/tfrmrouterlogin.h"
+#include "config/appcontext.h"
+#include "feedback/mainusercommunication.h"
+#include "feedback/usercontactinfo.h"
+#include "linkwell/linkwellstate.h"
+#include "linkwell/saveprogress.h"
+#include "linkwell/tfrmadvancesettings.h"
+#include "linkwell/tfrmlinkwelllogon.h"
+#include "linkwell/tfrmlinkwellmain.h"
+#include "messages/appmessagereader.h"
+#include "messages/tfrmapplicationhints.h"
+#include "messages/tfrmhelpdeskinfo.h"
+#include "messages/tfrmmessage.h"
+#include "messages/tfrmprogress.h"
+#include "pc/tfrmpcqualification.h"
+#include "router/routersession.h"
+#include "router/ttestresults.h"
+#include "tests/discstart/menufixture.h"
+#include "tests/feedback/formfixture.h"
+#include "tests/linkwell/linkwellrouter.h"
+#include "tests/linkwell/recordingmessages.h"
+#include "tests/startup/kitfixture.h"
+#include "tests/support/memorysecretstore.h"
+#include "tests/support/recordingpacer.h"
+#include "tests/support/scriptedpresenter.h"
+#include "tests/wizard/wizardfixture.h"
+#include "utility/diagnostictestlist.h"
+#include "utility/menupicturelabel.h"
+#include "utility/tfrmmain.h"
+#include "utility/wifiqrcode.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/wizardpagenames.h"
+
+#include <functional>
+#include <memory>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+OpenWindow logonDialog() {
+    struct Parts {
+        KitFixture kit;
+        AppContext context;
+        RecordingPacer pacer{100};
+        ScriptedPresenter presenter;
+        MemorySecretStore secrets;
+        std::unique_ptr<RouterSession> session;
+        TTestResults result;
+        std::unique_ptr<TfrmRouterLogin> dialog;
+    };
+    auto parts = std::make_shared<Parts>();
+    parts->context.RegKeyName = QStringLiteral("Routewise");
+    parts->context.setupIni = SetupIni(parts->kit.path(QStringLiteral("setup.ini")));
+    parts->context.UtilityMode = true;
+    parts->context.pacer = &parts->pacer;
+    parts->context.presenter = &parts->presenter;
+    parts->context.secretStore = &parts->secrets;
+    parts->session = std::make_unique<RouterSession>(parts->pacer);
+    parts->dialog =
+        std::make_unique<TfrmRouterLogin>(parts->context, *parts->session, parts->result);
+    return {parts, parts->dialog.get(), &parts->presenter};
+}
+
+OpenWindow utilityPage(const char* item) {
+    auto panel = std::make_shared<PanelFixture>();
+    if (!panel->startRouter())
+        return {};
+    TfrmMain* form = panel->startPanel();
+    if (!form)
+        return {};
+    if (*item) {
+        auto* entry = form->findChild<MenuPictureLabel*>(QLatin1String(item));
+        if (!entry)
+            return {};
+        emit entry->clicked();
+    }
+    return {panel, form, &panel->run.presenter,
+            [form] { return form->noteBookUtil->currentIndex() == 0; }};
+}
+
+OpenWindow wifiCode() {
+    OpenWindow page = utilityPage("labWireless");
+    if (!page.window)
+        return {};
+    auto* button = page.window->findChild<QPushButton*>(QStringLiteral("btnShowQrCode"));
+    auto* code = page.window->findChild<WifiQrCode*>();
+    if (!button || !code)
+        return {};
+    QTest::mouseClick(button, Qt::LeftButton);
+    return {page.keep, code, page.presenter};
+}
+
+OpenWindow wizardPage(int nexts, const QStringList& pages) {
+    auto fixture = std::make_shared<WizardFixture>();
+    if (!pages.isEmpty())
+        fixture->enableOnly(pages);
+    if (!fixture->startRouter())
+        return {};
+    TfrmWizzard* wizard = fixture->startWizard();
+    if (!wizard || !fixture->logOn())
+        return {};
+    wizard->state.DiagnosticsPassed = true;
+    wizard->state.IspAccountSubmitted = true;
+    wizard->state.IspTestPassed = true;
+    for (int click = 0; click < nexts; ++click)
+        QTest::mouseClick(wizard->btnNext, Qt::LeftButton);
+    return {fixture, wizard, &fixture->presenter()};
+}
+
+OpenWindow catalogueMessage(int number) {
+    struct Parts {
+        KitFixture kit;
+        AppContext context;
+        TfrmMessage form;
+    };
+    auto parts = std::make_shared<Parts>();
+    parts->context.setupIni = SetupIni(parts->kit.path(QStringLiteral("setup.ini")));
+    TUserMessages record;
+    const QString catalogue = parts->kit.path(QStringLiteral("temop.xml"));
+    if (ReadAppMessage(number, catalogue, parts->context, record) != AppMessageRead::Read)
+        return {};
+    parts->form.setMessage(record);
+    return {parts, &parts->form};
+}
+
+OpenWindow savingProgress() {
+    auto form = std::make_shared<TfrmProgress>();
+    form->show(QStringLiteral("Saving information to ADSL Router...."), 180);
+    form->setPosition(60);
+    return {form, form.get()};
+}
+
+OpenWindow messageDialog() {
+    auto form = std::make_shared<TfrmMessage>();
+    TUserMessages record;
+    record.messageType = TUserMessageType::tmConferm;
+    record.buttons = static_cast<TUserMessageButtons>(38);
+    record.heading = QStringLiteral("Caption");
+    record.description = QStringLiteral("Title");
+    record.body = QStringLiteral("Body\r\n");
+    record.whatsThis = QStringLiteral("Because it helps.\r\n");
+    form->setMessage(record);
+    return {form, form.get()};
+}
+
+OpenWindow launcher(bool subPage) {
+    auto fixture = std::make_shared<MenuFixture>();
+    fixture->writeMenu({"MenuCount=5", "Menu1=Tools", "SubMenu1=False", "MainMenu1=True",
+                        "Menu2=Install the router", "SubMenu2=False", "Menu3=Read the guide",
+                        "SubMenu3=False", "Menu4=Network tester", "SubMenu4=True", "MainMenuID4=1",
+                        "Menu5=Driver disc", "SubMenu5=True", "MainMenuID5=1"});
+    TfrmDiscstartMain& window = fixture->open();
+    if (subPage)
+        window.MenuItemClick(1);
+    QPushButton* back = fixture->button("btnBack");
+    return {fixture, &window, &fixture->presenter, [back] { return back->isHidden(); }};
+}
+
+OpenWindow linkwellLogon() {
+    struct Parts {
+        RecordingPacer pacer;
+        RouterSession session{pacer};
+        RecordingMessages messages;
+        LinkwellState state;
+        TfrmLinkwellLogon dialog{session, messages, state};
+    };
+    auto parts = std::make_shared<Parts>();
+    return {parts, &parts->dialog};
+}
+
+OpenWindow linkwellAdvanceSettings() {
+    struct Parts {
+        RecordingMessages messages;
+        TfrmAdvanceSettings form{messages};
+    };
+    auto parts = std::make_shared<Parts>();
+    return {parts, &parts->form};
+}
+
+OpenWindow linkwellMain() {
+    struct Parts {
+        LinkwellRouter router;
+        RecordingMessages messages;
+        TfrmProgress progressWindow;
+        SaveProgress progress{progressWindow};
+        TfrmAdvanceSettings advanceSettings{messages};
+        LinkwellState state;
+        TfrmLinkwellMain window{router.session, progress,        messages,
+                                router.pc,      advanceSettings, state};
+    };
+    auto parts = std::make_shared<Parts>();
+    if (!parts->router.start() || !parts->router.logOn())
+        return {};
+    parts->state.LogonAddress = parts->router.address();
+    parts->state.LogonPassword = QStringLiteral("kelpy");
+    parts->window.show();
+    const bool read = QTest::qWaitFor(
+        [&window = parts->window] { return !window.editVPNLanIP->text().isEmpty(); }, 20000);
+    if (!read)
+        return {};
+    return {parts, &parts->window};
+}
+
+OpenWindow feedbackForm(const QString& mode) {
+    struct Parts {
+        FormFixture fixture{refusingRelayHost()};
+        std::unique_ptr<TfrmMainUserCommunication> form;
+    };
+    auto parts = std::make_shared<Parts>();
+    parts->form = std::make_unique<TfrmMainUserCommunication>(parts->fixture.context, mode);
+    return {parts, parts->form.get()};
+}
+
+OpenWindow pcReport() {
+    struct Parts {
+        KitFixture kit;
+        AppContext context;
+        RecordingPacer pacer{100};
+        ScriptedPresenter presenter;
+        std::unique_ptr<TfrmPCQualification> form;
+    };
+    auto parts = std::make_shared<Parts>();
+    parts->context.setupIni = SetupIni(parts->kit.path(QStringLiteral("setup.ini")));
+    parts->context.pacer = &parts->pacer;
+    parts->context.presenter = &parts->presenter;
+    parts->form = std::make_unique<TfrmPCQualification>(parts->context);
+    return {parts, parts->form.get(), &parts->presenter};
+}
+
+OpenWindow contactInfo() {
+    struct Parts {
+        ScriptedPresenter presenter;
+        TfrmContactInfo form{presenter};
+    };
+    auto parts = std::make_shared<Parts>();
+    return {parts, &parts->form, &parts->presenter};
+}
+
+OpenWindow wizardVideo() {
+    OpenWindow opened = wizardPage(1);
+    auto* wizard = static_cast<TfrmWizzard*>(opened.window);
+    if (!wizard)
+        return {};
+    wizard->openPage(WizardPages::VideoWatch);
+    return opened;
+}

@@ -8,6 +8,7 @@
 #include "linkwell/pcadapters.h"
 #include "linkwell/routerstatenotes.h"
 #include "linkwell/savecommands.h"
+#include "linkwell/savereadback.h"
 #include "pc/networksetup.h"
 #include "platform/networkbackend.h"
 #include "platform/pacer.h"
@@ -91,6 +92,8 @@ private:
         return viaGateway || ownAddress;
     }
 
+    bool cardMoved() const { return !m_lastConfigured.isEmpty(); }
+
     // Steps one adapter into the new range and logs on there; false when the save must stop.
     bool moveAdapter(const TNetworkCardInfo& card) {
         relabel(QStringLiteral("Assigning static IP address."));
@@ -112,27 +115,28 @@ private:
             return false;
         }
         relabel(QStringLiteral("Connecting."));
-        if (!logOnAtNewAddress(kLogonsAtNewAddress, 1)) {
-            giveUp(card, unsavedRouterNote(m_range.routerAddress));
+        const NewAddressLogon logon = logOnAtNewAddress(kLogonsAtNewAddress, 1);
+        if (logon != NewAddressLogon::Accepted) {
+            giveUp(card, unsavedRouterNote(m_range.routerAddress, logon, true));
             return false;
         }
         m_lastConfigured = card.Description;
         return true;
     }
 
-    // With no adapter moved, the session of the old address carries the rest, unless the router
-    // dropped it with that address: then the save goes on only over a logon at the new one, as
-    // commands sent on a closed session are lost and the router would keep nothing.
+    // With no adapter moved, the session of the old address is gone with that address, as a
+    // router leaves it silent rather than closing it: the rest goes only over a logon at the
+    // new address, or the router would keep nothing of it.
     bool reachedAfterTheMove() {
-        if (!m_lastConfigured.isEmpty() ||
-            (m_session.RouterConnected() && !m_session.RouterSessionClosed()))
+        if (cardMoved())
             return true;
         relabel(QStringLiteral("Connecting."));
-        if (logOnAtNewAddress(kLogonsAtNewAddress, 1))
+        const NewAddressLogon logon = logOnAtNewAddress(kLogonsAtNewAddress, 1);
+        if (logon == NewAddressLogon::Accepted)
             return true;
         m_progress.close();
         m_messages.show(LinkwellMessages::Kind::Error, kLinkwellApplicationTitle,
-                        unsavedRouterNote(m_range.routerAddress));
+                        unsavedRouterNote(m_range.routerAddress, logon, false));
         return false;
     }
 
@@ -146,20 +150,31 @@ private:
         return false;
     }
 
-    // Logons until the router accepts, the user cancels or the limit comes.
-    bool logOnAtNewAddress(int limit, int stepsPerPass) {
+    // Logons until the router accepts, the user cancels or the limit comes; how they ended.
+    NewAddressLogon logOnAtNewAddress(int limit, int stepsPerPass) {
         m_exit.offerCancel(true);
         bool accepted = false;
-        for (int attempt = 0; attempt < limit && !accepted && !m_exit.cancelRequested();
-             ++attempt) {
+        bool refused = false;
+        bool reached = false;
+        int attempts = 0;
+        for (; attempts < limit && !accepted && !m_exit.cancelRequested(); ++attempts) {
             TTestResults result;
             RouterLogon(m_session, m_s.LogonPassword, m_newAddress, result);
             for (int step = 0; step < stepsPerPass; ++step)
                 m_progress.advance();
             accepted = result.logonOk;
+            refused = refused || result.logonRefused;
+            reached = reached || (m_session.RouterConnected() && !m_session.RouterSessionClosed());
         }
         m_exit.offerCancel(false);
-        return accepted;
+        if (accepted)
+            return NewAddressLogon::Accepted;
+        // Cancelled after a try or more, the user hears what those tries met.
+        if (attempts == 0)
+            return NewAddressLogon::Cancelled;
+        if (refused)
+            return NewAddressLogon::Refused;
+        return reached ? NewAddressLogon::Unanswered : NewAddressLogon::Unreachable;
     }
 
     // The adapter goes back to automatic addressing; the user learns what the router holds.
@@ -175,32 +190,39 @@ private:
         relabel(kSavingLinkwell);
         sendAll(m_session, dhcpServerCommands(m_s));
         pause(51, 100);
+        // Two links switched on, then the save: its prompt is the third.
+        m_session.RouterOutput().clear();
         sendAll(m_session, enableSaveRestartCommands());
         pause(51, 100);
-        if (!m_s.dhcpToBeDisabled && !m_lastConfigured.isEmpty()) {
+        const bool saveAnswered = promptsIn(m_session.RouterOutput().lines()) >= 3;
+        const bool released = !m_s.dhcpToBeDisabled && cardMoved();
+        if (released) {
             relabel(kReleaseStatic);
             m_pc.setAddress(QString(), QString(), QString(), m_lastConfigured);
             pause(51, 50);
             m_progress.setPosition(0);
         }
-        if (m_s.dhcpToBeDisabled) {
-            m_progress.close();
-            m_messages.show(LinkwellMessages::Kind::Information, kLinkwellApplicationTitle,
-                            QStringLiteral("This application will now exit."));
-            return SaveOutcome::Saved;
-        }
+        if (!saveAnswered)
+            return unconfirmed(SaveUnconfirmed::SaveUnanswered, {}, released);
+        // "Saved" only for what the router shows it kept once it is back.
         relabel(QStringLiteral("Waiting for modem to reconnect."));
-        const bool back = logOnAtNewAddress(kLogonsAfterRestart, 6);
+        if (logOnAtNewAddress(kLogonsAfterRestart, 6) != NewAddressLogon::Accepted)
+            return unconfirmed(SaveUnconfirmed::NotBack, {}, released);
+        const QStringList notKept = settingsNotKept(m_session, m_s);
+        if (!notKept.isEmpty())
+            return unconfirmed(SaveUnconfirmed::NotKept, notKept, released);
         m_progress.close();
-        if (!back) {
-            m_messages.show(LinkwellMessages::Kind::Warning, kLinkwellApplicationTitle,
-                            savedButSilentNote(m_range.routerAddress, !m_lastConfigured.isEmpty()));
-            return SaveOutcome::SavedUnconfirmed;
-        }
         m_messages.show(LinkwellMessages::Kind::Information, kLinkwellApplicationTitle,
-                        QStringLiteral("The router has been successfully updated with the new "
-                                       "settings.\r\nThis application will now exit."));
+                        savedNote(m_s.dhcpToBeDisabled, !cardMoved()));
         return SaveOutcome::Saved;
+    }
+
+    SaveOutcome unconfirmed(SaveUnconfirmed why, const QStringList& notKept, bool released) {
+        m_progress.close();
+        m_messages.show(
+            LinkwellMessages::Kind::Warning, kLinkwellApplicationTitle,
+            unconfirmedSaveNote(m_range.routerAddress, why, notKept, released, !cardMoved()));
+        return SaveOutcome::SavedUnconfirmed;
     }
 
     // n ticks of `ms`: each sleeps, moves the bar and lets the window repaint.

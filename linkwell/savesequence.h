@@ -30,7 +30,8 @@ void SaveInternetAccountOnly(RouterSession& session, Progress& progress,
                              const SaveSettings& settings);
 
 // Both links, the routes, the router's LAN address and DHCP server; moves this PC into the new
-// range, saves and restarts the router and waits for it at its new address. The settings must
-// have passed the main window's checks (readable local range, no control characters).
+// range, saves and restarts the router, waits for it at its new address and reads back what it
+// kept. The settings must have passed the main window's checks (readable local range, a DHCP
+// range inside it, no control characters).
 SaveOutcome SaveAllSettings(RouterSession& session, Progress& progress, LinkwellMessages& messages,
                             LinkwellPc& pc, LogonLoopExit& exit, const SaveSettings& settings);

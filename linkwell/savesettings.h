@@ -21,12 +21,15 @@ struct SaveSettings {
 
 // How a full save ended.
 enum class SaveOutcome {
-    // Saved and restarted; the user was told and the program ends.
+    // Saved and restarted, and the router was seen to hold the new settings after its
+    // restart; the user was told and the program ends.
     Saved,
-    // Saved and restarted, but the router did not answer at its new address before the user
-    // gave up or the limit came; the user was told and the program ends.
+    // The save and the restart went out, but the router was not seen to keep the settings (no
+    // answer to the save, not back at its new address, or back without some of them); the user
+    // was told what to do and the program ends.
     SavedUnconfirmed,
-    // The PC could not reach the router at its new address: the router keeps the commands
-    // unsaved, the PC's adapter is back on automatic addressing, only Cancel stays usable.
+    // The router could not be reached at its new address (or the PC not moved there): the
+    // router keeps the commands unsaved, a moved adapter is back on automatic addressing, only
+    // Cancel stays usable.
     NotSaved,
 };

@@ -30,6 +30,9 @@ template <typename Visitor> void visitFaults(SimFaults& f, Visitor&& visit) {
     visit(QStringLiteral("pingCount"), f.pingCount);
     visit(QStringLiteral("silentAfterCommands"), f.silentAfterCommands);
     visit(QStringLiteral("wirelessShowLines"), f.wirelessShowLines);
+    visit(QStringLiteral("closeOnLanMove"), f.closeOnLanMove);
+    visit(QStringLiteral("hangAtCommand"), f.hangAtCommand);
+    visit(QStringLiteral("closeAtCommand"), f.closeAtCommand);
 }
 
 } // namespace

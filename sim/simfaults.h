@@ -31,6 +31,15 @@ struct SimFaults {
     int pingCount = 0;             // echo requests per "ip ping" (0: one)
     int silentAfterCommands = 0;   // answer this many commands after logon, then none (0: all)
     int wirelessShowLines = 0;     // "port wireless show" cut to its first lines (0: whole)
+    // When the LAN address moves, the sessions of the old address are closed. Without it they
+    // go silent, as on a device whose address went away: nothing they send arrives, nothing
+    // comes back, and they are not closed.
+    bool closeOnLanMove = false;
+    // From the first command that starts with this text on, the router takes no command and
+    // answers nothing on any session, though it still accepts connections: it hung.
+    QString hangAtCommand = {};
+    // A session that sends a command starting with this text is closed before it runs.
+    QString closeAtCommand = {};
 
     bool operator==(const SimFaults&) const = default;
 };

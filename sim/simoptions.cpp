@@ -40,6 +40,23 @@ const Switch kSwitches[] = {
      &SimFaults::closeOnConnect},
     {"reprompt-password", "After \"Login failed\", print \"Password:\" again.",
      &SimFaults::repromptPassword},
+    {"close-on-lan-move",
+     "When the LAN address moves, close the sessions of the old address (else they go silent).",
+     &SimFaults::closeOnLanMove},
+};
+
+struct TextOption {
+    const char* name;
+    const char* help;
+    QString SimFaults::*field;
+};
+
+const TextOption kTexts[] = {
+    {"hang-at-command",
+     "From the first command starting with <text> on, take and answer no command.",
+     &SimFaults::hangAtCommand},
+    {"close-at-command", "Close a session that sends a command starting with <text>.",
+     &SimFaults::closeAtCommand},
 };
 
 const NumberOption kNumbers[] = {
@@ -92,6 +109,8 @@ void addSimOptions(QCommandLineParser& parser) {
                       name("crlf|lf|cr"), name("crlf")});
     for (const Switch& option : kSwitches)
         parser.addOption({name(option.name), name(option.help)});
+    for (const TextOption& option : kTexts)
+        parser.addOption({name(option.name), name(option.help), name("text")});
 }
 
 bool parseListenAddress(const QString& text, QString* host, quint16* port) {
@@ -150,5 +169,7 @@ bool readSimOptions(const QCommandLineParser& parser, SimConfig* config, QString
     config->faults.lineEnding = ending;
     for (const Switch& option : kSwitches)
         config->faults.*option.field = parser.isSet(name(option.name));
+    for (const TextOption& option : kTexts)
+        config->faults.*option.field = parser.value(name(option.name));
     return true;
 }

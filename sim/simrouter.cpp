@@ -132,8 +132,9 @@ void SimRouter::restartAfterReply(SimSession* asking) {
     m_server.close();
     emit listeningChanged(false);
     const QList<SimSession*> sessions = m_sessions;
+    // A session whose address went away stays silent: the restart says nothing to it.
     for (SimSession* session : sessions) {
-        if (session != asking)
+        if (session != asking && !session->addressLost())
             session->closeSession();
     }
     m_state = m_saved;
@@ -149,17 +150,20 @@ void SimRouter::followLanAddress() {
     if (next.isNull())
         return;
     m_followedLan = lan.ipAddress;
-    QString error;
-    if (!m_config.lanInterface.isEmpty()) {
-        // Sessions on the old address lose their way with it.
-        const QList<SimSession*> sessions = m_sessions;
-        for (SimSession* session : sessions) {
-            if (session->localAddress() == m_address)
-                session->abortSession();
-        }
-        if (!moveInterfaceAddress(m_config.lanInterface, lan.ipAddress, lan.netmask, &error))
-            qWarning("rv650sim: cannot move the LAN address: %s", qPrintable(error));
+    // Sessions on the old address lose their way with it.
+    const QList<SimSession*> sessions = m_sessions;
+    for (SimSession* session : sessions) {
+        if (session->localAddress() != m_address)
+            continue;
+        if (m_faults.closeOnLanMove)
+            session->closeSession();
+        else
+            session->loseAddress();
     }
+    QString error;
+    if (!m_config.lanInterface.isEmpty() &&
+        !moveInterfaceAddress(m_config.lanInterface, lan.ipAddress, lan.netmask, &error))
+        qWarning("rv650sim: cannot move the LAN address: %s", qPrintable(error));
     m_address = next;
     if (!m_server.isListening())
         return;

@@ -35,7 +35,13 @@ public:
 
     RouterState& state() { return m_state; }
     const SimFaults& faults() const { return m_faults; }
-    void setFaults(const SimFaults& faults) { m_faults = faults; }
+    void setFaults(const SimFaults& faults) {
+        m_faults = faults;
+        m_hung = false;
+    }
+    // The router hung (SimFaults::hangAtCommand): it answers nothing more.
+    void hang() { m_hung = true; }
+    bool hung() const { return m_hung; }
     Transcript& transcript() { return m_transcript; }
 
     QJsonObject stateJson() const;
@@ -47,7 +53,8 @@ public:
     // "system restart": every session ends, the router stays away, then comes back with the
     // saved state. The session that asked is left to finish its reply.
     void restartAfterReply(SimSession* asking);
-    // After each command: a router that follows its LAN address moves to a new one.
+    // After each command: a router that follows its LAN address moves to a new one. The
+    // sessions of the old address go silent (or are closed, SimFaults::closeOnLanMove).
     void followLanAddress();
 
 signals:
@@ -72,4 +79,5 @@ private:
     QList<SimSession*> m_sessions;
     int m_nextSessionId = 1;
     QString m_followedLan;
+    bool m_hung = false;
 };

@@ -31,7 +31,7 @@ SimSession::SimSession(SimRouter& router, QTcpSocket* socket, int id)
     connect(&m_timer, &QTimer::timeout, this, &SimSession::pump);
     connect(m_socket, &QTcpSocket::readyRead, this, &SimSession::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &SimSession::onDisconnected);
-    if (m_router.faults().silent || m_router.faults().closeOnConnect)
+    if (m_router.faults().silent || m_router.faults().closeOnConnect || m_router.hung())
         return;
     const QByteArray greeting = ReplyWriter(m_router.faults()).greeting();
     if (!greeting.isEmpty())
@@ -65,6 +65,12 @@ void SimSession::abortSession() {
     m_socket->abort();
 }
 
+void SimSession::loseAddress() {
+    m_addressLost = true;
+    m_queue.clear();
+    m_timer.stop();
+}
+
 void SimSession::onDisconnected() {
     m_closing = true;
     m_timer.stop();
@@ -86,8 +92,11 @@ void SimSession::onReadyRead() {
 }
 
 void SimSession::handleLine(const QString& line, const QByteArray& ending) {
+    // What is sent to an address the router no longer has never reaches it.
+    if (m_addressLost)
+        return;
     m_router.transcript().add(m_id, line, ending);
-    if (m_router.faults().silent)
+    if (m_router.faults().silent || m_router.hung())
         return;
     switch (m_stage) {
     case Stage::UserName:
@@ -134,6 +143,16 @@ void SimSession::handlePassword(const QString& line) {
 void SimSession::handleCommand(const QString& line) {
     if (!line.trimmed().isEmpty())
         ++m_commands;
+    const QString& hangAt = m_router.faults().hangAtCommand;
+    if (!hangAt.isEmpty() && line.startsWith(hangAt)) {
+        m_router.hang();
+        return;
+    }
+    const QString& closeAt = m_router.faults().closeAtCommand;
+    if (!closeAt.isEmpty() && line.startsWith(closeAt)) {
+        closeSession();
+        return;
+    }
     const int answered = m_router.faults().silentAfterCommands;
     if (answered > 0 && m_commands > answered)
         return;
@@ -176,6 +195,8 @@ void SimSession::send(const QStringList& lines, bool prompt, bool closeAfter) {
 }
 
 void SimSession::enqueue(QList<OutputPiece> pieces, bool closeAfter) {
+    if (m_addressLost)
+        return;
     if (closeAfter) {
         if (pieces.isEmpty())
             pieces.append(OutputPiece{});

@@ -30,8 +30,12 @@ public:
     bool replyUnderWay() const;
     // The router's address this session came in on.
     QHostAddress localAddress() const;
-    // Drops the connection at once, as when the router's address goes away under it.
+    // Drops the connection at once.
     void abortSession();
+    // The router's address this session came in on went away: from now on nothing the client
+    // sends arrives and nothing goes back, and the connection is never closed from here.
+    void loseAddress();
+    bool addressLost() const { return m_addressLost; }
 
 signals:
     void finished(SimSession* session);
@@ -63,4 +67,5 @@ private:
     int m_failedLogons = 0;
     int m_commands = 0;
     bool m_consoleMode = false;
+    bool m_addressLost = false;
 };

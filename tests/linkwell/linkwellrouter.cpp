@@ -21,7 +21,8 @@ LinkwellRouter::LinkwellRouter()
 
 bool LinkwellRouter::start(const QJsonObject& state, double restartSeconds) {
     SimConfig config;
-    config.followLanAddress = true;
+    config.followLanAddress = followLan;
+    config.stateFile = stateFile;
     config.restartSeconds = restartSeconds;
     config.initialState = mergeJson(
         patchOf({{QStringLiteral("interfaces/iplan/ipaddress"), kLanAddress},

@@ -41,6 +41,10 @@ public:
     // Every setAddress call: address, gateway, mask, filter.
     QList<QStringList> addressCalls;
     int setAddressResult = 0;
+    // Whether the simulator moves to its new LAN address (set before start()).
+    bool followLan = true;
+    // Where "system config save" writes (none: kept in memory).
+    QString stateFile;
 };
 
 // A save of both accounts (joe@isp.example, site7@linkwell) that moves the site to `localRange`,

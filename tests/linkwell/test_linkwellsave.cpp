@@ -1,5 +1,6 @@
 #include "linkwell/routerreading.h"
 #include "linkwell/routerstatenotes.h"
+#include "linkwell/savereadback.h"
 #include "linkwell/savesequence.h"
 #include "pc/networksetup.h"
 #include "tests/linkwell/linkwellrouter.h"
@@ -106,6 +107,17 @@ QStringList dhcpSaveAndRestart() {
             QStringLiteral("system restart")};
 }
 
+// What the save reads back from the router that came back after its restart.
+// With the server off, its range is not looked for.
+QStringList readBack(bool dhcpOn = true) {
+    QStringList lines = {
+        QStringLiteral("ip show interface iplan"), QStringLiteral("pppoe show transport wanlink"),
+        QStringLiteral("pppoe show transport wanlinkLinkwell"), QStringLiteral("dhcpserver show")};
+    if (dhcpOn)
+        lines << QStringLiteral("dhcpserver subnet 1 list ipranges");
+    return lines << QStringLiteral("ip list routes") << QString();
+}
+
 QStringList fixedAddress() {
     return {QStringLiteral("127.0.0.199"), QString(), QStringLiteral("255.255.255.0"),
             LinkwellRouter::kAdapter};
@@ -124,15 +136,21 @@ private slots:
     void init();
     void cleanup();
     void wholeSaveMovesTheRouterAndThePc();
-    void disabledDhcpEndsWithoutWaiting();
+    void disabledDhcpEndsOnceTheRouterIsBack();
     void everyAdapterThatLeadsToTheRouterMoves();
     void adapterWithThePcsOwnAddressMoves();
     void logonAtTheNewAddressIsBounded();
     void cancelAtTheNewAddressReleasesTheAdapter();
-    void cancelAfterTheRestartTellsTheRouterIsSaved();
+    void cancelAfterTheRestartClaimsNoSave();
     void unansweredPingsReleaseTheAdapter();
     void adapterThatCannotBeSetStopsTheSave();
     void internetAccountAlone();
+    void withNoCardMovedTheRestGoesOverTheNewAddress();
+    void withNoCardMovedAnUnreachableRouterIsTold();
+    void aRouterThatHangsAtTheSaveIsNotCalledSaved();
+    void aRefusedSaveIsNotCalledSaved();
+    void aSaveCutShortIsNotCalledSaved();
+    void readBackNamesWhatWasNotKept();
 
 private:
     SaveOutcome save(const SaveSettings& settings, LogonLoopExit& exit);
@@ -163,7 +181,7 @@ void TestLinkwellSave::wholeSaveMovesTheRouterAndThePc() {
 
     // The router that came back after its restart answered the last logon at its new address.
     QCOMPARE(m_router->transcript(),
-             commandsUpToTheMove() + logon() + dhcpSaveAndRestart() + logon());
+             commandsUpToTheMove() + logon() + dhcpSaveAndRestart() + logon() + readBack());
     const QJsonObject saved = m_router->sim.savedState();
     QCOMPARE(m_router->sim.stateValue(QStringLiteral("interfaces/iplan/ipaddress")).toString(),
              kNewRouter);
@@ -209,16 +227,17 @@ void TestLinkwellSave::wholeSaveMovesTheRouterAndThePc() {
                           QStringLiteral("Release static IP address."),
                           QStringLiteral("Waiting for modem to reconnect.")}));
     QCOMPARE(m_router->progress.maximums().first(), kSaveProgressMaximum);
-    // The pauses: three of 41 ticks of 40 ms, 11 + 11 of 200 ms, 51 + 51 of 100 ms, 51 of 50 ms.
+    // The pauses: three of 41 ticks of 40 ms, 11 + 11 of 200 ms, 51 + 51 of 100 ms, 51 of 50 ms;
+    // and the read-back's route listing of ten passes of 100 ms.
     QCOMPARE(m_router->pacer.countOf(40), 3 * 41);
-    QCOMPARE(m_router->pacer.countOf(100), 2 * 51);
+    QCOMPARE(m_router->pacer.countOf(100), 2 * 51 + 10);
     QCOMPARE(m_router->pacer.countOf(50), 51);
     QVERIFY(m_router->pacer.countOf(200) >= 22);
     QCOMPARE(exit.offers, QList<bool>({true, false, true, false}));
     QVERIFY(!m_router->progress.isShown());
 }
 
-void TestLinkwellSave::disabledDhcpEndsWithoutWaiting() {
+void TestLinkwellSave::disabledDhcpEndsOnceTheRouterIsBack() {
     ScriptedLoopExit exit;
     SaveSettings settings = settingsFor(*m_router);
     settings.dhcpToBeDisabled = true;
@@ -230,7 +249,9 @@ void TestLinkwellSave::disabledDhcpEndsWithoutWaiting() {
                                  QStringLiteral("pppoe set transport wanlinkLinkwell enabled"),
                                  QStringLiteral("system config save"),
                                  QStringLiteral("system restart")};
-    QCOMPARE(m_router->transcript(), commandsUpToTheMove() + logon() + dhcpOff);
+    // The PC keeps its address in the new range, so the router is seen back there.
+    QCOMPARE(m_router->transcript(),
+             commandsUpToTheMove() + logon() + dhcpOff + logon() + readBack(false));
     QCOMPARE(m_router->sim.savedState()[QStringLiteral("dhcpServer")][QStringLiteral("enabled")]
                  .toBool(),
              false);
@@ -257,8 +278,8 @@ void TestLinkwellSave::everyAdapterThatLeadsToTheRouterMoves() {
     // Each in turn with its own connection test and logon; the last one goes back afterwards.
     QCOMPARE(m_router->addressCalls,
              QList<QStringList>({fixedAddress(), fixedSecond, automaticSecond}));
-    QCOMPARE(m_router->transcript(),
-             commandsUpToTheMove() + logon() + logon() + dhcpSaveAndRestart() + logon());
+    QCOMPARE(m_router->transcript(), commandsUpToTheMove() + logon() + logon() +
+                                         dhcpSaveAndRestart() + logon() + readBack());
 }
 
 void TestLinkwellSave::adapterWithThePcsOwnAddressMoves() {
@@ -284,7 +305,8 @@ void TestLinkwellSave::logonAtTheNewAddressIsBounded() {
         attempts << QStringLiteral("admin") << QStringLiteral("kelpy");
     QCOMPARE(m_router->transcript(), commandsUpToTheMove() + attempts);
     QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
-    QCOMPARE(m_messages.texts, QStringList{unsavedRouterNote(kNewRouter)});
+    QCOMPARE(m_messages.texts,
+             QStringList{unsavedRouterNote(kNewRouter, NewAddressLogon::Refused, true)});
     QCOMPARE(m_messages.kinds, QList{LinkwellMessages::Kind::Error});
     // Nothing was saved: a restart brings the router back at its old address.
     QCOMPARE(m_router->sim
@@ -305,10 +327,11 @@ void TestLinkwellSave::cancelAtTheNewAddressReleasesTheAdapter() {
     const QStringList oneAttempt = {QStringLiteral("admin"), QStringLiteral("kelpy")};
     QCOMPARE(m_router->transcript(), commandsUpToTheMove() + oneAttempt);
     QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
-    QCOMPARE(m_messages.texts, QStringList{unsavedRouterNote(kNewRouter)});
+    QCOMPARE(m_messages.texts,
+             QStringList{unsavedRouterNote(kNewRouter, NewAddressLogon::Refused, true)});
 }
 
-void TestLinkwellSave::cancelAfterTheRestartTellsTheRouterIsSaved() {
+void TestLinkwellSave::cancelAfterTheRestartClaimsNoSave() {
     // A router that stays away after its restart.
     m_router = std::make_unique<LinkwellRouter>();
     QVERIFY(m_router->start(siteRouter(), 600));
@@ -332,7 +355,10 @@ void TestLinkwellSave::cancelAfterTheRestartTellsTheRouterIsSaved() {
                               [QStringLiteral("ipaddress")]
                  .toString(),
              kNewRouter);
-    QCOMPARE(m_messages.texts, QStringList{savedButSilentNote(kNewRouter, true)});
+    // Saved and restarting, as it happens, but not seen back: no "saved" is said.
+    QCOMPARE(m_messages.texts, QStringList{unconfirmedSaveNote(kNewRouter, SaveUnconfirmed::NotBack,
+                                                               {}, true, false)});
+    QCOMPARE(m_messages.kinds, QList{LinkwellMessages::Kind::Warning});
     QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
 }
 
@@ -388,6 +414,108 @@ void TestLinkwellSave::internetAccountAlone() {
                               [QStringLiteral("username")]
                  .toString(),
              QStringLiteral("joe@isp.example"));
+}
+
+// No card of this PC leads to the router: the session of the old address goes silent with it
+// (the router does not close it), so the rest of the save goes over a logon at the new address.
+void TestLinkwellSave::withNoCardMovedTheRestGoesOverTheNewAddress() {
+    m_router->backend.adapters().clear();
+    ScriptedLoopExit exit;
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::Saved);
+    QCOMPARE(m_router->transcript(),
+             commandsUpToTheMove() + logon() + dhcpSaveAndRestart() + logon() + readBack());
+    QCOMPARE(m_router->sim
+                 .savedState()[QStringLiteral("dhcpServer")][QStringLiteral("ranges")][0]
+                              [QStringLiteral("start")]
+                 .toString(),
+             QStringLiteral("127.0.0.100"));
+    QVERIFY(m_router->addressCalls.isEmpty());
+    QCOMPARE(m_messages.texts, QStringList{savedNote(false, true)});
+    QVERIFY(m_messages.texts.first().contains(
+        QStringLiteral("No network card of this PC was moved into the new range.")));
+}
+
+// Nor can the PC reach the router at its new address: it is told so, and that no card of it
+// was touched.
+void TestLinkwellSave::withNoCardMovedAnUnreachableRouterIsTold() {
+    m_router = std::make_unique<LinkwellRouter>();
+    m_router->followLan = false;
+    QVERIFY(m_router->start(siteRouter()));
+    QVERIFY(m_router->logOn());
+    m_router->backend.adapters().clear();
+    ScriptedLoopExit exit(2);
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::NotSaved);
+    QVERIFY(!m_router->transcript().contains(QStringLiteral("system config save")));
+    QVERIFY(m_router->addressCalls.isEmpty());
+    const QString text = unsavedRouterNote(kNewRouter, NewAddressLogon::Unreachable, false);
+    QCOMPARE(m_messages.texts, QStringList{text});
+    QVERIFY(text.startsWith(QStringLiteral("The router could not be reached at its new address")));
+    QVERIFY(text.contains(QStringLiteral("none was moved into the new range")));
+    QVERIFY(!text.contains(QStringLiteral("automatic addressing")));
+}
+
+// The router stops answering at "system config save": it neither saved nor restarted.
+void TestLinkwellSave::aRouterThatHangsAtTheSaveIsNotCalledSaved() {
+    SimFaults hang;
+    hang.hangAtCommand = QStringLiteral("system config save");
+    m_router->sim.setFaults(hang);
+    ScriptedLoopExit exit;
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::SavedUnconfirmed);
+    QCOMPARE(m_messages.texts, QStringList{unconfirmedSaveNote(
+                                   kNewRouter, SaveUnconfirmed::SaveUnanswered, {}, true, false)});
+    QCOMPARE(m_messages.kinds, QList{LinkwellMessages::Kind::Warning});
+    // No wait for a restart that never came: the adapter went back and that was all.
+    QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
+    QVERIFY(
+        !m_router->progress.texts().contains(QStringLiteral("Waiting for modem to reconnect.")));
+}
+
+// The router answers the save with an error of its own (it could not write its configuration)
+// and restarts with what it had: back at its old address, it is not seen at the new one.
+void TestLinkwellSave::aRefusedSaveIsNotCalledSaved() {
+    m_router = std::make_unique<LinkwellRouter>();
+    m_router->stateFile = QStringLiteral("/nonexistent-folder/router.json");
+    QVERIFY(m_router->start(siteRouter()));
+    QVERIFY(m_router->logOn());
+    ScriptedLoopExit exit(4);
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::SavedUnconfirmed);
+    QCOMPARE(m_router->sim.stateValue(QStringLiteral("interfaces/iplan/ipaddress")).toString(),
+             LinkwellRouter::kLanAddress);
+    QCOMPARE(m_messages.texts, QStringList{unconfirmedSaveNote(kNewRouter, SaveUnconfirmed::NotBack,
+                                                               {}, true, false)});
+}
+
+// The router drops the session as the save reaches it.
+void TestLinkwellSave::aSaveCutShortIsNotCalledSaved() {
+    SimFaults cut;
+    cut.closeAtCommand = QStringLiteral("system config save");
+    m_router->sim.setFaults(cut);
+    ScriptedLoopExit exit;
+    QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::SavedUnconfirmed);
+    QCOMPARE(m_router->sim
+                 .savedState()[QStringLiteral("interfaces")][QStringLiteral("iplan")]
+                              [QStringLiteral("ipaddress")]
+                 .toString(),
+             LinkwellRouter::kLanAddress);
+    QCOMPARE(m_messages.texts, QStringList{unconfirmedSaveNote(
+                                   kNewRouter, SaveUnconfirmed::SaveUnanswered, {}, true, false)});
+}
+
+void TestLinkwellSave::readBackNamesWhatWasNotKept() {
+    SaveSettings settings = settingsFor(*m_router);
+    settings.localRange = QStringLiteral("127.0.0.0/24");
+    settings.LogonAddress = m_router->address();
+    // The router as it stands: its LAN at 127.0.0.1, none of the new accounts, the default
+    // DHCP range, two routes.
+    const QStringList notKept = settingsNotKept(m_router->session, settings);
+    QCOMPARE(
+        notKept,
+        QStringList({QStringLiteral("its new LAN address"), QStringLiteral("the Internet account"),
+                     QStringLiteral("the site account"), QStringLiteral("the DHCP server settings"),
+                     QStringLiteral("the routes to the other sites")}));
+    QVERIFY(
+        unconfirmedSaveNote(kNewRouter, SaveUnconfirmed::NotKept, notKept.mid(1, 2), false, false)
+            .contains(QStringLiteral("but without the Internet account and the site account.")));
 }
 
 QTEST_GUILESS_MAIN(TestLinkwellSave)

@@ -158,7 +158,9 @@ void TestLinkwellSaveNm::saveMovesTheAdapterThroughNetworkManager() {
         QStringLiteral("ip set interface iplan ipaddress 10.0.0.2 255.255.255.0"));
     QVERIFY(moved > 0);
     QCOMPARE(transcript.mid(moved + 1, 3), logonLines);
-    QCOMPARE(transcript.mid(transcript.size() - 3), logonLines);
+    // The router came back and was logged on to before its settings were read back.
+    QCOMPARE(transcript.mid(transcript.indexOf(QStringLiteral("system restart")) + 1, 3),
+             logonLines);
     QVERIFY(transcript.contains(QStringLiteral("system config save")));
     QCOMPARE(m_sim
                  ->savedState()[QStringLiteral("interfaces")][QStringLiteral("iplan")]

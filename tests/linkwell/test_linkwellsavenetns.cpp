@@ -144,6 +144,15 @@ const QStringList kAfterTheMove = {
     QStringLiteral("system config save"),
     QStringLiteral("system restart")};
 
+// What the save reads back once the router is back after its restart.
+const QStringList kReadBack = {QStringLiteral("ip show interface iplan"),
+                               QStringLiteral("pppoe show transport wanlink"),
+                               QStringLiteral("pppoe show transport wanlinkLinkwell"),
+                               QStringLiteral("dhcpserver show"),
+                               QStringLiteral("dhcpserver subnet 1 list ipranges"),
+                               QStringLiteral("ip list routes"),
+                               QString()};
+
 QStringList afterTheMove(const QStringList& transcript) {
     const qsizetype moved = transcript.indexOf(
         QStringLiteral("ip set interface iplan ipaddress 10.0.0.2 255.255.255.0"));
@@ -154,7 +163,7 @@ QStringList afterTheMove(const QStringList& transcript) {
 
 // The whole save over a cable: the router in a network namespace of its own at the far end of a
 // veth pair, this PC at the near end in another. The router moves its LAN port's address, and
-// drops the sessions on the old one as a real router does; the PC's adapter is given its
+// leaves the sessions on the old one silent as a real router does; the PC's adapter is given its
 // addresses with the ip tool (NetworkManager is not in this rig), and the ping and the logons go
 // over the cable.
 class TestLinkwellSaveNetns : public QObject {
@@ -187,7 +196,8 @@ void TestLinkwellSaveNetns::saveOverTheCable() {
 
     QCOMPARE(rig.logOnAndSave(session, progress, messages, pc, rig.settings()),
              std::optional(SaveOutcome::Saved));
-    QCOMPARE(afterTheMove(rig.sim.transcript()), kLogonLines + kAfterTheMove + kLogonLines);
+    QCOMPARE(afterTheMove(rig.sim.transcript()),
+             kLogonLines + kAfterTheMove + kLogonLines + kReadBack);
     QCOMPARE(calls, QList<QStringList>({{QStringLiteral("10.0.0.199"), QString(),
                                          QStringLiteral("255.255.255.0"), kPcEnd},
                                         {QString(), QString(), QString(), kPcEnd}}));
@@ -225,7 +235,8 @@ void TestLinkwellSaveNetns::withoutAnAdapterToMoveTheRestGoesOverTheNewAddress()
 
     QCOMPARE(rig.logOnAndSave(session, progress, messages, pc, rig.settings()),
              std::optional(SaveOutcome::Saved));
-    QCOMPARE(afterTheMove(rig.sim.transcript()), kLogonLines + kAfterTheMove + kLogonLines);
+    QCOMPARE(afterTheMove(rig.sim.transcript()),
+             kLogonLines + kAfterTheMove + kLogonLines + kReadBack);
     QCOMPARE(rig.savedLanAddress(), QStringLiteral("10.0.0.2"));
     QCOMPARE(addressChanges, 0);
     QCOMPARE(messages.texts.size(), 1);
@@ -246,7 +257,7 @@ void TestLinkwellSaveNetns::withoutAnAdapterToMoveTheRestGoesOverTheNewAddress()
     QCOMPARE(rig.savedLanAddress(), QStringLiteral("10.0.0.2"));
     QCOMPARE(messages.texts.size(), 1);
     QVERIFY2(messages.texts.first().startsWith(
-                 QStringLiteral("The router did not accept the logon at its new address.")),
+                 QStringLiteral("The router could not be reached at its new address 172.16.5.2.")),
              qPrintable(messages.texts.first()));
     rig.sim.stop();
 }

@@ -3,7 +3,11 @@
 #include <QDeadlineTimer>
 
 bool SimClient::connectTo(quint16 port, int timeoutMs) {
-    m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    return connectTo(QStringLiteral("127.0.0.1"), port, timeoutMs);
+}
+
+bool SimClient::connectTo(const QString& host, quint16 port, int timeoutMs) {
+    m_socket.connectToHost(host, port);
     return m_socket.waitForConnected(timeoutMs);
 }
 

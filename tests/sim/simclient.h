@@ -9,6 +9,7 @@
 class SimClient {
 public:
     bool connectTo(quint16 port, int timeoutMs = 2000);
+    bool connectTo(const QString& host, quint16 port, int timeoutMs = 2000);
     void sendLine(const QString& line);
     void sendRaw(const QByteArray& bytes);
     // Reads until the received bytes hold `marker` (or the time is up); returns all unread.

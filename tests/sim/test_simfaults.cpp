@@ -37,6 +37,10 @@ private slots:
     void pingCount();
     void faultsFromStateFile();
     void clientThatNeverReadsIsDropped();
+    void lanMoveAndTheOldSessions_data();
+    void lanMoveAndTheOldSessions();
+    void hangAtCommand();
+    void closeAtCommand();
     void cleanup();
 
 private:
@@ -366,6 +370,74 @@ void TestSimFaults::faultsFromStateFile() {
     m_sim.setFaults({});
     QVERIFY(m_client->command(QStringLiteral("im show ImVoipEndpoint item0"))
                 .contains(QStringLiteral("  ImVoipEndpoint::regstatus = registered")));
+}
+
+void TestSimFaults::lanMoveAndTheOldSessions_data() {
+    QTest::addColumn<bool>("closeOnLanMove");
+    QTest::newRow("silent, as a device whose address went away") << false;
+    QTest::newRow("closed, on request") << true;
+}
+
+// The old session neither answers nor takes commands after the move; by default it is not
+// closed either, not even by a restart. The new address takes logons.
+void TestSimFaults::lanMoveAndTheOldSessions() {
+    QFETCH(bool, closeOnLanMove);
+    SimConfig config;
+    config.followLanAddress = true;
+    config.restartSeconds = 0.1;
+    config.faults.closeOnLanMove = closeOnLanMove;
+    m_client = new SimClient;
+    QVERIFY(m_sim.start(config) && m_client->logOnTo(m_sim.port()));
+    m_client->sendLine(QStringLiteral("ip set interface iplan ipaddress 127.0.0.2 255.255.255.0"));
+    if (closeOnLanMove) {
+        QCOMPARE(m_client->readUntilClosed(), QByteArray());
+        QVERIFY(!m_client->isOpen());
+        return;
+    }
+    QCOMPARE(m_client->readUntil("admin>", 300), QByteArray());
+    m_client->sendLine(QStringLiteral("dhcpserver disable"));
+    SimClient moved;
+    QVERIFY(moved.connectTo(QStringLiteral("127.0.0.2"), m_sim.port()));
+    QVERIFY(moved.logOn());
+    QCOMPARE(m_sim.stateValue(QStringLiteral("dhcpServer/enabled")).toBool(), true);
+    moved.sendLine(QStringLiteral("system restart"));
+    QVERIFY(moved.readUntilClosed().contains("Restarting"));
+    QCOMPARE(m_client->readUntilClosed(300), QByteArray());
+    QVERIFY(m_client->isOpen());
+    QVERIFY(m_sim.waitUntilCaughtUp(10000));
+    QVERIFY(!m_sim.transcript().contains(QStringLiteral("dhcpserver disable")));
+}
+
+// From the named command on the router takes and answers nothing, on any session.
+void TestSimFaults::hangAtCommand() {
+    QVERIFY(logOnWith({{"hangAtCommand", "system config save"}}));
+    QCOMPARE(m_client->command(QStringLiteral("dhcpserver disable")).last(),
+             QStringLiteral("admin>"));
+    m_client->sendLine(QStringLiteral("system config save"));
+    QCOMPARE(m_client->readUntil("admin>", 300), QByteArray());
+    m_client->sendLine(QStringLiteral("system restart"));
+    QCOMPARE(m_client->readUntil("admin>", 300), QByteArray());
+    QVERIFY(m_client->isOpen());
+    SimClient other;
+    QVERIFY(other.connectTo(m_sim.port()));
+    other.sendLine(QStringLiteral("admin"));
+    QCOMPARE(other.readUntil("Password:", 300), QByteArray());
+    QCOMPARE(m_sim.savedState()[QStringLiteral("dhcpServer")][QStringLiteral("enabled")].toBool(),
+             true);
+}
+
+void TestSimFaults::closeAtCommand() {
+    QVERIFY(logOnWith({{"closeAtCommand", "system config save"}}));
+    QCOMPARE(m_client->command(QStringLiteral("dhcpserver disable")).last(),
+             QStringLiteral("admin>"));
+    m_client->sendLine(QStringLiteral("system config save"));
+    QCOMPARE(m_client->readUntilClosed(), QByteArray());
+    QVERIFY(!m_client->isOpen());
+    QCOMPARE(m_sim.savedState()[QStringLiteral("dhcpServer")][QStringLiteral("enabled")].toBool(),
+             true);
+    // Other sessions go on.
+    SimClient other;
+    QVERIFY(other.logOnTo(m_sim.port()));
 }
 
 QTEST_GUILESS_MAIN(TestSimFaults)

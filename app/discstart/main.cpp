@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QFile>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
@@ -17,5 +18,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication app(argc, argv);
+    // The kit's installer starts the launcher that started it again once it has installed, so
+    // that the first run ends with the menu, wherever this launcher is installed.
+    qputenv("ROUTEWISE_LAUNCHER", QFile::encodeName(QCoreApplication::applicationFilePath()));
     return RunDiscstart();
 }

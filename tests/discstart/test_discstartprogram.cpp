@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -19,6 +20,7 @@ private slots:
     void notInstalledStartsTheInstallerAndEnds();
     void demoInstallerWritesTheKeyTheProgramsRead_data();
     void demoInstallerWritesTheKeyTheProgramsRead();
+    void demoInstallerStartsTheLauncherThatStartedIt();
 };
 
 void TestDiscstartProgram::notInstalledStartsTheInstallerAndEnds() {
@@ -31,7 +33,8 @@ void TestDiscstartProgram::notInstalledStartsTheInstallerAndEnds() {
     regKey.close();
     QFile installer(disc.filePath("Setup/Setup"));
     QVERIFY(installer.open(QIODevice::WriteOnly));
-    installer.write("#!/bin/sh\npwd > \"$0.ran\"\n");
+    installer.write(
+        "#!/bin/sh\npwd > \"$0.ran\"\nprintf %s \"$ROUTEWISE_LAUNCHER\" > \"$0.launcher\"\n");
     installer.setPermissions(installer.permissions() | QFileDevice::ExeOwner);
     installer.close();
 
@@ -50,6 +53,12 @@ void TestDiscstartProgram::notInstalledStartsTheInstallerAndEnds() {
     QTRY_VERIFY(ran.exists());
     QVERIFY(ran.open(QIODevice::ReadOnly));
     QCOMPARE(QDir(QString::fromLocal8Bit(ran.readAll().trimmed())), QDir(disc.path()));
+    // The installer is told which launcher to start again.
+    QFile launcher(disc.filePath("Setup/Setup.launcher"));
+    QTRY_VERIFY(launcher.size() > 0);
+    QVERIFY(launcher.open(QIODevice::ReadOnly));
+    QCOMPARE(QFileInfo(QString::fromLocal8Bit(launcher.readAll())).canonicalFilePath(),
+             QFileInfo(programPath("discstart")).canonicalFilePath());
 
     const RegistryKey key = RegistryKey::open(QStringLiteral("Quokka"), config.filePath("Quorra"));
     QVERIFY(key.isOpen());
@@ -90,6 +99,37 @@ void TestDiscstartProgram::demoInstallerWritesTheKeyTheProgramsRead() {
     QVERIFY(key.isOpen());
     QCOMPARE(QDir(key.readString(QStringLiteral("InstallLocation"))), QDir(kit.path()));
     QCOMPARE(QDir(config.filePath("Quorra")).entryList(QDir::Files).size(), 1);
+}
+
+// Wherever the launcher is installed (no source tree around the kit), the first run ends with
+// the menu: the installer starts the launcher again, in the kit.
+void TestDiscstartProgram::demoInstallerStartsTheLauncherThatStartedIt() {
+    QTemporaryDir kit;
+    QTemporaryDir config;
+    QVERIFY(QDir(kit.path()).mkpath("Setup"));
+    QVERIFY(QFile::copy(sourcePath(QStringLiteral("kit/demo/Setup/Setup")),
+                        kit.filePath("Setup/Setup")));
+    QFile regKey(kit.filePath("reg.key"));
+    QVERIFY(regKey.open(QIODevice::WriteOnly));
+    regKey.write("Quokka\n");
+    regKey.close();
+    QFile launcher(config.filePath("discstart"));
+    QVERIFY(launcher.open(QIODevice::WriteOnly));
+    launcher.write("#!/bin/sh\npwd > \"$0.ran\"\n");
+    launcher.setPermissions(launcher.permissions() | QFileDevice::ExeOwner);
+    launcher.close();
+
+    QProcess installer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    environment.insert("ROUTEWISE_LAUNCHER", launcher.fileName());
+    installer.setProcessEnvironment(environment);
+    installer.start(QStringLiteral("python3"), {kit.filePath("Setup/Setup")});
+    QVERIFY(installer.waitForFinished(30000));
+    QCOMPARE(installer.exitCode(), 0);
+    QFile ran(launcher.fileName() + ".ran");
+    QVERIFY(ran.open(QIODevice::ReadOnly));
+    QCOMPARE(QDir(QString::fromLocal8Bit(ran.readAll().trimmed())), QDir(kit.path()));
 }
 
 QTEST_GUILESS_MAIN(TestDiscstartProgram)

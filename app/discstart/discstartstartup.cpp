@@ -5,7 +5,6 @@
 #include "platform/shell.h"
 
 #include <QFileInfo>
-#include <QStorageInfo>
 
 namespace {
 
@@ -25,11 +24,6 @@ bool readRegKeyName(const QString& currentDir, QString* name, QString* errorText
     return true;
 }
 
-// The disc "drive": the mount point that holds the launcher's folder.
-QString mountPointOf(const QString& folder) {
-    return QStorageInfo(folder).rootPath();
-}
-
 QString discInstaller(const QString& currentDir) {
     const QStringList names = DiscInstallerNames();
     for (const QString& name : names) {
@@ -40,8 +34,9 @@ QString discInstaller(const QString& currentDir) {
     return currentDir + u'/' + names.front();
 }
 
-TDiscstartStartup startInstaller(TDiscstartGlobals& globals, Shell& startApp) {
-    globals.registryKey.writeString(QStringLiteral("CDDrive"), mountPointOf(globals.CurrentDir));
+TDiscstartStartup startInstaller(TDiscstartGlobals& globals, Shell& startApp,
+                                 DiscFolderLookup discFolderOf) {
+    globals.registryKey.writeString(QStringLiteral("CDDrive"), discFolderOf(globals.CurrentDir));
     const ShellStart start = startApp.open(discInstaller(globals.CurrentDir), {});
     if (!start.started)
         return {TDiscstartOutcome::Failed, start.errorText};
@@ -49,9 +44,9 @@ TDiscstartStartup startInstaller(TDiscstartGlobals& globals, Shell& startApp) {
 }
 
 // Help-desk mode on a PC without the product: it counts as installed from now on.
-void installForHelpDesk(TDiscstartGlobals& globals) {
+void installForHelpDesk(TDiscstartGlobals& globals, DiscFolderLookup discFolderOf) {
     RegistryKey& key = globals.registryKey;
-    key.writeString(QStringLiteral("CDDrive"), mountPointOf(globals.CurrentDir));
+    key.writeString(QStringLiteral("CDDrive"), discFolderOf(globals.CurrentDir));
     key.writeString(QStringLiteral("Installed"), kTrue);
     globals.InstallDir = key.readString(QStringLiteral("InstallLocation")) + u'/';
 }
@@ -80,7 +75,8 @@ QStringList DiscInstallerNames() {
 }
 
 TDiscstartStartup StartDiscstart(const QString& currentDir, const QString& registryBaseDir,
-                                 Shell& startApp, TDiscstartGlobals& globals) {
+                                 Shell& startApp, TDiscstartGlobals& globals,
+                                 DiscFolderLookup discFolderOf) {
     globals.CurrentDir = currentDir;
     QString errorText;
     if (!readRegKeyName(currentDir, &globals.RegKeyName, &errorText))
@@ -99,9 +95,9 @@ TDiscstartStartup StartDiscstart(const QString& currentDir, const QString& regis
     if (!globals.registryKey.readString(QStringLiteral("Installed")).isEmpty())
         chooseInstalledFolders(globals);
     else if (globals.HelpDeskMode)
-        installForHelpDesk(globals);
+        installForHelpDesk(globals, discFolderOf);
     else
-        return startInstaller(globals, startApp);
+        return startInstaller(globals, startApp, discFolderOf);
 
     globals.ImagesDir = globals.InstallDir + QStringLiteral("images/");
     globals.VideosDir = globals.InstallDir + QStringLiteral("Videos/");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/setupini.h"
+#include "platform/discmedium.h"
 #include "platform/registrystore.h"
 
 #include <QString>
@@ -11,8 +12,9 @@ class Shell;
 struct TDiscstartGlobals {
     QString CurrentDir; // where the launcher started, without a trailing "/"
     QString RegKeyName;
-    // The disc: the registry's CDDrive (the mount point holding the launcher) plus "/",
-    // taken once at start-up.
+    // The disc: the registry's CDDrive plus "/", taken once at start-up. CDDrive is the mount
+    // point of the removable medium the launcher started from, or for a kit on the PC's own
+    // disks (an installed kit) the kit's folder.
     QString CDRoot;
     SetupIni setupIni;
     RegistryKey registryKey;
@@ -38,7 +40,11 @@ struct TDiscstartStartup {
 // The installers looked for below the current folder, in this order.
 QStringList DiscInstallerNames();
 
+// The disc a folder lies on, as CDDrive records it (platform/discmedium.h).
+using DiscFolderLookup = QString (*)(const QString& folder);
+
 // The start-up before the window shows: reg.key, the registry key (created when missing),
 // CDRoot, setup.ini, and the choice between menu and installer.
 TDiscstartStartup StartDiscstart(const QString& currentDir, const QString& registryBaseDir,
-                                 Shell& startApp, TDiscstartGlobals& globals);
+                                 Shell& startApp, TDiscstartGlobals& globals,
+                                 DiscFolderLookup discFolderOf = DiscFolderOf);

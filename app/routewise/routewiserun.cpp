@@ -185,7 +185,12 @@ void RoutewiseRun::fixFolders(const QStringList& arguments) {
         m_context.InstallDir = m_environment.currentDir + QLatin1Char('/');
     m_context.ImagesDir = m_context.InstallDir + QStringLiteral("images/");
     m_context.CDDrive = m_context.registryKey.readString(QStringLiteral("CDDrive"));
-    m_context.VideosDir = m_context.CDDrive + QStringLiteral("/Videos/");
+    // The launcher records the disc it started from (for an installed kit, the kit's folder).
+    // With none recorded, the wizard was started from the PC, not a disc: the kit's own
+    // folder holds the videos.
+    m_context.VideosDir = m_context.CDDrive.isEmpty()
+                              ? m_context.InstallDir + QStringLiteral("Videos/")
+                              : m_context.CDDrive + QStringLiteral("/Videos/");
 }
 
 std::optional<QString> RoutewiseRun::readSetup() {

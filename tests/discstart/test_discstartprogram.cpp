@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,7 +61,8 @@ void TestDiscstartProgram::notInstalledStartsTheInstallerAndEnds() {
 
     const RegistryKey key = RegistryKey::open(QStringLiteral("Quokka"), config.filePath("Quorra"));
     QVERIFY(key.isOpen());
-    QCOMPARE(key.readString(QStringLiteral("CDDrive")), QStorageInfo(disc.path()).rootPath());
+    // The temporary disc lies on the PC's own disk, so it is recorded as itself.
+    QCOMPARE(QDir(key.readString(QStringLiteral("CDDrive"))), QDir(disc.path()));
 }
 
 void TestDiscstartProgram::demoInstallerWritesTheKeyTheProgramsRead_data() {

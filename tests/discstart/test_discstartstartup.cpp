@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +32,7 @@ private slots:
     void notInstalledStartsTheDiscInstaller_data();
     void notInstalledStartsTheDiscInstaller();
     void installerThatCannotStartIsReported();
+    void discOnARemovableMediumIsItsMountPoint();
     void installedTakesTheInstallFolder_data();
     void installedTakesTheInstallFolder();
     void catalogueComesFromTheInstallFolder();
@@ -144,7 +144,7 @@ void TestDiscstartStartup::keyNameIsTheFirstLine() {
     QCOMPARE(m_globals.RegKeyName, name);
     QCOMPARE(
         RegistryKey::open(name.toUpper(), m_registry->path()).readString(QStringLiteral("CDDrive")),
-        QStorageInfo(disc()).rootPath());
+        disc());
 }
 
 void TestDiscstartStartup::notInstalledStartsTheDiscInstaller_data() {
@@ -174,8 +174,8 @@ void TestDiscstartStartup::notInstalledStartsTheDiscInstaller() {
     QCOMPARE(m_shell.calls().front().kind, RecordingShell::Kind::Open);
     QCOMPARE(m_shell.calls().front().file, disc(started));
     QVERIFY(m_shell.calls().front().arguments.isEmpty());
-    // The key was created, and it names the disc's mount point.
-    QCOMPARE(key().readString(QStringLiteral("CDDrive")), QStorageInfo(disc()).rootPath());
+    // The key was created; a kit on the PC's own disk is its own disc.
+    QCOMPARE(key().readString(QStringLiteral("CDDrive")), disc());
     QVERIFY(key().readString(QStringLiteral("Installed")).isEmpty());
 }
 
@@ -233,6 +233,20 @@ void TestDiscstartStartup::helpDeskFirstRunCountsAsInstalled_data() {
                                            << "/";
 }
 
+// The launcher started from a disc records the disc's mount point, which the wizard's videos
+// and the entries that run from the disc are read below.
+void TestDiscstartStartup::discOnARemovableMediumIsItsMountPoint() {
+    writeFile(disc("Setup/Setup"), "#!/bin/sh\n");
+    const DiscFolderLookup onDisc = [](const QString& folder) {
+        return DiscFolderFor(
+            folder, MountFacts{QStringLiteral("/media/cdrom"), QStringLiteral("iso9660"), true});
+    };
+    const TDiscstartStartup result =
+        StartDiscstart(disc(), m_registry->path(), m_shell, m_globals, onDisc);
+    QCOMPARE(result.outcome, TDiscstartOutcome::InstallerStarted);
+    QCOMPARE(key().readString(QStringLiteral("CDDrive")), QStringLiteral("/media/cdrom"));
+}
+
 void TestDiscstartStartup::helpDeskFirstRunCountsAsInstalled() {
     QFETCH(QString, installLocation);
     QFETCH(QString, installDir);
@@ -243,7 +257,7 @@ void TestDiscstartStartup::helpDeskFirstRunCountsAsInstalled() {
 
     QCOMPARE(result.outcome, TDiscstartOutcome::ShowMenu);
     QCOMPARE(key().readString(QStringLiteral("Installed")), QStringLiteral("True"));
-    QCOMPARE(key().readString(QStringLiteral("CDDrive")), QStorageInfo(disc()).rootPath());
+    QCOMPARE(key().readString(QStringLiteral("CDDrive")), disc());
     // CDRoot was taken before the new drive was written.
     QCOMPARE(m_globals.CDRoot, QStringLiteral("/media/old-disc/"));
     QCOMPARE(m_globals.InstallDir, installDir);

@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -32,6 +33,8 @@ private slots:
     void regKeyNamesTheKeyTheLauncherWrote_data();
     void regKeyNamesTheKeyTheLauncherWrote();
     void laterKeyWinsAndAnAbsentKeyIsNotCreated();
+    void videosComeFromTheDiscElseFromTheKit_data();
+    void videosComeFromTheDiscElseFromTheKit();
     void installFolder_data();
     void installFolder();
     void startSetsTheKitsIconBeforeAWindowShows_data();
@@ -131,6 +134,33 @@ void TestStartup::regKeyNamesTheKeyTheLauncherWrote() {
     auto run = fixture.makeRun();
     QCOMPARE(run->start({QStringLiteral("/NOMODE")}), std::optional<int>(0));
     QCOMPARE(run->context().CDDrive, QStringLiteral("/media/quokka"));
+}
+
+void TestStartup::videosComeFromTheDiscElseFromTheKit_data() {
+    QTest::addColumn<QString>("cdDrive");
+    QTest::addColumn<QString>("videosBelowKit"); // empty: below the disc
+    QTest::newRow("disc recorded") << QStringLiteral("/media/quokka") << QString();
+    QTest::newRow("no disc recorded: the installed kit's own")
+        << QString() << QStringLiteral("Videos/");
+}
+
+// A wizard started from the PC's menu before the launcher ever ran has no disc: its videos
+// are the kit's own, not "/Videos/".
+void TestStartup::videosComeFromTheDiscElseFromTheKit() {
+    QFETCH(QString, cdDrive);
+    QFETCH(QString, videosBelowKit);
+    RunFixture fixture;
+    if (!cdDrive.isEmpty())
+        RegistryKey::openOrCreate(QStringLiteral("Routewise"), fixture.kit.registryPath())
+            .writeString(QStringLiteral("CDDrive"), cdDrive);
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/NOMODE")}), std::optional<int>(0));
+    QCOMPARE(run->context().CDDrive, cdDrive);
+    QCOMPARE(run->context().VideosDir, videosBelowKit.isEmpty()
+                                           ? cdDrive + QStringLiteral("/Videos/")
+                                           : run->context().InstallDir + videosBelowKit);
+    if (!videosBelowKit.isEmpty())
+        QVERIFY(QFileInfo::exists(run->context().VideosDir + QStringLiteral("package.ogv")));
 }
 
 void TestStartup::laterKeyWinsAndAnAbsentKeyIsNotCreated() {

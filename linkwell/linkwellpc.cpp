@@ -1,6 +1,7 @@
 #include "linkwell/linkwellpc.h"
 
 #include "pc/networksetup.h"
+#include "platform/networkbackend.h"
 #include "router/commands/diagnostictests.h"
 
 #include <QHostAddress>
@@ -12,11 +13,18 @@ constexpr int kHostNameLength = 64;
 
 } // namespace
 
-LinkwellPc realLinkwellPc(NetworkBackend& backend, Pacer& pacer) {
+LinkwellPc realLinkwellPc(NetworkBackend& backend, Pacer& pacer, int checkpointSeconds) {
     LinkwellPc pc{backend, {}, {}, {}};
-    pc.setAddress = [&backend, &pacer](const QString& address, const QString& gateway,
-                                       const QString& mask, const QString& filter) {
-        return SetNetworkCardAddress(backend, address, gateway, mask, filter, &pacer);
+    pc.setAddress = [&backend, &pacer,
+                     checkpointSeconds](const QString& address, const QString& gateway,
+                                        const QString& mask, const QString& filter) {
+        const bool automatic = address.isEmpty();
+        if (!automatic)
+            backend.createCheckpoint(filter, checkpointSeconds);
+        const int result = SetNetworkCardAddress(backend, address, gateway, mask, filter, &pacer);
+        if (automatic && result == kNetworkSetupSuccess)
+            backend.destroyCheckpoints();
+        return result;
     };
     pc.ping = [](const QString& address) {
         TTestResults result;
@@ -25,6 +33,10 @@ LinkwellPc realLinkwellPc(NetworkBackend& backend, Pacer& pacer) {
     };
     pc.hostAddress = HostAddress;
     return pc;
+}
+
+void keepAdapterChanges(LinkwellPc& pc) {
+    pc.backend.destroyCheckpoints();
 }
 
 QString HostAddress() {

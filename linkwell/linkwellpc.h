@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pc/networksetup.h"
 #include "pc/tnetworkcardinfo.h"
 
 #include <functional>
@@ -26,8 +27,14 @@ struct LinkwellPc {
 };
 
 // The real PC: the adapter set-up operations (their waits through `pacer`), an ICMP echo and
-// the host name's address.
-LinkwellPc realLinkwellPc(NetworkBackend& backend, Pacer& pacer);
+// the host name's address. A fixed address comes with a checkpoint of the adapter's set-up,
+// which its return to automatic addressing (or keepAdapterChanges) destroys: should linkwell die
+// in between, the adapter's previous set-up comes back by itself after `checkpointSeconds`.
+LinkwellPc realLinkwellPc(NetworkBackend& backend, Pacer& pacer,
+                          int checkpointSeconds = kNetworkCheckpointSeconds);
+
+// What the save did to the PC's adapters stays: the checkpoints of their fixed addresses go.
+void keepAdapterChanges(LinkwellPc& pc);
 
 // The last IPv4 address that the PC's own host name (at most 64 characters) resolves to through
 // the system resolver; empty when it does not resolve.

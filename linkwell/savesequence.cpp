@@ -265,5 +265,8 @@ void SaveInternetAccountOnly(RouterSession& session, Progress& progress,
 
 SaveOutcome SaveAllSettings(RouterSession& session, Progress& progress, LinkwellMessages& messages,
                             LinkwellPc& pc, LogonLoopExit& exit, const SaveSettings& settings) {
-    return SaveRun(session, progress, messages, pc, exit, settings).run();
+    const SaveOutcome outcome = SaveRun(session, progress, messages, pc, exit, settings).run();
+    // A fixed address the save leaves on an adapter (the router's DHCP server is off) stays.
+    keepAdapterChanges(pc);
+    return outcome;
 }

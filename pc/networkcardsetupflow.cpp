@@ -31,6 +31,21 @@ const QString kWaitingText = QStringLiteral("Waiting for DHCP server...");
 const QString kSuccessText =
     QStringLiteral("Congratulations, your network connection was configured successfully.");
 
+// A checkpoint over the changes of one set-up, kept when the set-up ends.
+class CheckpointScope {
+public:
+    CheckpointScope(NetworkBackend& backend, const QString& description, int seconds)
+        : m_backend(backend) {
+        m_backend.createCheckpoint(description, seconds);
+    }
+    ~CheckpointScope() { m_backend.destroyCheckpoints(); }
+    CheckpointScope(const CheckpointScope&) = delete;
+    CheckpointScope& operator=(const CheckpointScope&) = delete;
+
+private:
+    NetworkBackend& m_backend;
+};
+
 // One run of the set-up: what it has asked of the PC so far.
 class SetupRun {
 public:
@@ -156,6 +171,9 @@ void SetupRun::run() {
     m_chosen = m_page.chosenCard().value_or(QString());
     m_page.setBusy(true);
     m_page.setSetupButtonEnabled(false);
+    // Should the program die during the changes, the adapter's set-up comes back by itself;
+    // once the set-up has ended here, what it did stays.
+    const CheckpointScope checkpoint(m_setup.backend, card.Description, m_setup.checkpointSeconds);
     reread();
     // The outcome of this one is not read: the DNS change below is the one that counts.
     SetConnectionDnsAutomatic(m_setup.backend, card.ConnectionName);

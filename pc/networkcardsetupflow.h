@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pc/networksetup.h"
 #include "pc/tnetworkcardinfo.h"
 
 #include <optional>
@@ -47,6 +48,9 @@ struct NetworkCardSetup {
     bool helpDeskMode = false;
     // The caption of the plain message that says why this PC's network cannot be changed.
     QString appTitle;
+    // The adapter's previous set-up comes back this long after a program that died during
+    // the set-up; tests shorten it.
+    int checkpointSeconds = kNetworkCheckpointSeconds;
 };
 
 // Messages of the set-up.

@@ -17,6 +17,10 @@ inline constexpr int kNetworkSetupInvalidGateway = 71;
 // The system's authorisation refused the change.
 inline constexpr int kNetworkSetupAccessDenied = 91;
 
+// How long a change of the PC's adapter set-up outlives a program that died half-way through
+// it: then the system puts the previous set-up back (NetworkBackend::createCheckpoint).
+inline constexpr int kNetworkCheckpointSeconds = 30;
+
 // Switches on the wired adapter with exactly this description and brings up its connection.
 // kNetworkSetupSuccess also when no adapter has that description.
 int EnableNetworkCard(NetworkBackend& backend, const QString& description);

@@ -35,6 +35,13 @@ public:
     QString lastChangeFailure() const override {
         return m_chosen ? m_chosen->lastChangeFailure() : QString();
     }
+    bool createCheckpoint(const QString& description, int rollbackSeconds) override {
+        return chosen().createCheckpoint(description, rollbackSeconds);
+    }
+    void destroyCheckpoints() override {
+        if (m_chosen)
+            m_chosen->destroyCheckpoints();
+    }
 
 private:
     NetworkBackend& chosen() {
@@ -75,6 +82,12 @@ NetworkChangeOutcome NetworkBackend::setAutomaticDnsOfConnection(const QString&)
 QString NetworkBackend::lastChangeFailure() const {
     return {};
 }
+
+bool NetworkBackend::createCheckpoint(const QString&, int) {
+    return false;
+}
+
+void NetworkBackend::destroyCheckpoints() {}
 
 std::unique_ptr<NetworkBackend> makeNetworkBackend() {
     return std::make_unique<ChosenOnFirstUse>();

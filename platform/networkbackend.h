@@ -77,6 +77,14 @@ public:
     virtual NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName);
     // The system's own words for the last change that was not made; empty after a success.
     virtual QString lastChangeFailure() const;
+
+    // A safety net for the changes that follow: unless they are kept, the system puts this
+    // adapter's set-up back as it is now by itself, at most `rollbackSeconds` after this program
+    // was last seen alive (it may have been killed half-way). True when the system made one; a
+    // backend without them answers false and the changes go on unguarded.
+    virtual bool createCheckpoint(const QString& description, int rollbackSeconds);
+    // The changes made since the checkpoints stay; the checkpoints go.
+    virtual void destroyCheckpoints();
 };
 
 // NetworkManager over the system bus where it runs; otherwise sysfs, netlink and the resolver

@@ -4,9 +4,11 @@
 #include "platform/networkmanagersettings.h"
 
 #include <functional>
+#include <memory>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QTimer>
 
 // NetworkManager over D-Bus: its wired devices, their connections and IPv4 configurations, and
 // the changes to them. A change edits the device's connection profile and applies it to the
@@ -35,6 +37,10 @@ public:
                                        const QStringList& servers) override;
     NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName) override;
     QString lastChangeFailure() const override { return m_lastFailure; }
+    // NetworkManager's checkpoints: while this program runs, its event loop keeps pushing their
+    // rollback back (networkmanagercheckpoints.cpp). Left alive at the end, they roll back.
+    bool createCheckpoint(const QString& description, int rollbackSeconds) override;
+    void destroyCheckpoints() override;
 
 private:
     struct Device {
@@ -67,8 +73,16 @@ private:
     bool call(QDBusMessage message, QDBusMessage* reply = nullptr);
     NetworkChangeOutcome failure() const;
 
+    struct Checkpoint {
+        QString path;
+        uint rollbackSeconds = 0;
+    };
+    void keepCheckpointsAlive();
+
     QDBusConnection m_bus;
     Options m_options;
+    QList<Checkpoint> m_checkpoints;
+    std::unique_ptr<QTimer> m_checkpointHeartbeat;
     QString m_lastFailure;
     bool m_lastRefused = false;
 };

@@ -51,6 +51,8 @@ private slots:
     void otherAnswerShowsTwelveAndChangesNothing();
     void fixedAddressSwitchedToTheRoutersLease();
     void fixedAddressWithoutRouterLeasePollsElevenTimes();
+    void changesRunInsideACheckpoint_data();
+    void changesRunInsideACheckpoint();
     void automaticAddressFromAnotherServerPollsTwentyOneTimes();
     void switchedOffAdapterIsSwitchedOnAndLeased();
     void cableUnpluggedShowsFortyTwoAtEachPassThenTwelve();
@@ -174,6 +176,7 @@ void TestNetworkCardSetupFlow::declinedEndsTheProgram() {
     QCOMPARE(m_f->presenter.shownNumbers(), (QList<int>{41, 31}));
     QVERIFY(m_f->page.programEnded);
     QVERIFY(m_f->backend.changes().isEmpty());
+    QVERIFY(m_f->backend.checkpoints().isEmpty());
 }
 
 void TestNetworkCardSetupFlow::otherAnswerShowsTwelveAndChangesNothing() {
@@ -230,6 +233,29 @@ void TestNetworkCardSetupFlow::fixedAddressWithoutRouterLeasePollsElevenTimes() 
     QVERIFY(m_f->page.setupButtonEnabled);
     QVERIFY(!m_f->progress.isShown());
     QVERIFY(m_f->presenter.systemTexts().isEmpty());
+}
+
+void TestNetworkCardSetupFlow::changesRunInsideACheckpoint_data() {
+    QTest::addColumn<bool>("leased");
+    QTest::newRow("leased by the router") << true;
+    QTest::newRow("no lease") << false;
+}
+
+// Made before the first change and destroyed when the set-up ends, so that what it did stays.
+void TestNetworkCardSetupFlow::changesRunInsideACheckpoint() {
+    QFETCH(bool, leased);
+    choose(fixedAddress());
+    m_f->presenter.queueAnswer(kYes);
+    QList<qsizetype> checkpointsAtChanges;
+    m_f->backend.setOnChange([&](const QString& change) {
+        checkpointsAtChanges.append(m_f->backend.checkpoints().size());
+        if (leased && change.startsWith(QLatin1String("automaticAddress")))
+            changeAtPass(1, routerLease());
+    });
+    click();
+    QCOMPARE(m_f->page.networkStepDone, leased);
+    QCOMPARE(checkpointsAtChanges, QList<qsizetype>(3, 1));
+    QCOMPARE(m_f->backend.checkpoints(), (QStringList{"create " + kCard + " 30", "destroy"}));
 }
 
 void TestNetworkCardSetupFlow::automaticAddressFromAnotherServerPollsTwentyOneTimes() {

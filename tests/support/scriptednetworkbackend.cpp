@@ -94,3 +94,12 @@ NetworkChangeOutcome
 ScriptedNetworkBackend::setAutomaticDnsOfConnection(const QString& connectionName) {
     return record(QStringLiteral("automaticDnsOf ") + connectionName);
 }
+
+bool ScriptedNetworkBackend::createCheckpoint(const QString& description, int rollbackSeconds) {
+    m_checkpoints.append(QStringLiteral("create %1 %2").arg(description).arg(rollbackSeconds));
+    return true;
+}
+
+void ScriptedNetworkBackend::destroyCheckpoints() {
+    m_checkpoints.append(QStringLiteral("destroy"));
+}

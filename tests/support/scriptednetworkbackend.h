@@ -38,6 +38,11 @@ public:
                                        const QStringList& servers) override;
     NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName) override;
     QString lastChangeFailure() const override { return m_failure; }
+    bool createCheckpoint(const QString& description, int rollbackSeconds) override;
+    void destroyCheckpoints() override;
+    // The checkpoints asked for, apart from the changes: "create <description> <seconds>",
+    // "destroy".
+    const QStringList& checkpoints() const { return m_checkpoints; }
 
     int listCount() const { return m_listCount; }
     const QStringList& reads() const { return m_reads; }
@@ -58,6 +63,7 @@ private:
     int m_listCount = 0;
     QStringList m_reads;
     QStringList m_changes;
+    QStringList m_checkpoints;
     NetworkChangeOutcome m_outcome = NetworkChangeOutcome::Done;
     QString m_outcomeFailure;
     QString m_failure;

@@ -5,6 +5,7 @@
 #include "messages/helpcontext.h"
 #include "messages/helphover.h"
 #include "messages/helptopic.h"
+#include "messages/kitpalette.h"
 #include "messages/roundedtooltips.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
@@ -29,7 +30,6 @@
 #include "wizard/welcomepage.h"
 #include "wizard/wizardpagenames.h"
 #include "wizard/wizardpictures.h"
-#include "messages/kitpalette.h"
 
 #include <utility>
 
@@ -265,6 +265,10 @@ void TfrmWizzard::showTestPictures() {
 
 void TfrmWizzard::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // A window given back by the window manager (restored after a minimize) is the same
+    // window: only a show by the program sets it up.
+    if (event->spontaneous())
+        return;
     if (!m_centred) {
         m_centred = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -42,6 +42,7 @@ private slots:
     void unplayableFileReturnsWithAnError();
     void cancelAsksToQuitAndNoKeepsPlaying();
     void endNoteInTheMessageDialog();
+    void minimizeAndRestoreKeepThePlayingVideo();
 
 private:
     // Plays the video that `page`'s play button starts: the package video or hardware item n.
@@ -343,6 +344,23 @@ void TestVideoPlayback::endNoteInTheMessageDialog() {
     QCOMPARE(caption, QStringLiteral("Info"));
     QVERIFY(!body.isEmpty());
     QVERIFY(m_fixture->wizard->state.VideoEndText.isEmpty());
+}
+
+// The window a user minimizes during a video comes back on the video, still playing.
+void TestVideoPlayback::minimizeAndRestoreKeepThePlayingVideo() {
+    clickPlay(kHardware, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(hasPicture(), kPictureTimeout);
+    TfrmWizzard& wizard = *m_fixture->wizard;
+    wizard.setWindowState(Qt::WindowMinimized);
+    wizard.setWindowState(Qt::WindowNoState);
+    QVERIFY(onPage(kVideo));
+    QCOMPARE(next()->text(), QStringLiteral("Stop"));
+    QCOMPARE(previous()->text(), QStringLiteral("Pause"));
+    QVERIFY(playback().VideoTimer->isActive());
+    QCOMPARE(player().state(), VideoPlayer::State::Playing);
+    QTest::mouseClick(next(), Qt::LeftButton);
+    QVERIFY(onPage(kHardware));
+    QVERIFY(!playback().VideoTimer->isActive());
 }
 
 QTEST_MAIN(TestVideoPlayback)

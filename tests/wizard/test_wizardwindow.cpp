@@ -48,6 +48,7 @@ private slots:
     void draggingRedocksTheCompanions();
     void closingClosesTheRouterSession();
     void closingWaitsForTheOperationUnderWay();
+    void minimizeAndRestoreKeepThePage();
 };
 
 namespace {
@@ -76,6 +77,14 @@ TfrmWizzard* atTheSecurityPage(WizardFixture& fixture, bool passwordApplied) {
 }
 
 } // namespace
+
+// What a window manager does to the window: minimize it, then give it back.
+void minimizeAndRestore(QWidget* window) {
+    window->setWindowState(Qt::WindowMinimized);
+    QVERIFY(window->isMinimized());
+    window->setWindowState(Qt::WindowNoState);
+    QVERIFY(!window->isMinimized());
+}
 
 void TestWizardWindow::startShowsTheWelcomePage() {
     WizardFixture fixture;
@@ -455,6 +464,24 @@ void TestWizardWindow::closingWaitsForTheOperationUnderWay() {
     }
     QTRY_COMPARE(fixture.programEnds, QList<int>{0});
     QVERIFY(!wizard->isVisible());
+}
+
+// The window's set-up runs when it is first shown, not again when it comes back: the last page
+// stays with its Skip button, and the step list as it was.
+void TestWizardWindow::minimizeAndRestoreKeepThePage() {
+    WizardFixture fixture;
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    clickNext(wizard);
+    clickNext(wizard);
+    wizard->openPage(WP::ManagementSecurity);
+    const QString title = wizard->labTitel->text();
+    minimizeAndRestore(wizard);
+    QCOMPARE(wizard->currentPageName(), WP::ManagementSecurity);
+    QCOMPARE(wizard->btnCancel->text(), QStringLiteral("Skip"));
+    QCOMPARE(wizard->labTitel->text(), title);
+    QVERIFY(!wizard->panelLeft->isHidden());
+    QVERIFY(wizard->imageDone[2]->isVisible());
 }
 
 QTEST_MAIN(TestWizardWindow)

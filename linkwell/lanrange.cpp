@@ -71,3 +71,20 @@ bool isReadableLanRange(const QString& range) {
         return false;
     return length.toInt() >= kShortestMask && length.toInt() <= kLongestPrefixText;
 }
+
+HostOctets hostOctetsOf(const QString& range) {
+    HostOctets span;
+    const int length = ParseLanRange(range).prefixLength;
+    if (length < 24)
+        return span;
+    const int broadcast = (1 << (32 - length)) - 1;
+    span.last = qMin(span.last, broadcast - 1);
+    return span;
+}
+
+bool octetWithin(const QString& octet, const HostOctets& span) {
+    if (!isOctet(octet))
+        return false;
+    const int value = octet.toInt();
+    return value >= span.first && value <= span.last;
+}

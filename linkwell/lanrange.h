@@ -29,3 +29,15 @@ QString PrefixToMask(int length);
 // A local range the save can build its commands from: a dotted network address ending in ".0",
 // "/" and a prefix length from 8 to 30, so the router's ".2" lies inside it.
 bool isReadableLanRange(const QString& range);
+
+// The last octets that this PC and the router's DHCP server may take in a readable range: after
+// the router's ".2", below the subnet's broadcast address, at most 254. first > last when the
+// range leaves none (a /30).
+struct HostOctets {
+    int first = 3;
+    int last = 254;
+};
+HostOctets hostOctetsOf(const QString& range);
+
+// Whether `octet` is written in one to three digits and lies within `span`.
+bool octetWithin(const QString& octet, const HostOctets& span);

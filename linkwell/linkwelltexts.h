@@ -16,3 +16,9 @@ inline const QString kSiteTransport = QStringLiteral("wanlinkLinkwell");
 // The DHCP range a router with its server off is offered.
 inline const QString kDefaultDhcpRangeStart = QStringLiteral("100");
 inline const QString kDefaultDhcpRangeEnd = QStringLiteral("199");
+
+// The longest values the fields take: an account name or password, a range "a.b.c.d/nn", a
+// router address with its port.
+inline constexpr int kLongestAccountValue = 128;
+inline constexpr int kLongestRange = 18;
+inline constexpr int kLongestRouterAddress = 21;

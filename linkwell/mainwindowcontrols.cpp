@@ -1,6 +1,7 @@
 #include "linkwell/mainwindowcontrols.h"
 
 #include "linkwell/linkwellpictures.h"
+#include "linkwell/linkwelltexts.h"
 #include "linkwell/routerreading.h"
 
 #include <QCheckBox>
@@ -76,6 +77,7 @@ void buildRemoteSites(QWidget* window, MainWindowControls& c) {
     newSite->setBuddy(c.editNewSiteIP);
     c.editNewSiteIP->setToolTip(
         QStringLiteral("Provide IP ranges for all related sites on VPN. Fromat = 10.0.0.0/24"));
+    c.editNewSiteIP->setMaxLength(kLongestRange);
     c.editNewSiteIP->setEnabled(false);
     c.editNewSiteIP->hide();
     c.btnAddSiteIP =
@@ -122,6 +124,11 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
     c.editVPNLanIP =
         field(window, QStringLiteral("editVPNLanIP"), QStringLiteral("Site Lan IP Range"), 232,
               QStringLiteral("Provide IP range for local site . Fromat = 10.0.0.0/24"));
+
+    for (QLineEdit* edit :
+         {c.editISPUsername, c.editISPPassword, c.editVPNUsername, c.editVPNPassword})
+        edit->setMaxLength(kLongestAccountValue);
+    c.editVPNLanIP->setMaxLength(kLongestRange);
 
     c.btnAdvanceSettings = button(window, QStringLiteral("btnAdvanceSettings"),
                                   QStringLiteral("Advance Settings"), {kLeft, 336, 112, 27});

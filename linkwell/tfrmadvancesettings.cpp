@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -46,6 +48,9 @@ void TfrmAdvanceSettings::addRangeLine(const QString& caption, int top, QLabel*&
     edit = new QLineEdit(QStringLiteral("000"), this);
     edit->setGeometry(170, top, 34, 21);
     edit->setMaxLength(3);
+    // A last octet: the router is sent nothing else.
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), edit));
     label->setBuddy(edit);
 }
 

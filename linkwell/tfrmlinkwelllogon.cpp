@@ -71,10 +71,12 @@ void TfrmLinkwellLogon::buildControls() {
     editRouterPassword->setObjectName(QStringLiteral("editRouterPassword"));
     editRouterPassword->setEchoMode(QLineEdit::Password);
     editRouterPassword->setText(kFactoryRouterPassword);
+    editRouterPassword->setMaxLength(kLongestAccountValue);
 
     editIPAddress = addField(QStringLiteral("Router IP Address : "), 70);
     editIPAddress->setObjectName(QStringLiteral("editIPAddress"));
     editIPAddress->setText(kDefaultRouterAddress);
+    editIPAddress->setMaxLength(kLongestRouterAddress);
     editIPAddress->setEnabled(false);
 
     cbDefaultIP = new QCheckBox(QStringLiteral("Use default IP"), this);
@@ -100,6 +102,7 @@ void TfrmLinkwellLogon::cbDefaultIPClick() {
     if (cbDefaultIP->isChecked()) {
         editIPAddress->setEnabled(false);
         editIPAddress->setText(kDefaultRouterAddress);
+        editIPAddress->setMaxLength(kLongestRouterAddress);
         return;
     }
     editIPAddress->setEnabled(true);

@@ -9,10 +9,10 @@
 #include "linkwell/savesequence.h"
 #include "linkwell/tfrmadvancesettings.h"
 #include "linkwell/windowsizekeys.h"
+#include "messages/kitpalette.h"
 #include "messages/roundedtooltips.h"
 #include "router/commands/commandtext.h"
 #include "router/routersession.h"
-#include "messages/kitpalette.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,10 +78,20 @@ void TfrmLinkwellMain::showEvent(QShowEvent* event) {
 void TfrmLinkwellMain::FormShow() {
     if (m_state.LogonCancelled)
         return;
+    // The buttons do nothing while the router is read: they show so.
+    setButtonsEnabled(false);
     m_saving = true;
     showInspection(InspectRouter(m_session, m_progress));
     m_saving = false;
+    setButtonsEnabled(true);
     new WindowSizeKeys(this, kNormalHeight - kTitleBarHeight, kExpandedHeight - kTitleBarHeight);
+    if (m_closeAsked)
+        btnCancelClick();
+}
+
+void TfrmLinkwellMain::setButtonsEnabled(bool enabled) {
+    for (QPushButton* b : {btnSaveSetings, btnCancel, btnAdvanceSettings})
+        b->setEnabled(enabled);
 }
 
 void TfrmLinkwellMain::showInspection(const RouterInspection& seen) {
@@ -215,6 +225,51 @@ bool TfrmLinkwellMain::siteFieldsComplete() {
     return localRangeReadableOrTold();
 }
 
+// The Internet account is sent with the site's, so it must be there too.
+bool TfrmLinkwellMain::internetAccountGivenOrTold() {
+    if (!cbActivateInternetAccontConfig->isChecked())
+        return true;
+    if (editISPUsername->text().isEmpty()) {
+        inform(QStringLiteral("Please provide a internet username!"), editISPUsername);
+        return false;
+    }
+    if (editISPPassword->text().isEmpty()) {
+        inform(QStringLiteral("Please provide a internet pasword!"), editISPPassword);
+        return false;
+    }
+    return true;
+}
+
+// The range's end is this PC's address in the new range, and with the server on the whole
+// range is the router's: both must lie inside the new subnet.
+bool TfrmLinkwellMain::dhcpRangeFitsOrTold() {
+    const QString range = editVPNLanIP->text();
+    const HostOctets span = hostOctetsOf(range);
+    const TIpResult parts = ParseLanRange(range);
+    if (span.first > span.last) {
+        inform(QStringLiteral("The site lan ip range %1 leaves no address for this PC beside the "
+                              "router's %2.\r\nPlease provide a range with a prefix length of 29 "
+                              "or less.")
+                   .arg(range, parts.routerAddress),
+               editVPNLanIP);
+        return false;
+    }
+    const bool serverOn = !m_advanceSettings.dhcpToBeDisabled();
+    const bool endFits = octetWithin(m_dhcpRangeEnd, span);
+    const bool startFits = !serverOn || (octetWithin(m_dhcpRangeStart, span) &&
+                                         m_dhcpRangeStart.toInt() <= m_dhcpRangeEnd.toInt());
+    if (endFits && startFits)
+        return true;
+    inform(QStringLiteral("The DHCP range %1 to %2 does not fit into the site lan ip range %3: "
+                          "the addresses this PC and the DHCP server may take there run from %4 "
+                          "to %5.\r\nPlease choose a range inside it under Advance Settings.")
+               .arg(parts.prefix + m_dhcpRangeStart, parts.prefix + m_dhcpRangeEnd, range,
+                    parts.prefix + QString::number(span.first),
+                    parts.prefix + QString::number(span.last)),
+           btnAdvanceSettings);
+    return false;
+}
+
 SaveSettings TfrmLinkwellMain::settings() const {
     SaveSettings s;
     s.internetUserName = editISPUsername->text();
@@ -261,16 +316,18 @@ void TfrmLinkwellMain::btnSaveSetingsClick() {
         end();
         return;
     }
-    if (!siteFieldsComplete() || !valuesArePlainOrTold(true))
+    if (!siteFieldsComplete() || !valuesArePlainOrTold(true) || !internetAccountGivenOrTold() ||
+        !dhcpRangeFitsOrTold())
         return;
     m_saving = true;
-    for (QPushButton* b : {btnSaveSetings, btnCancel, btnAdvanceSettings})
-        b->setEnabled(false);
+    setButtonsEnabled(false);
     const SaveOutcome outcome =
         SaveAllSettings(m_session, m_progress, m_messages, m_pc, m_progress, settings());
     m_saving = false;
     if (outcome == SaveOutcome::NotSaved) {
         btnCancel->setEnabled(true);
+        if (m_closeAsked)
+            btnCancelClick();
         return;
     }
     end();
@@ -279,9 +336,13 @@ void TfrmLinkwellMain::btnSaveSetingsClick() {
 void TfrmLinkwellMain::btnCancelClick() {
     if (m_saving)
         return;
+    enableBothLinks();
+    end();
+}
+
+void TfrmLinkwellMain::enableBothLinks() {
     m_session.SendRouterLine(QStringLiteral("pppoe set transport wanlink enabled"));
     m_session.SendRouterLine(QStringLiteral("pppoe set transport wanlinkLinkwell enabled"));
-    end();
 }
 
 void TfrmLinkwellMain::end() {
@@ -292,11 +353,21 @@ void TfrmLinkwellMain::end() {
     emit finished();
 }
 
-// A reading or save in progress finishes first; the window has no close box otherwise.
+// A close from the window manager (Alt+F4, a close button) is Cancel: both Internet links go
+// back on before the program ends. A reading or save in progress finishes first.
 void TfrmLinkwellMain::closeEvent(QCloseEvent* event) {
-    if (m_saving) {
-        event->ignore();
+    if (m_ended) {
+        QWidget::closeEvent(event);
         return;
     }
+    if (m_saving) {
+        event->ignore();
+        m_closeAsked = true;
+        return;
+    }
+    // Cancel, in the close under way.
+    enableBothLinks();
+    m_ended = true;
     QWidget::closeEvent(event);
+    emit finished();
 }

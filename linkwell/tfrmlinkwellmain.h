@@ -57,10 +57,14 @@ private:
     void btnAdvanceSettingsClick();
     void btnSaveSetingsClick();
     void btnCancelClick();
+    void enableBothLinks();
     void saveInternetOnly();
     bool siteFieldsComplete();
     bool valuesArePlainOrTold(bool siteFields);
     bool localRangeReadableOrTold();
+    bool internetAccountGivenOrTold();
+    bool dhcpRangeFitsOrTold();
+    void setButtonsEnabled(bool enabled);
     void inform(const QString& text, QWidget* focus);
     SaveSettings settings() const;
     void end();
@@ -77,4 +81,6 @@ private:
     bool m_shown = false;
     bool m_saving = false;
     bool m_ended = false;
+    // The window manager asked to close while the window was busy: Cancel once it is not.
+    bool m_closeAsked = false;
 };

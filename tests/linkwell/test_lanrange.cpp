@@ -23,6 +23,8 @@ private slots:
     void dhcpRangeRow_data();
     void dhcpRangeRow();
     void routeRow();
+    void hostOctets_data();
+    void hostOctets();
 };
 
 void TestLanRange::parseLanRange_data() {
@@ -224,6 +226,31 @@ void TestLanRange::routeRow() {
     // Two blanks before a column leave one in front: the value then reads empty.
     QCOMPARE(cutRouteRow(QStringLiteral("1 | linkwell0 |  10.1.0.0 | 255.255.0.0")).destination,
              QString());
+}
+
+void TestLanRange::hostOctets_data() {
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("/8") << "10.0.0.0/8" << 3 << 254;
+    QTest::newRow("/24") << "10.0.0.0/24" << 3 << 254;
+    QTest::newRow("/25") << "10.0.0.0/25" << 3 << 126;
+    QTest::newRow("/29") << "10.0.0.0/29" << 3 << 6;
+    QTest::newRow("/30: none") << "10.0.0.0/30" << 3 << 2;
+}
+
+void TestLanRange::hostOctets() {
+    QFETCH(QString, range);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    const HostOctets span = hostOctetsOf(range);
+    QCOMPARE(span.first, first);
+    QCOMPARE(span.last, last);
+    QVERIFY(octetWithin(QString::number(last), span) == (first <= last));
+    QVERIFY(!octetWithin(QString::number(last + 1), span));
+    QVERIFY(!octetWithin(QStringLiteral("2"), span));
+    QVERIFY(!octetWithin(QStringLiteral("1a"), span));
+    QVERIFY(!octetWithin(QString(), span));
 }
 
 QTEST_GUILESS_MAIN(TestLanRange)

@@ -97,6 +97,13 @@ private slots:
     void advanceSettingsDialog();
     void hiddenWindowKeys();
     void saveThroughTheWindow();
+    void windowManagerCloseIsCancel();
+    void closeDuringTheReadingWaitsThenCancels();
+    void rangeBoxesTakeDigitsOnly();
+    void fieldsAreBounded();
+    void emptyInternetAccountIsRefusedWithTheSite();
+    void dhcpRangeOutsideTheSubnetIsRefused_data();
+    void dhcpRangeOutsideTheSubnetIsRefused();
 };
 
 void TestLinkwellForms::logonDialogStartsWithTheDefaults() {
@@ -517,6 +524,182 @@ void TestLinkwellForms::saveThroughTheWindow() {
     QCOMPARE(
         f.router.sim.savedState()[QStringLiteral("routes")][0][QStringLiteral("name")].toString(),
         QStringLiteral("linkwell0"));
+}
+
+// The window manager's close (Alt+F4, a close button) is Cancel: both links go back on.
+void TestLinkwellForms::windowManagerCloseIsCancel() {
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY(f.ok);
+    QVERIFY(f.showAndRead());
+    QSignalSpy finished(&f.window, &TfrmLinkwellMain::finished);
+    // The close event is taken over by Cancel, which closes the window itself.
+    f.window.close();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!f.window.isVisible());
+    QCOMPARE(f.router.transcript(),
+             QStringList({QStringLiteral("pppoe set transport wanlink enabled"),
+                          QStringLiteral("pppoe set transport wanlinkLinkwell enabled")}));
+    QCOMPARE(f.router.sim.stateValue(QStringLiteral("pppoe/wanlink/enabled")).toBool(), true);
+    QCOMPARE(f.router.sim.stateValue(QStringLiteral("pppoe/wanlinkLinkwell/enabled")).toBool(),
+             true);
+}
+
+// While the router is read, Save, Cancel and Advance Settings show disabled, and a close waits
+// for the reading; then it is Cancel.
+void TestLinkwellForms::closeDuringTheReadingWaitsThenCancels() {
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY(f.ok);
+    QSignalSpy finished(&f.window, &TfrmLinkwellMain::finished);
+    bool seen = false;
+    bool buttonsOff = false;
+    bool stayedOpen = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (seen || !f.progressWindow.isVisible())
+            return;
+        seen = true;
+        buttonsOff = !f.window.btnSaveSetings->isEnabled() && !f.window.btnCancel->isEnabled() &&
+                     !f.window.btnAdvanceSettings->isEnabled();
+        stayedOpen = !f.window.close() && f.window.isVisible();
+    });
+    watch.start(5);
+    f.window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    watch.stop();
+    QVERIFY(seen);
+    QVERIFY(buttonsOff);
+    QVERIFY(stayedOpen);
+    QVERIFY(!f.window.isVisible());
+    const QStringList transcript = f.router.transcript();
+    QCOMPARE(transcript.mid(transcript.size() - 2),
+             QStringList({QStringLiteral("pppoe set transport wanlink enabled"),
+                          QStringLiteral("pppoe set transport wanlinkLinkwell enabled")}));
+}
+
+void TestLinkwellForms::rangeBoxesTakeDigitsOnly() {
+    RecordingMessages messages;
+    TfrmAdvanceSettings d(messages);
+    d.prepare(QStringLiteral("10.0.0."), QString(), QString());
+    d.show();
+    for (QLineEdit* edit : {d.editStart, d.editEnd}) {
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("1a.b2 c93"));
+        QCOMPARE(edit->text(), QStringLiteral("129"));
+    }
+}
+
+void TestLinkwellForms::fieldsAreBounded() {
+    MainWindowFixture f(QJsonObject{});
+    QVERIFY(f.ok);
+    TfrmLinkwellMain& w = f.window;
+    const QString pasted(5000, QLatin1Char('x'));
+    for (QLineEdit* edit :
+         {w.editISPUsername, w.editISPPassword, w.editVPNUsername, w.editVPNPassword}) {
+        edit->setText(pasted);
+        QCOMPARE(edit->text().size(), 128);
+    }
+    for (QLineEdit* edit : {w.editVPNLanIP, w.editNewSiteIP}) {
+        edit->setText(pasted);
+        QCOMPARE(edit->text().size(), 18);
+    }
+    RecordingPacer pacer;
+    RouterSession session(pacer);
+    LinkwellState state;
+    TfrmLinkwellLogon dialog(session, f.messages, state);
+    dialog.editRouterPassword->setText(pasted);
+    QCOMPARE(dialog.editRouterPassword->text().size(), 128);
+    dialog.editIPAddress->setText(pasted);
+    QCOMPARE(dialog.editIPAddress->text().size(), 21);
+}
+
+// The Internet account goes out with the site's: an empty one is refused there too.
+void TestLinkwellForms::emptyInternetAccountIsRefusedWithTheSite() {
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY(f.ok);
+    TfrmLinkwellMain& w = f.window;
+    QVERIFY(f.showAndRead());
+    const struct {
+        QLineEdit* edit;
+        QString message;
+    } fields[] = {{w.editISPUsername, QStringLiteral("Please provide a internet username!")},
+                  {w.editISPPassword, QStringLiteral("Please provide a internet pasword!")}};
+    for (const auto& field : fields) {
+        const QString kept = field.edit->text();
+        field.edit->clear();
+        f.messages.clear();
+        w.btnSaveSetings->click();
+        QCOMPARE(f.messages.texts, QStringList{field.message});
+        QTRY_VERIFY(field.edit->hasFocus());
+        field.edit->setText(kept);
+    }
+    QVERIFY(f.router.transcript().isEmpty());
+    QVERIFY(w.btnSaveSetings->isEnabled());
+}
+
+void TestLinkwellForms::dhcpRangeOutsideTheSubnetIsRefused_data() {
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<bool>("serverOn");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("message");
+    const QString misfit = QStringLiteral(
+        "The DHCP range %1 to %2 does not fit into the site lan ip range %3: the addresses this "
+        "PC and the DHCP server may take there run from %4 to %5.\r\nPlease choose a range "
+        "inside it under Advance Settings.");
+    QTest::newRow("/25, the default range")
+        << "127.0.0.0/25" << true << "100"
+        << "199"
+        << misfit.arg("127.0.0.100", "127.0.0.199", "127.0.0.0/25", "127.0.0.3", "127.0.0.126");
+    // With the server off the range's end is still this PC's address.
+    QTest::newRow("/26, server off")
+        << "127.0.0.0/26" << false << "100"
+        << "199"
+        << misfit.arg("127.0.0.100", "127.0.0.199", "127.0.0.0/26", "127.0.0.3", "127.0.0.62");
+    QTest::newRow("start after end")
+        << "127.0.0.0/24" << true << "90"
+        << "50"
+        << misfit.arg("127.0.0.90", "127.0.0.50", "127.0.0.0/24", "127.0.0.3", "127.0.0.254");
+    QTest::newRow("the router's own address")
+        << "127.0.0.0/24" << true << "2"
+        << "50"
+        << misfit.arg("127.0.0.2", "127.0.0.50", "127.0.0.0/24", "127.0.0.3", "127.0.0.254");
+    QTest::newRow("empty end") << "127.0.0.0/24" << true << "100"
+                               << ""
+                               << misfit.arg("127.0.0.100", "127.0.0.", "127.0.0.0/24", "127.0.0.3",
+                                             "127.0.0.254");
+    QTest::newRow("/30 leaves no room")
+        << "127.0.0.0/30" << true << "100"
+        << "199"
+        << "The site lan ip range 127.0.0.0/30 leaves no address for this PC beside the router's "
+           "127.0.0.2.\r\nPlease provide a range with a prefix length of 29 or less.";
+}
+
+void TestLinkwellForms::dhcpRangeOutsideTheSubnetIsRefused() {
+    QFETCH(QString, range);
+    QFETCH(bool, serverOn);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, message);
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY(f.ok);
+    TfrmLinkwellMain& w = f.window;
+    QVERIFY(f.showAndRead());
+    w.editVPNLanIP->setText(range);
+    TfrmAdvanceSettings& d = f.advanceSettings;
+    QTimer::singleShot(0, &d, [&] {
+        d.setDhcpToBeDisabled(false);
+        d.editStart->setText(start);
+        d.editEnd->setText(end);
+        d.setDhcpToBeDisabled(!serverOn);
+        d.btnOK->click();
+    });
+    w.btnAdvanceSettings->click();
+    f.messages.clear();
+    w.btnSaveSetings->click();
+    QCOMPARE(f.messages.texts, QStringList{message});
+    QVERIFY(f.router.transcript().isEmpty());
+    QVERIFY(f.router.addressCalls.isEmpty());
+    QVERIFY(w.btnSaveSetings->isEnabled() && w.btnCancel->isEnabled());
 }
 
 QTEST_MAIN(TestLinkwellForms)

@@ -28,6 +28,8 @@ constexpr int kLastPollAfterSwitch = 10;
 constexpr int kLastPollAlreadyAutomatic = 20;
 
 const QString kWaitingText = QStringLiteral("Waiting for DHCP server...");
+const QString kByHandText =
+    QStringLiteral(" Set the card up by hand as described above, then press Next.");
 const QString kSuccessText =
     QStringLiteral("Congratulations, your network connection was configured successfully.");
 
@@ -139,15 +141,15 @@ void SetupRun::succeed() {
     m_page.setNetworkStepDone();
 }
 
+// One message box, from the catalogue; the reason the system gave goes onto the page. Next is
+// enabled so that a user who sets the card up by hand is not held on the page.
 void SetupRun::fail() {
-    if (!m_page.isNextEnabled()) {
-        m_setup.progress.close();
-        ShowChosenNetworkCard(m_page, m_setup);
-        m_setup.presenter.showAppMessage(kMessageSetupFailed);
-        if (IsNetworkSetupRefusal(m_refusal))
-            m_setup.presenter.showSystemMessage(m_setup.appTitle,
-                                                NetworkSetupRefusalText(m_refusal, m_refusalWords));
-    }
+    m_setup.progress.close();
+    ShowChosenNetworkCard(m_page, m_setup);
+    if (IsNetworkSetupRefusal(m_refusal))
+        m_page.showNote(NetworkSetupRefusalText(m_refusal, m_refusalWords) + kByHandText);
+    m_setup.presenter.showAppMessage(kMessageSetupFailed);
+    m_page.enableNext();
     m_page.setBusy(false);
     m_page.setSetupButtonEnabled(true);
 }

@@ -26,6 +26,8 @@ public:
     virtual void showValue(ValueLabel label, const QString& text, Colour colour) = 0;
     virtual bool isNextEnabled() const = 0;
     virtual void enableNext() = 0;
+    // A sentence for the page itself, below its information (not a message box).
+    virtual void showNote(const QString& text) = 0;
     // Covers the page with a panel that shows `text`.
     virtual void showCoveringText(const QString& text) = 0;
     // The hourglass cursor while the set-up waits.
@@ -46,8 +48,6 @@ struct NetworkCardSetup {
     TNetworkCardInfo& selectedNetworkCard;
     QString routerIP;
     bool helpDeskMode = false;
-    // The caption of the plain message that says why this PC's network cannot be changed.
-    QString appTitle;
     // The adapter's previous set-up comes back this long after a program that died during
     // the set-up; tests shorten it.
     int checkpointSeconds = kNetworkCheckpointSeconds;
@@ -64,6 +64,7 @@ inline constexpr int kMessageGatewayNotRouter = 51;
 void ShowChosenNetworkCard(NetworkCardPage& page, NetworkCardSetup& setup);
 
 // The set-up button: switches the chosen adapter on, to automatic addresses and DNS, and waits
-// for the router's lease. Success completes the network step; a failure shows message 12 and
-// the adapter's present values.
+// for the router's lease. Success completes the network step. A failure shows message 12 and
+// the adapter's present values, says on the page why the PC's network could not be changed
+// (when the system said why) and enables Next: the user may set the card up by hand and go on.
 void SetUpChosenNetworkCard(NetworkCardPage& page, NetworkCardSetup& setup);

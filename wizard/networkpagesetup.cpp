@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -45,6 +47,15 @@ public:
 
     bool isNextEnabled() const override { return m_wizard.btnNext->isEnabled(); }
     void enableNext() override { m_wizard.btnNext->setEnabled(true); }
+
+    // Said once however often the set-up fails for the same reason.
+    void showNote(const QString& text) override {
+        if (m_page.infoMemoNetCard->toPlainText().contains(text))
+            return;
+        m_page.infoMemoNetCard->appendPlainText(QStringLiteral("\n") + text);
+        m_page.infoMemoNetCard->verticalScrollBar()->setValue(
+            m_page.infoMemoNetCard->verticalScrollBar()->maximum());
+    }
 
     void showCoveringText(const QString& text) override {
         m_page.panelDetecting->setGeometry(m_page.rect());
@@ -121,8 +132,7 @@ NetworkCardSetup setupOf(TfrmWizzard& wizard) {
             wizard.networkCardTable(),
             wizard.SelectedNetworkCard,
             routerHost(ReadRouterAddress(context.setupIni)),
-            context.HelpDeskMode,
-            context.AppTitle};
+            context.HelpDeskMode};
 }
 
 } // namespace

@@ -15,6 +15,7 @@ public:
     bool networkStepDone = false;
     bool programEnded = false;
     QString coveringText;
+    QStringList notes;
     QMap<ValueLabel, QPair<QString, Colour>> values;
     // Every busy change, in order.
     QList<bool> busyChanges;
@@ -27,6 +28,7 @@ public:
     }
     bool isNextEnabled() const override { return nextEnabled; }
     void enableNext() override { nextEnabled = true; }
+    void showNote(const QString& text) override { notes.append(text); }
     void showCoveringText(const QString& text) override { coveringText = text; }
     void setBusy(bool on) override {
         busy = on;

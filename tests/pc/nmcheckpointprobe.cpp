@@ -46,7 +46,7 @@ int runWizardSetup(NetworkManagerBackend& backend, const QString& card, int seco
     FakeNetworkCardPage page;
     page.chosen = card;
     NetworkCardSetup setup{backend,  pacer,    progress, presenter, table,
-                           selected, routerIp, false,    {},        seconds};
+                           selected, routerIp, false,    seconds};
     ShowChosenNetworkCard(page, setup);
     SetUpChosenNetworkCard(page, setup);
     return page.networkStepDone ? 0 : 1;

@@ -57,8 +57,8 @@ private slots:
     void switchedOffAdapterIsSwitchedOnAndLeased();
     void cableUnpluggedShowsFortyTwoAtEachPassThenTwelve();
     void refusedSwitchOnWaitsNoPasses();
-    void unmanagedNetworkEndsWithTwelveAndASentence_data();
-    void unmanagedNetworkEndsWithTwelveAndASentence();
+    void unmanagedNetworkEndsWithTwelveAndANoteOnThePage_data();
+    void unmanagedNetworkEndsWithTwelveAndANoteOnThePage();
     void helpDeskModeChangesNothing();
     void readOnlyFallbackRefusesEveryChange();
 
@@ -76,9 +76,7 @@ private:
         NetworkCardTable table;
         TNetworkCardInfo selected;
         FakeNetworkCardPage page;
-        NetworkCardSetup setup{backend,   pacer, progress,
-                               presenter, table, selected,
-                               kRouter,   false, QStringLiteral("Routewise")};
+        NetworkCardSetup setup{backend, pacer, progress, presenter, table, selected, kRouter};
     };
     std::unique_ptr<Fixture> m_f;
 };
@@ -228,11 +226,13 @@ void TestNetworkCardSetupFlow::fixedAddressWithoutRouterLeasePollsElevenTimes() 
     QCOMPARE(m_f->progress.position(), 10);
     QCOMPARE(m_f->presenter.shownNumbers(), (QList<int>{41, 12}));
     QVERIFY(!m_f->page.networkStepDone);
-    QVERIFY(!m_f->page.nextEnabled);
+    // The user may set the card up by hand and go on.
+    QVERIFY(m_f->page.nextEnabled);
     QCOMPARE(m_f->page.busyChanges, (QList<bool>{true, false}));
     QVERIFY(m_f->page.setupButtonEnabled);
     QVERIFY(!m_f->progress.isShown());
     QVERIFY(m_f->presenter.systemTexts().isEmpty());
+    QVERIFY(m_f->page.notes.isEmpty());
 }
 
 void TestNetworkCardSetupFlow::changesRunInsideACheckpoint_data() {
@@ -323,19 +323,22 @@ void TestNetworkCardSetupFlow::refusedSwitchOnWaitsNoPasses() {
     click();
     QVERIFY(m_f->pacer.sleeps().isEmpty());
     QCOMPARE(m_f->presenter.shownNumbers(), (QList<int>{41, 12}));
-    QCOMPARE(m_f->presenter.systemTexts(),
-             QStringList{"Routewise: This PC did not allow its network card to be set up: Not "
-                         "authorized to control networking."});
+    QVERIFY(m_f->presenter.systemTexts().isEmpty());
+    QCOMPARE(m_f->page.notes,
+             QStringList{"This PC did not allow its network card to be set up: Not authorized to "
+                         "control networking. Set the card up by hand as described above, then "
+                         "press Next."});
+    QVERIFY(m_f->page.nextEnabled);
 }
 
-void TestNetworkCardSetupFlow::unmanagedNetworkEndsWithTwelveAndASentence_data() {
+void TestNetworkCardSetupFlow::unmanagedNetworkEndsWithTwelveAndANoteOnThePage_data() {
     QTest::addColumn<bool>("dhcp");
     QTest::addColumn<int>("polls");
     QTest::newRow("fixed address") << false << 0;
     QTest::newRow("automatic address already") << true << 21;
 }
 
-void TestNetworkCardSetupFlow::unmanagedNetworkEndsWithTwelveAndASentence() {
+void TestNetworkCardSetupFlow::unmanagedNetworkEndsWithTwelveAndANoteOnThePage() {
     QFETCH(bool, dhcp);
     QFETCH(int, polls);
     NetworkAdapterFacts facts = dhcp ? routerLease(QString()) : fixedAddress();
@@ -347,9 +350,12 @@ void TestNetworkCardSetupFlow::unmanagedNetworkEndsWithTwelveAndASentence() {
     // The switch to automatic addressing is given its second even when it fails.
     QCOMPARE(m_f->pacer.countOf(1000), dhcp ? polls : 1);
     QCOMPARE(m_f->presenter.shownNumbers(), (QList<int>{41, 12}));
-    QCOMPARE(m_f->presenter.systemTexts(),
-             QStringList{"Routewise: This PC's network is not managed by NetworkManager, so its "
-                         "network card cannot be set up from here."});
+    QVERIFY(m_f->presenter.systemTexts().isEmpty());
+    QCOMPARE(m_f->page.notes,
+             QStringList{"This PC's network is not managed by NetworkManager, so its network card "
+                         "cannot be set up from here. Set the card up by hand as described above, "
+                         "then press Next."});
+    QVERIFY(m_f->page.nextEnabled);
 }
 
 void TestNetworkCardSetupFlow::helpDeskModeChangesNothing() {

@@ -1,6 +1,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/wizard/test_networkpagesetup_fixture.h"
 
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -31,6 +32,7 @@ private slots:
     void setupToTheRoutersLeaseCompletesTheStep();
     void failedSetupShowsPresentValuesAndTwelve();
     void routerAddressWithAPortIsLeasedByItsHost();
+    void unmanagedNetworkLetsTheUserGoOnByHand();
 
 private:
     void startAt(const QString& routerIp);
@@ -126,7 +128,7 @@ void TestNetworkPageSetup::failedSetupShowsPresentValuesAndTwelve() {
     QCOMPARE(colourName(page.labDHCPStatus), QStringLiteral("#008000"));
     QCOMPARE(page.labDHCPServer->text(), QStringLiteral("192.168.1.1"));
     QCOMPARE(page.labCardIPAddress->text(), QStringLiteral("192.168.1.64"));
-    QVERIFY(!m_routewise->wizard()->btnNext->isEnabled());
+    QVERIFY(m_routewise->wizard()->btnNext->isEnabled());
     QVERIFY(!m_routewise->wizard()->state.NetworkStepDone);
     QVERIFY(page.btnSetupNetworkCard->isEnabled());
     QVERIFY(!page.panelDetecting->isVisible());
@@ -143,6 +145,27 @@ void TestNetworkPageSetup::routerAddressWithAPortIsLeasedByItsHost() {
     page.btnSetupNetworkCard->click();
     QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{41});
     QVERIFY(m_routewise->wizard()->state.NetworkStepDone);
+}
+
+// Without NetworkManager: one message from the catalogue, the reason on the page, and Next
+// takes a user who set the card up by hand on to the diagnosis.
+void TestNetworkPageSetup::unmanagedNetworkLetsTheUserGoOnByHand() {
+    NetworkConnectionSetupPage& page = networkPage(*m_routewise);
+    TfrmWizzard& wizard = *m_routewise->wizard();
+    m_run->network.setChangeOutcome(NetworkChangeOutcome::Unsupported);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_run->presenter.queueAnswer(kYes);
+        page.btnSetupNetworkCard->click();
+    }
+    QCOMPARE(m_run->presenter.shownNumbers(), (QList<int>{41, 12, 41, 12}));
+    QVERIFY(m_run->presenter.systemTexts().isEmpty());
+    const QString note = QStringLiteral("This PC's network is not managed by NetworkManager");
+    QCOMPARE(page.infoMemoNetCard->toPlainText().count(note), 1);
+    saveScreenshot(&wizard, QStringLiteral("wizard_network_page_unmanaged"));
+    QVERIFY(wizard.btnNext->isEnabled());
+    QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
+    QCOMPARE(wizard.currentPageName(), WizardPages::DiagnosticsTest);
+    QVERIFY(!wizard.state.NetworkStepDone);
 }
 
 QTEST_MAIN(TestNetworkPageSetup)

@@ -220,7 +220,7 @@ void TestNetworkPageSetupNm::foreignDhcpServerPollsToTheEndAndShowsTwelve() {
     QCOMPARE(m_run->pacer.countOf(1000), 1 + 11);
     QCOMPARE(page.labDHCPServer->text(), m_rig->address(2));
     QCOMPARE(page.labDHCPStatus->text(), QStringLiteral("Enabled"));
-    QVERIFY(!run->wizard()->btnNext->isEnabled());
+    QVERIFY(run->wizard()->btnNext->isEnabled());
     QVERIFY(!run->wizard()->state.NetworkStepDone);
 }
 

@@ -1,6 +1,7 @@
 #include "app/routewise/commandline.h"
 #include "app/routewise/routewiserun.h"
 #include "messages/focusmarkstyle.h"
+#include "wizard/wizardplugins.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
         if (!line.WizardMode && !line.UtilityMode)
             return 0;
     }
+    ReserveWebViewContext();
     QApplication app(argc, argv);
     QApplication::setStyle(new FocusMarkStyle);
     const QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -5,10 +5,12 @@
 #include "bench/startup/firstpaint.h"
 #include "messages/focusmarkstyle.h"
 #include "wizard/welcomepage.h"
+#include "wizard/wizardplugins.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    ReserveWebViewContext();
     QApplication app(argc, argv);
     QApplication::setStyle(new FocusMarkStyle);
     ExitOnFirstPaint<WelcomePage> exitOnPaint;

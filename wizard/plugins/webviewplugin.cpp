@@ -1,5 +1,7 @@
 #include "wizard/plugins/webviewplugin.h"
 
+#include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <QUrl>
@@ -13,22 +15,28 @@ QT_END_NAMESPACE
 
 namespace {
 
-// The browser engine draws through a context shared with the program's. A program that links the
-// engine gets it before its application object starts; loaded later, the view brings its own,
-// made with the first view and kept for the process.
+// The browser engine draws through a context shared with the program's: the one the program
+// reserved before its application object, made now, with the first view, and kept for the
+// process; a program that reserved none gets one here (the engine then warns once).
 void shareContexts() {
-    if (qt_gl_global_share_context() != nullptr)
+    QOpenGLContext* context = qt_gl_global_share_context();
+    if (context == nullptr) {
+        context = new QOpenGLContext;
+        qt_gl_set_global_share_context(context);
+    }
+    if (context->isValid())
         return;
-    auto* context = new QOpenGLContext;
+    context->setScreen(QGuiApplication::primaryScreen());
     context->setFormat(QSurfaceFormat::defaultFormat());
     context->create();
-    qt_gl_set_global_share_context(context);
 }
 
 } // namespace
 
 QWidget* WebViewPlugin::makeView(QWidget* parent) {
     shareContexts();
+    // The engine lists its graphics set-up at every start; QT_LOGGING_RULES still shows it.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     return new QWebEngineView(parent);
 }
 

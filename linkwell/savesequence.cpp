@@ -188,13 +188,15 @@ private:
 
     SaveOutcome finish() {
         relabel(kSavingLinkwell);
-        sendAll(m_session, dhcpServerCommands(m_s));
+        // The links go on before the pause, so that the save's prompt comes on its own: a
+        // router may cut a reply short at a NUL byte, and with it the prompts after it.
+        const QStringList enableSaveRestart = enableSaveRestartCommands();
+        sendAll(m_session, dhcpServerCommands(m_s) + enableSaveRestart.mid(0, 2));
         pause(51, 100);
-        // Two links switched on, then the save: its prompt is the third.
         m_session.RouterOutput().clear();
-        sendAll(m_session, enableSaveRestartCommands());
+        sendAll(m_session, enableSaveRestart.mid(2));
         pause(51, 100);
-        const bool saveAnswered = promptsIn(m_session.RouterOutput().lines()) >= 3;
+        const bool saveAnswered = promptsIn(m_session.RouterOutput().lines()) > 0;
         const bool released = !m_s.dhcpToBeDisabled && cardMoved();
         if (released) {
             relabel(kReleaseStatic);

@@ -5,8 +5,9 @@
 #include "sim/routerstatejson.h"
 #include "tests/support/simpacing.h"
 
-LinkwellRouter::LinkwellRouter()
-    : session(pacer)
+LinkwellRouter::LinkwellRouter(int pacerDivisor)
+    : pacer(pacerDivisor)
+    , session(pacer)
     , pc{backend, {}, {}, {}} {
     catchUpBeforeEveryPass(pacer, sim);
     backend.addAdapter(ScriptedNetworkBackend::connectedAdapter(kAdapter, kLanAddress));

@@ -21,7 +21,8 @@ public:
     static inline const QString kLanAddress = QStringLiteral("127.0.0.1");
     static inline const QString kAdapter = QStringLiteral("Intel Ethernet Connection I219-V");
 
-    LinkwellRouter();
+    // `pacerDivisor`: how far the recording pacer scales its sleeps down.
+    explicit LinkwellRouter(int pacerDivisor = 100);
 
     // Factory state plus `state`, LAN 127.0.0.1/24; false (with sim.errorString()) on failure.
     bool start(const QJsonObject& state = {}, double restartSeconds = 0.3);

@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kCatchUpRounds = 100;
+// Hundreds of clients may connect at once (the benchmarks, parallel test runs); the socket's
+// usual queue of 50 makes the rest retry their connect a second later. The kernel caps it.
+constexpr int kListenBacklog = 4096;
 
 } // namespace
 
@@ -26,6 +29,7 @@ SimRouter::SimRouter(const SimConfig& config, Transcript& transcript, QObject* p
     , m_transcript(transcript)
     , m_server(this)
     , m_restartTimer(this) {
+    m_server.setListenBacklogSize(kListenBacklog);
     m_restartTimer.setSingleShot(true);
     connect(&m_restartTimer, &QTimer::timeout, this, &SimRouter::comeBack);
     connect(&m_server, &QTcpServer::newConnection, this, &SimRouter::onNewConnection);

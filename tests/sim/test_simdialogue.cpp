@@ -1,12 +1,19 @@
+#include "sim/simrouter.h"
 #include "sim/simthread.h"
 #include "tests/sim/simclient.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 // The logon dialogue and the prompt, as a plain TCP client sees them.
 class TestSimDialogue : public QObject {
@@ -25,6 +32,7 @@ private slots:
     void megabyteLineCostsOneReply();
     void garbageCostsThatSessionAtMost();
     void manySessionsNeverWaitOnEachOther();
+    void burstOfConnectsWaitsForTheRouter();
 };
 
 void TestSimDialogue::logonAccepted() {
@@ -212,6 +220,39 @@ void TestSimDialogue::manySessionsNeverWaitOnEachOther() {
     }
     QCOMPARE(sim.state().value("routes").toArray().size(), 20);
     QCOMPARE(sim.sessionCount(), 22);
+}
+
+// Hundreds of clients connecting while the router is busy elsewhere are all let in, to be taken
+// up as it comes round; none has its connect dropped to retry a second later. The router here
+// never comes round: it lives on this thread, which does not run its loop.
+void TestSimDialogue::burstOfConnectsWaitsForTheRouter() {
+    constexpr int kClients = 400;
+    Transcript transcript;
+    SimRouter router(SimConfig{}, transcript);
+    QString error;
+    QVERIFY2(router.start(&error), qPrintable(error));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(router.port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<pollfd> sockets;
+    for (int i = 0; i < kClients; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        QVERIFY(fd >= 0);
+        sockets.push_back({fd, POLLOUT, 0});
+        QVERIFY(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ||
+                errno == EINPROGRESS);
+    }
+    // A dropped connect is retried after a second: the bound lies well below that.
+    int connected = 0;
+    for (int round = 0; round < 50 && connected < kClients; ++round) {
+        poll(sockets.data(), sockets.size(), 10);
+        connected = static_cast<int>(std::count_if(sockets.begin(), sockets.end(),
+                                                   [](const pollfd& s) { return s.revents != 0; }));
+    }
+    for (const pollfd& s : sockets)
+        close(s.fd);
+    QCOMPARE(connected, kClients);
 }
 
 QTEST_GUILESS_MAIN(TestSimDialogue)

@@ -9,18 +9,10 @@
 
 namespace {
 
-QStringList pluginDirs() {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    QStringList dirs{QDir::cleanPath(programDir + QStringLiteral("/" ROUTEWISE_PLUGIN_DIR))};
-    dirs += QCoreApplication::libraryPaths();
-    dirs.removeDuplicates();
-    return dirs;
-}
-
 QObject* load(const QString& name) {
     const QString file = QStringLiteral("lib%1.so").arg(name);
     QStringList failures;
-    for (const QString& dir : pluginDirs()) {
+    for (const QString& dir : programPluginDirs()) {
         const QString path = QDir(dir).filePath(file);
         if (!QFileInfo(path).isFile())
             continue;
@@ -32,13 +24,22 @@ QObject* load(const QString& name) {
         failures.append(loader.errorString());
     }
     if (failures.isEmpty())
-        failures.append(QStringLiteral("not found in ") + pluginDirs().join(QStringLiteral(", ")));
+        failures.append(QStringLiteral("not found in ") +
+                        programPluginDirs().join(QStringLiteral(", ")));
     qWarning("Going without plug-in %s: %s", qPrintable(file),
              qPrintable(failures.join(QStringLiteral("; "))));
     return nullptr;
 }
 
 } // namespace
+
+QStringList programPluginDirs() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QStringList dirs{QDir::cleanPath(programDir + QStringLiteral("/" ROUTEWISE_PLUGIN_DIR))};
+    dirs += QCoreApplication::libraryPaths();
+    dirs.removeDuplicates();
+    return dirs;
+}
 
 QObject* programPlugin(const QString& name) {
     static QHash<QString, QObject*> loaded;

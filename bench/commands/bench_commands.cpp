@@ -1,9 +1,12 @@
 // Runs every router operation once against rv650sim (no latency) with the real pacer and prints
-// wall time over the waits the operation's sequence mandates (its physical floor), and the
-// process's CPU time over wall time. The simulator runs as a child, so its CPU is not counted.
+// wall time over the waits the operation's sequence mandates (its physical floor, from the table
+// bench_fastwaits uses too), and the process's CPU time over wall time. A run whose waits differ
+// from the table says what it asked for. The simulator runs as a child, so its CPU is not
+// counted.
 //
 //     bench_commands [--sim PATH]
 
+#include "bench/mandatedwaits.h"
 #include "platform/pinger.h"
 #include "platform/progress.h"
 #include "platform/realpacer.h"
@@ -58,7 +61,7 @@ private:
 struct Measured {
     double wallMs = 0;
     double cpuMs = 0;
-    qint64 mandatedMs = 0;
+    qint64 askedMs = 0; // the waits asked of the pacer
 };
 
 Measured measure(FloorPacer& pacer, const std::function<void()>& operation) {
@@ -70,19 +73,25 @@ Measured measure(FloorPacer& pacer, const std::function<void()>& operation) {
     Measured m;
     m.cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     m.wallMs = std::chrono::duration<double, std::milli>(wall).count();
-    m.mandatedMs = pacer.takeMandated();
+    m.askedMs = pacer.takeMandated();
     return m;
 }
 
 void report(const char* name, const Measured& m, bool ok) {
-    const double ratio = m.mandatedMs > 0 ? m.wallMs / static_cast<double>(m.mandatedMs) : 0.0;
-    const double cpuShare = m.wallMs > 0 ? 100.0 * m.cpuMs / m.wallMs : 0.0;
-    if (m.mandatedMs > 0)
-        std::printf("%-32s %9.1f %9lld %8.4f %7.2f%%  %s\n", name, m.wallMs,
-                    static_cast<long long>(m.mandatedMs), ratio, cpuShare, ok ? "ok" : "FAILED");
-    else // no mandated wait: one blocking exchange, reported for its length alone
+    const int floorMs = mandatedWaitMs(name);
+    if (floorMs <= 0) { // no mandated wait: one blocking exchange, reported for its length alone
         std::printf("%-32s %9.1f %9s %8s %8s  %s\n", name, m.wallMs, "-", "-", "-",
                     ok ? "ok" : "FAILED");
+        std::fflush(stdout);
+        return;
+    }
+    const double ratio = m.wallMs / floorMs;
+    const double cpuShare = m.wallMs > 0 ? 100.0 * m.cpuMs / m.wallMs : 0.0;
+    std::printf("%-32s %9.1f %9d %8.4f %7.2f%%  %s", name, m.wallMs, floorMs, ratio, cpuShare,
+                ok ? "ok" : "FAILED");
+    if (m.askedMs != floorMs)
+        std::printf("  (asked for %lld ms of waits)", static_cast<long long>(m.askedMs));
+    std::printf("\n");
     std::fflush(stdout);
 }
 
@@ -133,19 +142,21 @@ int main(int argc, char* argv[]) {
     FloorPacer pacer;
     NoProgress progress;
     RouterSession session(pacer);
-    TTestResults logon;
-    RouterLogon(session, QStringLiteral("kelpy"), address, logon);
-    if (!logon.logonOk) {
-        std::fprintf(stderr, "bench_commands: no logon at %s\n", qPrintable(address));
-        return 1;
-    }
-
     std::printf("%-32s %9s %9s %8s %8s\n", "operation", "wall ms", "floor ms", "ratio", "cpu");
     auto run = [&](const char* name, const std::function<bool()>& operation) {
         bool ok = false;
         const Measured measured = measure(pacer, [&] { ok = operation(); });
         report(name, measured, ok);
+        return ok;
     };
+    TTestResults logon;
+    if (!run("RouterLogon", [&] {
+            RouterLogon(session, QStringLiteral("kelpy"), address, logon);
+            return logon.logonOk;
+        })) {
+        std::fprintf(stderr, "bench_commands: no logon at %s\n", qPrintable(address));
+        return 1;
+    }
     TTRouterUserInfo user;
     TWirelessInfo wireless;
     TRouterVoIPInfo voip;

@@ -1,33 +1,24 @@
 // Every router operation in the fast mode against the simulator, with no latency and with 50 ms
-// before every reply line: its wall time over the waits the default mode asks for in the same
-// run (the mandated waits). Then the wizard's whole installation (its end-to-end test, real
-// waits) in the default mode and in the fast mode.
+// before every reply line: its wall time over the waits its sequence mandates (the table
+// bench_commands uses too), and whether it read what the default mode reads. Then the wizard's
+// whole installation (its end-to-end test, real waits) in the default mode and in the fast mode.
 //
 //     bench_fastwaits [--operations-only]
 
-#include "router/commands/diagnostictests.h"
+#include "bench/mandatedwaits.h"
+#include "platform/programplugin.h"
 #include "tests/faultmatrix/matrixoperations.h"
 #include "tests/faultmatrix/matrixrig.h"
 
 #include <cstdio>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
-
-// The waits the default mode asks for. The line check's polling steps wait for the listing,
-// not for a mandated time, so they do not count.
-qint64 mandatedMs(const Operation& operation, const QList<int>& sleeps) {
-    qint64 total = 0;
-    for (const int ms : sleeps) {
-        if (operation.name != QLatin1String("adsl line") || ms != kAdslLineWaitStepMs)
-            total += ms;
-    }
-    return total;
-}
 
 struct Timing {
     qint64 mandatedMs = 0;
@@ -39,14 +30,13 @@ Timing measure(const Operation& operation, int latencyMs) {
     SimFaults faults;
     faults.latencyMs = latencyMs;
     Timing timing;
+    timing.mandatedMs = mandatedWaitMs(operation.name.toStdString());
     Reading normal;
     {
         MatrixRig rig(MatrixRig::Pacing::CaughtUp);
         if (!rig.start(faults) || (operation.logsOnFirst && !rig.logOn()))
             return timing;
-        rig.pacer.clear();
         normal = operation.run(rig, faults);
-        timing.mandatedMs = mandatedMs(operation, rig.pacer.sleeps());
     }
     MatrixRig rig(MatrixRig::Pacing::Fast);
     if (!rig.start(faults) || (operation.logsOnFirst && !rig.logOn()))
@@ -87,6 +77,10 @@ double runInstallation(const QString& mode) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // As the test runs under ctest: Chromium's sandbox cannot start as root.
     environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    // The test lies in a folder of its own: it finds the plug-ins where this program's
+    // folder has them, as the programs beside it do.
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"),
+                       programPluginDirs().join(QDir::listSeparator()));
     test.setProcessEnvironment(environment);
     test.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
@@ -99,15 +93,25 @@ double runInstallation(const QString& mode) {
     return test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0 ? ms : -1;
 }
 
-void benchInstallation() {
+QString seconds(double ms) {
+    return ms < 0 ? QStringLiteral("failed") : QString::number(ms / 1000, 'f', 1);
+}
+
+// Nonzero when a run failed.
+int benchInstallation() {
     const double normal = runInstallation(QStringLiteral("default"));
     const double fast = runInstallation(QStringLiteral("fast"));
     std::printf("\n| installation (end-to-end test) | default, s | fast, s | fast ÷ default |\n");
     std::printf("|---|---:|---:|---:|\n");
-    std::printf("| whole wizard run | %.1f | %.1f | %.3f |\n", normal / 1000, fast / 1000,
-                normal > 0 && fast > 0 ? fast / normal : 0.0);
-    if (normal < 0 || fast < 0)
-        std::printf("(a run failed: %s)\n", normal < 0 ? "default" : "fast");
+    const QString ratio =
+        normal > 0 && fast > 0 ? QString::number(fast / normal, 'f', 3) : QStringLiteral("-");
+    std::printf("| whole wizard run | %s | %s | %s |\n", qPrintable(seconds(normal)),
+                qPrintable(seconds(fast)), qPrintable(ratio));
+    if (normal < 0 && fast < 0)
+        std::printf("(both runs failed)\n");
+    else if (normal < 0 || fast < 0)
+        std::printf("(the %s run failed)\n", normal < 0 ? "default" : "fast");
+    return normal < 0 || fast < 0 ? 1 : 0;
 }
 
 } // namespace
@@ -119,6 +123,6 @@ int main(int argc, char* argv[]) {
     qputenv("HOME", QFile::encodeName(home.path()));
     benchOperations();
     if (!QCoreApplication::arguments().contains(QStringLiteral("--operations-only")))
-        benchInstallation();
+        return benchInstallation();
     return 0;
 }

@@ -2,10 +2,10 @@
 
 #include "pc/networksetup.h"
 #include "platform/networkbackend.h"
+#include "platform/hostaddress.h"
 #include "router/commands/diagnostictests.h"
 
-#include <QHostAddress>
-#include <QHostInfo>
+#include <QSysInfo>
 
 namespace {
 
@@ -40,12 +40,5 @@ void keepAdapterChanges(LinkwellPc& pc) {
 }
 
 QString HostAddress() {
-    const QString name = QHostInfo::localHostName().left(kHostNameLength);
-    // QHostInfo asks getaddrinfo, as the resolver of the system does.
-    const QList<QHostAddress> addresses = QHostInfo::fromName(name).addresses();
-    for (auto it = addresses.crbegin(); it != addresses.crend(); ++it) {
-        if (it->protocol() == QAbstractSocket::IPv4Protocol)
-            return it->toString();
-    }
-    return {};
+    return lastIpv4AddressOf(QSysInfo::machineHostName().left(kHostNameLength));
 }

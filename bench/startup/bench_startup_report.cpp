@@ -1,10 +1,12 @@
-// Start to first window of each program against the minimal dialog program: whole processes in
-// alternating pairs (program, minimal, program, minimal, ...), offscreen, in a kit folder, each
-// pair's time and peak memory as a ratio; the report gives the medians, and the middle half of
-// the time ratios (first to third quartile) to show how far one run's median may move. The
-// programs run in a copy of the kit whose PC check is off, so that the wizard's first window is
-// its welcome page. Usage:
-//   bench_startup_report [PAIRS [KIT_FOLDER]]     (30 pairs, the demo kit by default)
+// Start to first window of each program against the minimal dialog program, offscreen, in a kit
+// folder. The steady figure is the count of instructions to the first paint, under callgrind (a
+// few runs of each, paired; their lowest and highest ratio show how little it moves). Beside it
+// the time and peak memory of whole processes in alternating pairs (program, minimal, program,
+// minimal, ...), each pair as a ratio: the medians, and the middle half of the ratios (first to
+// third quartile) to show how far one run's median may move. The programs run in a copy of the
+// kit whose PC check is off, so that the wizard's first window is its welcome page. Usage:
+//   bench_startup_report [PAIRS [KIT_FOLDER [COUNTED_RUNS]]]
+// (30 pairs, the demo kit, 3 counted runs by default; 0 counted runs leaves the counts out).
 
 #include "bench/startup/shownexitcode.h"
 
@@ -40,6 +42,8 @@ namespace fs = std::filesystem;
 
 constexpr double kGoal = 1.3;
 constexpr auto kRunBound = std::chrono::seconds(30);
+// A program under callgrind runs some fifty times slower.
+constexpr auto kCountedRunBound = std::chrono::seconds(300);
 
 struct Run {
     double seconds = 0;
@@ -55,10 +59,10 @@ struct Program {
 // Kills the process if it has not ended within the bound (a window that never paints).
 class Watchdog {
 public:
-    explicit Watchdog(pid_t pid)
-        : m_thread([this, pid] {
+    Watchdog(pid_t pid, std::chrono::seconds bound)
+        : m_thread([this, pid, bound] {
             std::unique_lock lock(m_mutex);
-            if (!m_ended.wait_for(lock, kRunBound, [this] { return m_done; }))
+            if (!m_ended.wait_for(lock, bound, [this] { return m_done; }))
                 kill(pid, SIGKILL);
         }) {}
     ~Watchdog() {
@@ -77,14 +81,14 @@ private:
     std::thread m_thread;
 };
 
-// One whole process from its start to its end; nothing when it did not paint its window.
-std::optional<Run> runOnce(const Program& program, const std::vector<std::string>& environment) {
+// One whole process from its start to its end, its output to `log`; nothing when it did not
+// paint its window.
+std::optional<Run> runCommand(std::vector<std::string> command,
+                              const std::vector<std::string>& environment, const std::string& log,
+                              std::chrono::seconds bound) {
     std::vector<char*> argv;
-    std::string path = program.binary;
-    argv.push_back(path.data());
-    std::vector<std::string> arguments = program.arguments;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
+    for (std::string& word : command)
+        argv.push_back(word.data());
     argv.push_back(nullptr);
     std::vector<std::string> env = environment;
     std::vector<char*> envp;
@@ -95,18 +99,17 @@ std::optional<Run> runOnce(const Program& program, const std::vector<std::string
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return std::nullopt;
     int status = 0;
     rusage usage{};
     {
-        const Watchdog watchdog(pid);
+        const Watchdog watchdog(pid, bound);
         while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
         }
     }
@@ -114,6 +117,38 @@ std::optional<Run> runOnce(const Program& program, const std::vector<std::string
     if (!WIFEXITED(status) || WEXITSTATUS(status) != kShownExitCode)
         return std::nullopt;
     return Run{std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+}
+
+std::vector<std::string> commandOf(const Program& program) {
+    std::vector<std::string> command{program.binary};
+    command.insert(command.end(), program.arguments.begin(), program.arguments.end());
+    return command;
+}
+
+std::optional<Run> runOnce(const Program& program, const std::vector<std::string>& environment) {
+    return runCommand(commandOf(program), environment, "/dev/null", kRunBound);
+}
+
+// The instructions the program runs to its first paint, counted by callgrind; 0 when that
+// failed (no valgrind, or the program did not paint).
+double countInstructions(const Program& program, const std::vector<std::string>& environment,
+                         const fs::path& scratch) {
+    std::vector<std::string> command{"valgrind", "--tool=callgrind",
+                                     "--callgrind-out-file=/dev/null"};
+    const std::vector<std::string> measured = commandOf(program);
+    command.insert(command.end(), measured.begin(), measured.end());
+    const std::string log = (scratch / "callgrind.log").string();
+    if (!runCommand(command, environment, log, kCountedRunBound))
+        return 0;
+    std::ifstream in(log);
+    std::string line;
+    const std::regex collected(R"(Collected : (\d+))");
+    std::smatch match;
+    while (std::getline(in, line)) {
+        if (std::regex_search(line, match, collected))
+            return std::stod(match[1]);
+    }
+    return 0;
 }
 
 double median(std::vector<double> values) {
@@ -196,8 +231,71 @@ bool measure(const Program& program, const Program& base, int pairs,
     return true;
 }
 
+// Each counted run of a program beside the minimal program's run of the same number.
+struct Counts {
+    std::vector<double> instructions, ratios;
+};
+
+Counts countRuns(const Program& program, const std::vector<double>& base,
+                 const std::vector<std::string>& environment, const fs::path& scratch) {
+    Counts counts;
+    for (const double baseInstructions : base) {
+        const double instructions = countInstructions(program, environment, scratch);
+        if (instructions <= 0)
+            return {};
+        counts.instructions.push_back(instructions);
+        counts.ratios.push_back(instructions / baseInstructions);
+    }
+    return counts;
+}
+
 const char* verdict(double ratio) {
     return ratio <= kGoal ? "within" : "OVER";
+}
+
+void printHeader() {
+    std::printf("%-34s %8s %8s %6s %11s  %8s %8s %6s %11s  %8s %8s %6s %11s\n", "program",
+                "instr M", "minimal", "ratio", "(min-max)", "time ms", "minimal", "ratio",
+                "(q1-q3)", "peak MiB", "minimal", "ratio", "(q1-q3)");
+}
+
+void printRow(const Program& program, const Counts& counts, const std::vector<double>& base,
+              const Pairs& out) {
+    std::printf("%-34s ", program.title.c_str());
+    std::string verdicts;
+    if (counts.ratios.empty()) {
+        std::printf("%8s %8s %6s %11s  ", "-", "-", "-", "-");
+    } else {
+        const double ratio = median(counts.ratios);
+        const auto [low, high] = std::minmax_element(counts.ratios.begin(), counts.ratios.end());
+        std::printf("%8.1f %8.1f %6.2f %4.2f-%4.2f  ", median(counts.instructions) / 1e6,
+                    median(base) / 1e6, ratio, *low, *high);
+        verdicts = std::string("instructions ") + verdict(ratio) + ", ";
+    }
+    const double timeRatio = median(out.timeRatios);
+    const double peakRatio = median(out.peakRatios);
+    std::printf("%8.1f %8.1f %6.2f %4.2f-%4.2f  %8.1f %8.1f %6.2f %4.2f-%4.2f   %stime %s, memory "
+                "%s\n",
+                median(out.seconds) * 1000, median(out.baseSeconds) * 1000, timeRatio,
+                quartile(out.timeRatios, 1), quartile(out.timeRatios, 3), median(out.peaks) / 1024,
+                median(out.basePeaks) / 1024, peakRatio, quartile(out.peakRatios, 1),
+                quartile(out.peakRatios, 3), verdicts.c_str(), verdict(timeRatio),
+                verdict(peakRatio));
+    std::fflush(stdout);
+}
+
+// The minimal program's counted runs; empty when callgrind cannot count them.
+std::vector<double> countBase(const Program& base, int runs,
+                              const std::vector<std::string>& environment,
+                              const fs::path& scratch) {
+    std::vector<double> counts;
+    for (int i = 0; i < runs; ++i) {
+        const double instructions = countInstructions(base, environment, scratch);
+        if (instructions <= 0)
+            return {};
+        counts.push_back(instructions);
+    }
+    return counts;
 }
 
 } // namespace
@@ -205,9 +303,10 @@ const char* verdict(double ratio) {
 int main(int argc, char* argv[]) {
     const int pairs = argc > 1 ? std::atoi(argv[1]) : 30;
     const fs::path kit = fs::canonical(argc > 2 ? argv[2] : ROUTEWISE_SOURCE_DIR "/kit/demo");
+    const int countedRuns = argc > 3 ? std::atoi(argv[3]) : 3;
     const fs::path bin = fs::canonical("/proc/self/exe").parent_path();
     char configTemplate[] = "/tmp/bench-startup.XXXXXX";
-    if (pairs < 1 || mkdtemp(configTemplate) == nullptr)
+    if (pairs < 1 || countedRuns < 0 || mkdtemp(configTemplate) == nullptr)
         return 2;
     const fs::path scratch = configTemplate;
     const fs::path config = scratch / "config";
@@ -225,30 +324,28 @@ int main(int argc, char* argv[]) {
         {"routewise /UTIL, logon dialog", (bin / "bench_startup_logon").string(), {"/UTIL"}},
         {"discstart, menu window", (bin / "bench_startup_discstart").string(), {}},
         {"routewise /WIZZARD, welcome page", (bin / "bench_startup_wizard").string(), {"/WIZZARD"}},
+        {"linkwell, logon dialog", (bin / "bench_startup_linkwell").string(), {}},
     };
 
-    std::printf("Start to first window against the minimal dialog program: medians of %d "
-                "alternating pairs, offscreen, in a copy of %s (PC check off), on %u cores. Goal: "
-                "ratios at most %.1f.\n\n",
-                pairs, kit.c_str(), std::thread::hardware_concurrency(), kGoal);
-    std::printf("%-34s %9s %9s %7s %11s  %9s %9s %7s\n", "program", "time ms", "minimal", "ratio",
-                "(q1-q3)", "peak MiB", "minimal", "ratio");
+    std::printf("Start to first window against the minimal dialog program, offscreen, in a copy of "
+                "%s (PC check off), on %u cores. Instructions: medians of %d callgrind runs. Time "
+                "and peak memory: medians of %d alternating pairs. Goal: ratios at most %.1f.\n\n",
+                kit.c_str(), std::thread::hardware_concurrency(), countedRuns, pairs, kGoal);
+    const std::vector<double> baseCounts = countBase(base, countedRuns, environment, scratch);
+    if (countedRuns > 0 && baseCounts.empty())
+        std::printf("(callgrind could not count the minimal program: is valgrind installed?)\n");
+    printHeader();
     int status = 0;
     for (const Program& program : programs) {
         Pairs out;
-        if (!measure(program, base, pairs, environment, out)) {
+        const Counts counts = countRuns(program, baseCounts, environment, scratch);
+        if ((!baseCounts.empty() && counts.ratios.empty()) ||
+            !measure(program, base, pairs, environment, out)) {
             std::printf("%-34s did not show its window\n", program.title.c_str());
             status = 1;
             continue;
         }
-        const double timeRatio = median(out.timeRatios);
-        const double peakRatio = median(out.peakRatios);
-        std::printf("%-34s %9.1f %9.1f %7.2f %5.2f-%4.2f  %9.1f %9.1f %7.2f   time %s, memory %s\n",
-                    program.title.c_str(), median(out.seconds) * 1000,
-                    median(out.baseSeconds) * 1000, timeRatio, quartile(out.timeRatios, 1),
-                    quartile(out.timeRatios, 3), median(out.peaks) / 1024,
-                    median(out.basePeaks) / 1024, peakRatio, verdict(timeRatio),
-                    verdict(peakRatio));
+        printRow(program, counts, baseCounts, out);
     }
     fs::remove_all(scratch);
     return status;

@@ -30,20 +30,23 @@
 namespace {
 
 // The real pacer, counting the milliseconds asked of it. The line check's own polling steps
-// are no mandated wait, so they do not count towards the floor.
+// are no mandated wait, so they do not count while it runs (the connect's passes of the same
+// length do).
 class FloorPacer final : public Pacer {
 public:
     void processMessages() override { m_real.processMessages(); }
     void sleep(int milliseconds) override {
-        if (milliseconds != kAdslLineWaitStepMs)
-            m_mandatedMs += milliseconds;
+        if (!m_inLineCheck || milliseconds != kAdslLineWaitStepMs)
+            m_askedMs += milliseconds;
         m_real.sleep(milliseconds);
     }
-    qint64 takeMandated() { return std::exchange(m_mandatedMs, 0); }
+    qint64 takeAsked() { return std::exchange(m_askedMs, 0); }
+    void setInLineCheck(bool inLineCheck) { m_inLineCheck = inLineCheck; }
 
 private:
     RealPacer m_real;
-    qint64 m_mandatedMs = 0;
+    qint64 m_askedMs = 0;
+    bool m_inLineCheck = false;
 };
 
 class NoProgress final : public Progress {
@@ -65,7 +68,7 @@ struct Measured {
 };
 
 Measured measure(FloorPacer& pacer, const std::function<void()>& operation) {
-    pacer.takeMandated();
+    pacer.takeAsked();
     const std::clock_t cpuStart = std::clock();
     const auto wallStart = std::chrono::steady_clock::now();
     operation();
@@ -73,7 +76,7 @@ Measured measure(FloorPacer& pacer, const std::function<void()>& operation) {
     Measured m;
     m.cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     m.wallMs = std::chrono::duration<double, std::milli>(wall).count();
-    m.askedMs = pacer.takeMandated();
+    m.askedMs = pacer.takeAsked();
     return m;
 }
 
@@ -201,7 +204,9 @@ int main(int argc, char* argv[]) {
     run("SaveAdminPassword",
         [&] { return SaveAdminPassword(session, progress, QStringLiteral("kelpy")); });
     run("TestAdslLine", [&] {
+        pacer.setInLineCheck(true);
         TestAdslLine(session, result);
+        pacer.setInLineCheck(false);
         return result.lineSynchronised;
     });
     run("TestPppLink", [&] {

@@ -1,8 +1,8 @@
 #include "linkwell/linkwellpc.h"
 
 #include "pc/networksetup.h"
-#include "platform/networkbackend.h"
 #include "platform/hostaddress.h"
+#include "platform/networkbackend.h"
 #include "router/commands/diagnostictests.h"
 
 #include <QSysInfo>

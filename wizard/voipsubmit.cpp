@@ -1,6 +1,7 @@
 #include "wizard/voipsubmit.h"
 
 #include "platform/messagepresenter.h"
+#include "platform/progress.h"
 #include "router/commands/routersettingsstate.h"
 #include "router/commands/voipinfo.h"
 
@@ -21,13 +22,42 @@ TVoIPSetings clearedLineSettings() {
     return settings;
 }
 
+// A line whose settings dialog was never opened has no SIP values of its own yet.
+bool neverGiven(const TVoIPSetings& settings) {
+    return settings.registrar.isEmpty() && settings.registrarPort.isEmpty() &&
+           settings.regExpires.isEmpty() && settings.userDomain.isEmpty() &&
+           settings.outboundProxy.isEmpty() && settings.outboundProxyPort.isEmpty();
+}
+
+void fillIfEmpty(QString& value, const QString& offer) {
+    if (value.isEmpty())
+        value = offer;
+}
+
+// Such a line is stored with the endpoint's own values, as the router shows them, so that the
+// store keeps them instead of blanking them; ports and refresh time the router leaves empty take
+// what the settings dialog offers.
+void takeRouterValues(RouterSession& session, Progress& progress, const QString& endpoint,
+                      TVoIPSetings& settings) {
+    TRouterVoIPInfo info;
+    progress.show(QStringLiteral("Reading VoIP information..."), 1);
+    LoadVoIPInfo(session, endpoint, info);
+    progress.close();
+    settings = info.sipSettings;
+    fillIfEmpty(settings.registrarPort, QStringLiteral("5060"));
+    fillIfEmpty(settings.regExpires, QStringLiteral("3600"));
+    fillIfEmpty(settings.outboundProxyPort, QStringLiteral("5060"));
+}
+
 struct LineStore {
     RouterSession& session;
     Progress& progress;
     const VoipSubmitInput& input;
 
-    bool operator()(const TVoIPSetings& settings, const QString& password, const QString& number,
+    bool operator()(TVoIPSetings& settings, const QString& password, const QString& number,
                     const QString& endpoint) const {
+        if (neverGiven(settings))
+            takeRouterValues(session, progress, endpoint, settings);
         return SaveVoIPInfo(session, progress, true, input.silenceSuppression, true, settings,
                             password, number, endpoint, input.rtpPort);
     }

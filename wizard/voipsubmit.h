@@ -34,7 +34,10 @@ struct VoipSubmitResult {
 };
 
 // The two lines in order, each stored with its own SIP record of `records` as endpoint "1" or
-// "2". A line shown with a number and no password asks message 54 (OK stores it without one).
+// "2". A record never given (its settings dialog was not opened) first takes the endpoint's
+// values from the router, so that the store keeps them; ports and refresh time the router leaves
+// empty take the dialog's "5060", "3600" and "5060". A line shown with a number and no password
+// asks message 54 (OK stores it without one).
 // Line 2 with both boxes empty gets factory SIP values and an empty number, which clears it on
 // the router; a password without a number leaves line 2 alone.
 VoipSubmitResult SubmitVoipLines(RouterSession& session, Progress& progress,

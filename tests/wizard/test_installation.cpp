@@ -60,6 +60,20 @@ void answerLineOneDialog(QString& caption) {
     });
 }
 
+// Line 2 is stored without its settings dialog: it is read first and keeps the router's values
+// (the simulator's factory ones).
+QStringList lineTwoReadLines() {
+    return {"console enable", "im show ImVoipEndpoint item1", "exit", "", ""};
+}
+
+TVoIPSetings lineTwoOnTheRouter() {
+    TVoIPSetings sip;
+    sip.registrarPort = QStringLiteral("5060");
+    sip.regExpires = QStringLiteral("3600");
+    sip.outboundProxyPort = QStringLiteral("5060");
+    return sip;
+}
+
 // Everything the router is to receive, from the diagnosis to the restart, in order. The
 // network page only connects; the diagnosis logs on anew.
 QStringList wholeTranscript() {
@@ -71,8 +85,9 @@ QStringList wholeTranscript() {
     lines << QStringList(12, showWanlink) << routerPingLines(QStringLiteral("127.0.0.1"));
     lines << voipLineStoreLines(QStringLiteral("1"), lineOneSip(), QStringLiteral("0291110001"),
                                 QStringLiteral("line-one"))
-          << voipLineStoreLines(QStringLiteral("2"), TVoIPSetings(), QStringLiteral("0291110002"),
-                                QStringLiteral("line-two"));
+          << lineTwoReadLines()
+          << voipLineStoreLines(QStringLiteral("2"), lineTwoOnTheRouter(),
+                                QStringLiteral("0291110002"), QStringLiteral("line-two"));
     lines << "port wireless show";
     lines << "port wireless set WPAPSK-Key wombat-2026"
           << "wpa set shared passphrase wombat-2026"
@@ -253,8 +268,9 @@ void TestInstallation::wholeInstallation() {
     QCOMPARE(sleeps.mid(sleeps.size() - 17), QList<int>{1500} << QList<int>(16, 1000));
     QCOMPARE(fixture.base.run.progress.texts(),
              (QStringList{"Saving ISP information...", "Saving VoIP information...",
-                          "Saving VoIP information...", "Saving Wireless Settings...",
-                          "Saving Admin Password...", "Saving information to ADSL Router...."}));
+                          "Reading VoIP information...", "Saving VoIP information...",
+                          "Saving Wireless Settings...", "Saving Admin Password...",
+                          "Saving information to ADSL Router...."}));
     checkTheRouterAfterItsRestart(fixture);
 }
 

@@ -39,6 +39,8 @@ private slots:
     void lineOneWithoutPassword_data();
     void lineOneWithoutPassword();
     void lineOneWithoutNumberSendsNothing();
+    void lineStoredWithoutItsDialogKeepsTheRoutersValues_data();
+    void lineStoredWithoutItsDialogKeepsTheRoutersValues();
     void bothLinesInOrder();
     void emptyLineTwoIsClearedOnTheRouter();
     void lineTwoPasswordWithoutNumberIsLeftAlone();
@@ -124,6 +126,52 @@ void TestVoipSteps::lineOneWithoutNumberSendsNothing() {
     QCOMPARE(result.focus, VoipSubmitFocus::Number1);
     QVERIFY(!result.outcome);
     QVERIFY(m_steps.router.untouched());
+}
+
+void TestVoipSteps::lineStoredWithoutItsDialogKeepsTheRoutersValues_data() {
+    QTest::addColumn<QJsonObject>("onRouter");
+    QTest::addColumn<QStringList>("kept");
+    const QJsonObject full{{"loginName", "5550101"},      {"registrar", "sip.old.example"},
+                           {"registrarPort", "5070"},     {"regExpires", "1800"},
+                           {"userDomain", "old.example"}, {"outboundServer", "proxy.old.example"},
+                           {"outboundServerPort", "5080"}};
+    QTest::newRow("the router's own values")
+        << full << QStringList{"sip.old.example",   "5070", "1800", "old.example",
+                               "proxy.old.example", "5080"};
+    const QJsonObject bare{{"registrar", "sip.old.example"},
+                           {"registrarPort", ""},
+                           {"regExpires", ""},
+                           {"outboundServerPort", ""}};
+    QTest::newRow("empty ports take the dialog's offers")
+        << bare << QStringList{"sip.old.example", "5060", "3600", "", "", "5060"};
+}
+
+// Submit without the custom settings dialog: the line keeps what the router holds.
+void TestVoipSteps::lineStoredWithoutItsDialogKeepsTheRoutersValues() {
+    QFETCH(QJsonObject, onRouter);
+    QFETCH(QStringList, kept);
+    QVERIFY(m_steps.reset(
+        QString(),
+        QJsonObject{{QStringLiteral("voip"), QJsonObject{{QStringLiteral("endpoints"),
+                                                          QJsonArray{onRouter, QJsonObject{}}}}}}));
+    const VoipSubmitResult result =
+        submit(line(QStringLiteral("5550101"), QStringLiteral("pw1")), line({}, {}, false));
+    QVERIFY(result.outcome);
+    TVoIPSetings expected;
+    expected.registrar = kept.at(0);
+    expected.registrarPort = kept.at(1);
+    expected.regExpires = kept.at(2);
+    expected.userDomain = kept.at(3);
+    expected.outboundProxy = kept.at(4);
+    expected.outboundProxyPort = kept.at(5);
+    const QStringList sent = m_steps.router.transcript();
+    QVERIFY(sent.contains(QStringLiteral("im show ImVoipEndpoint item0")));
+    QCOMPARE(sent.mid(sent.indexOf(QStringLiteral("voip set protocol sip"))),
+             voipLineStoreLines(QStringLiteral("1"), expected, QStringLiteral("5550101"),
+                                QStringLiteral("pw1")));
+    QCOMPARE(endpointValue(0, QStringLiteral("registrar")), kept.at(0));
+    QCOMPARE(endpointValue(0, QStringLiteral("registrarPort")), kept.at(1));
+    QCOMPARE(m_steps.records.Line1SipSettings.registrar, kept.at(0));
 }
 
 void TestVoipSteps::bothLinesInOrder() {

@@ -45,8 +45,10 @@ void RouterAnswers::lineSoFar() {
     if (m_lineCounted || !isAnswer(m_line))
         return;
     m_lineCounted = true;
-    if (m_owed > 0)
-        --m_owed;
+    if (m_owed == 0)
+        return;
+    --m_owed;
+    ++m_paid;
 }
 
 bool RouterAnswers::isAnswer(const QByteArray& line) {

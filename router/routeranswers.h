@@ -18,6 +18,10 @@ public:
     // The bytes received, as they came.
     void received(const QByteArray& chunk);
     bool allAnswered() const { return m_owed == 0; }
+    // Lines sent and not yet answered on this connection.
+    int owed() const { return m_owed; }
+    // Every answer that paid for a line, on every connection so far.
+    quint64 paid() const { return m_paid; }
 
 private:
     void lineSoFar();
@@ -29,4 +33,5 @@ private:
     bool m_sentEndedWithCr = false;
     bool m_loggedOn = false;
     int m_owed = 0;
+    quint64 m_paid = 0;
 };

@@ -35,6 +35,8 @@ void RouterSession::setFirewallPrompt(FirewallPrompt prompt, RetryConnected onRe
 }
 
 bool RouterSession::ConnectRouter(const QString& address) {
+    if (m_abandoned)
+        return false;
     const bool up = connectOnce(address);
     if (!m_networkDown)
         return up;
@@ -168,7 +170,7 @@ void RouterSession::SendRouterLine(const QString& text) {
 }
 
 void RouterSession::sendDirect(const QByteArray& bytes) {
-    if (!m_connected || !m_socket)
+    if (m_abandoned || !m_connected || !m_socket)
         return;
     if (m_socket->state() != RouterSocket::State::Connected)
         return;
@@ -183,6 +185,25 @@ void RouterSession::close() {
         return;
     m_socket->flush();
     m_socket->disconnectFromHost();
+}
+
+void RouterSession::abandon() {
+    m_abandoned = true;
+    close();
+}
+
+Pacer& RouterSession::SessionPacer::current() {
+    return m_session.m_fastWaits ? static_cast<Pacer&>(m_session.m_fastPacer) : m_session.m_pacer;
+}
+
+void RouterSession::SessionPacer::sleep(int milliseconds) {
+    if (!m_session.m_abandoned)
+        current().sleep(milliseconds);
+}
+
+void RouterSession::SessionPacer::sleepUnlessEnded(int milliseconds, const EarlyEnd& ended) {
+    if (!m_session.m_abandoned)
+        current().sleepUnlessEnded(milliseconds, ended);
 }
 
 void RouterSession::WSocket1DataAvailable() {

@@ -51,17 +51,47 @@ public:
     void sendDirect(const QByteArray& bytes);
     // Closes the socket without sending anything.
     void close();
+    // The user has left: the connection closes, nothing more is sent on this session, and every
+    // wait on it, the one under way included, ends at once.
+    void abandon();
+    bool abandoned() const { return m_abandoned; }
 
     bool RouterConnected() const { return m_connected; }
     bool RouterSessionClosed() const { return m_sessionClosed; }
     bool RouterNetworkDown() const { return m_networkDown; }
+    // What the router has answered: lines still owed an answer on this connection, and every
+    // answer so far. An operation whose lines got none of the answers since it began was not
+    // answered at all.
+    int answersOwed() const { return m_answers.owed(); }
+    quint64 answersPaid() const { return m_answers.paid(); }
 
     RouterOutputBuffer& RouterOutput() { return m_output; }
     const RouterOutputBuffer& RouterOutput() const { return m_output; }
-    // The pacer of every wait on this session, the fast one in the fast mode.
-    Pacer& pacer() { return m_fastWaits ? static_cast<Pacer&>(m_fastPacer) : m_pacer; }
+    // The pacer of every wait on this session: the fast one in the fast mode, none once
+    // abandoned.
+    Pacer& pacer() { return m_sessionPacer; }
+    // A wait for the router itself, not for its answers (one that restarts): it lasts its full
+    // length in the fast mode too. None once abandoned.
+    void sleepInFull(int milliseconds) {
+        if (!m_abandoned)
+            m_pacer.sleep(milliseconds);
+    }
 
 private:
+    // Chooses at each call, so that an abandon ends a wait that began before it.
+    class SessionPacer final : public Pacer {
+    public:
+        explicit SessionPacer(RouterSession& session)
+            : m_session(session) {}
+        void processMessages() override { m_session.m_pacer.processMessages(); }
+        void sleep(int milliseconds) override;
+        void sleepUnlessEnded(int milliseconds, const EarlyEnd& ended) override;
+
+    private:
+        Pacer& current();
+        RouterSession& m_session;
+    };
+
     void WSocket1DataAvailable();
     void WSocket1Error();
     void WSocket1SessionClosed();
@@ -79,6 +109,8 @@ private:
 
     Pacer& m_pacer;
     EarlyEndingPacer m_fastPacer;
+    SessionPacer m_sessionPacer{*this};
+    bool m_abandoned = false;
     RouterAnswers m_answers;
     // A router that closes a connection at once does so within this time of the connect.
     QDeadlineTimer m_connectSettles;

@@ -11,6 +11,9 @@ struct TTestResults {
     bool routerPingOk = false;
     bool pcPingOk = false;
     bool logonRefused = false;
+    // The last router check got nothing back at all (or lost the session): the router stopped
+    // answering, which says nothing of the line, the link or the Internet.
+    bool routerStoppedAnswering = false;
     QString macAddress;
     QString localSnrMargin;
     QString remoteSnrMargin;

@@ -33,6 +33,8 @@ template <typename Visitor> void visitFaults(SimFaults& f, Visitor&& visit) {
     visit(QStringLiteral("closeOnLanMove"), f.closeOnLanMove);
     visit(QStringLiteral("hangAtCommand"), f.hangAtCommand);
     visit(QStringLiteral("closeAtCommand"), f.closeAtCommand);
+    visit(QStringLiteral("refuseSave"), f.refuseSave);
+    visit(QStringLiteral("factoryAfterRestart"), f.factoryAfterRestart);
 }
 
 } // namespace

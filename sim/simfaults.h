@@ -40,6 +40,8 @@ struct SimFaults {
     QString hangAtCommand = {};
     // A session that sends a command starting with this text is closed before it runs.
     QString closeAtCommand = {};
+    bool refuseSave = false; // "system config save" fails with an error line; nothing saved
+    bool factoryAfterRestart = false; // a restart comes back with the factory settings
 
     bool operator==(const SimFaults&) const = default;
 };

@@ -141,7 +141,7 @@ void SimRouter::restartAfterReply(SimSession* asking) {
         if (session != asking && !session->addressLost())
             session->closeSession();
     }
-    m_state = m_saved;
+    m_state = m_faults.factoryAfterRestart ? RouterState::factory() : m_saved;
     const int ms = static_cast<int>(std::lround(qMax(0.0, m_config.restartSeconds) * 1000.0));
     m_restartTimer.start(ms);
 }

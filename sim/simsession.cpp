@@ -183,6 +183,11 @@ QList<OutputPiece> SimSession::replyPieces(const Reply& reply) {
     case Reply::Action::Save:
         break;
     }
+    if (m_router.faults().refuseSave)
+        return writer.reply(reply.lines +
+                                QStringList{QStringLiteral("Failed: configuration storage is not "
+                                                           "writable (code 0x21)")},
+                            true);
     QString error;
     if (!m_router.saveConfig(&error))
         return writer.reply(reply.lines + QStringList{QStringLiteral("Error: ") + error}, true);

@@ -98,7 +98,8 @@ void AdminSettingsPage::btnUpdateAdminPasswordClick() {
 void AdminSettingsPage::storeNewPassword() {
     BusyScope busy(m_panel, {btnUpdateAdminPassword, m_panel.btnClose});
     const QString password = editNewPassword->text();
-    const bool saved = SaveAdminPassword(m_panel.session, *m_panel.context.progress, password);
+    const bool saved =
+        static_cast<bool>(SaveAdminPassword(m_panel.session, *m_panel.context.progress, password));
     busy.commandDone();
     if (!saved)
         return;

@@ -127,8 +127,8 @@ void IspSettingsPage::btnSubmitUsernamePasswordClick() {
         !checkPlainValue(m_panel, editPassword, QStringLiteral("password")))
         return;
     BusyScope busy(m_panel, {btnSubmitUsernamePassword, m_panel.btnClose});
-    const bool saved = SaveISPInfo(m_panel.session, *m_panel.context.progress, accountName(),
-                                   editPassword->text());
+    const bool saved = static_cast<bool>(SaveISPInfo(m_panel.session, *m_panel.context.progress,
+                                                     accountName(), editPassword->text()));
     busy.commandDone();
     if (saved) {
         presenter.showAppMessage(25);

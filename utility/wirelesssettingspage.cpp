@@ -237,7 +237,8 @@ void WirelessSettingsPage::btnSubmitWIFIClick() {
         return;
     BusyScope busy(m_panel, {btnSubmitWIFI, m_panel.btnClose});
     m_panel.flags.RestartNeeded = true;
-    const bool saved = SaveWirelessInfo(m_panel.session, *m_panel.context.progress, settings());
+    const bool saved =
+        static_cast<bool>(SaveWirelessInfo(m_panel.session, *m_panel.context.progress, settings()));
     busy.commandDone();
     if (!saved)
         return;

@@ -20,6 +20,14 @@ constexpr std::array kTests = {DiagnosisTest::Logon, DiagnosisTest::AdslLine,
 
 } // namespace
 
+QString silentRouterText(const QString& check, const QString& button) {
+    return QStringLiteral("The router stopped answering during %1, so it could not be tested. "
+                          "Check that the router is switched on and that its network cable is "
+                          "plugged in; wait until its lights are steady, then press \"%2\" "
+                          "again.")
+        .arg(check, button);
+}
+
 bool DiagnosisSettings::enabled(DiagnosisTest test) const {
     switch (test) {
     case DiagnosisTest::Logon:
@@ -83,7 +91,7 @@ DiagnosisOutcome DiagnosisRun::run(const DiagnosisSettings& settings) {
     // Each check reads only the replies to its own commands.
     for (const auto check : {&DiagnosisRun::checkLogon, &DiagnosisRun::checkAdslLine,
                              &DiagnosisRun::checkPppLink, &DiagnosisRun::checkInternet}) {
-        if (!(this->*check)())
+        if (m_session.abandoned() || !(this->*check)())
             return m_outcome;
         m_session.RouterOutput().clear();
     }
@@ -104,6 +112,8 @@ bool DiagnosisRun::finish(DiagnosisTest test, bool passed, int message) {
     if (!passed) {
         m_outcome.failedTest = test;
         m_outcome.message = message;
+        m_outcome.routerStoppedAnswering =
+            test != DiagnosisTest::Logon && m_routerLogonResult.routerStoppedAnswering;
     }
     return passed;
 }

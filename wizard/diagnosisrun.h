@@ -36,11 +36,18 @@ struct DiagnosisOutcome {
     DiagnosisTest failedTest = DiagnosisTest::None;
     // The message for that failure (1, 3, 5, 10 or 11), or 0.
     int message = 0;
+    // The failed check got nothing back from the router: its message would name the wrong
+    // cause, and silentRouterText names the right one.
+    bool routerStoppedAnswering = false;
     // The router refused the administrator password: the program is to end after message 1.
     bool logonRefused = false;
     // Every flag of the logon record holds: the page shows message 30 and moves on.
     bool passed = false;
 };
+
+// What a check that got no answer tells the user: the router stopped answering during `check`
+// ("the line check"); then what to do, and `button` to press again.
+QString silentRouterText(const QString& check, const QString& button);
 
 // The diagnostics page's checks against the router at [MAIN] RouterIP (read at the start): the
 // logon with [MAIN] RouterAdminPassword on a new connection, the ADSL line, the PPP link and a ping
@@ -57,7 +64,8 @@ public:
 
     void setRowChanged(TestRowChanged rowChanged) { m_rowChanged = std::move(rowChanged); }
 
-    // Every row to "not tested", then the checks. Sets CurrentPingAddress before the ping.
+    // Every row to "not tested", then the checks. Sets CurrentPingAddress before the ping. An
+    // abandoned session (the user left) ends the run before its next check.
     DiagnosisOutcome run(const DiagnosisSettings& settings);
 
 private:

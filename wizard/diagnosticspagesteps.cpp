@@ -6,6 +6,7 @@
 #include "wizard/diagnosticstestpage.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/waitcursor.h"
+#include "wizard/wizardbusy.h"
 
 #include <QPushButton>
 
@@ -13,6 +14,21 @@ namespace {
 
 constexpr int kRefusedPasswordMessage = 1;
 constexpr int kPassedMessage = 30;
+
+QString checkName(DiagnosisTest test) {
+    switch (test) {
+    case DiagnosisTest::AdslLine:
+        return QStringLiteral("the check of the phone line");
+    case DiagnosisTest::PppLink:
+        return QStringLiteral("the check of the Internet link");
+    case DiagnosisTest::Internet:
+        return QStringLiteral("the check of the Internet connection");
+    case DiagnosisTest::Logon:
+    case DiagnosisTest::None:
+        break;
+    }
+    return QStringLiteral("the diagnosis");
+}
 
 } // namespace
 
@@ -24,11 +40,18 @@ void DiagnosticsTestPage::btnDiagnoseClick() {
         return;
     WaitCursor hourglass;
     btnDiagnose->setEnabled(false);
-    DiagnosisRun diagnosis(app, m_wizard.session(), m_wizard.RouterLogonResult());
-    diagnosis.setRowChanged([this](int row, TestRowState state) {
-        runTestList->setLineState(row, static_cast<int>(state));
-    });
-    const DiagnosisOutcome outcome = diagnosis.run(readDiagnosisSettings(app.setupIni));
+    DiagnosisOutcome outcome;
+    {
+        // A close while the checks run waits for them; a user who left ends them.
+        const WizardBusy busy(m_wizard);
+        DiagnosisRun diagnosis(app, m_wizard.session(), m_wizard.RouterLogonResult());
+        diagnosis.setRowChanged([this](int row, TestRowState state) {
+            runTestList->setLineState(row, static_cast<int>(state));
+        });
+        outcome = diagnosis.run(readDiagnosisSettings(app.setupIni));
+    }
+    if (m_wizard.leaving())
+        return;
     MessagePresenter& presenter = *app.presenter;
     if (outcome.logonRefused) {
         hourglass.restore();
@@ -41,7 +64,12 @@ void DiagnosticsTestPage::btnDiagnoseClick() {
         // The Internet check gives Diagnose back only after its message.
         const bool enableFirst = outcome.failedTest != DiagnosisTest::Internet;
         btnDiagnose->setEnabled(enableFirst);
-        presenter.showAppMessage(outcome.message);
+        if (outcome.routerStoppedAnswering)
+            presenter.showProgramMessage(
+                app.AppTitle, silentRouterText(checkName(outcome.failedTest), btnDiagnose->text()),
+                true);
+        else
+            presenter.showAppMessage(outcome.message);
         btnDiagnose->setEnabled(true);
         return;
     }

@@ -49,6 +49,7 @@ bool IspTestRun::finish(IspTest test, bool passed, int message) {
     if (!passed) {
         m_outcome.failedTest = test;
         m_outcome.message = message;
+        m_outcome.routerStoppedAnswering = m_routerLogonResult.routerStoppedAnswering;
     }
     return passed;
 }
@@ -64,7 +65,7 @@ IspTestOutcome IspTestRun::run(const IspTestSettings& settings) {
             return m_outcome;
     }
     m_session.RouterOutput().clear();
-    if (settings.internetTest) {
+    if (settings.internetTest && !m_session.abandoned()) {
         setRow(IspTest::Internet, TestRowState::Testing);
         m_context.CurrentPingAddress = settings.pingAddress;
         PingFromRouter(m_session, settings.pingAddress, m_routerLogonResult);

@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class WifiQrCode;
+struct SecurityApplyResult;
+struct SecurityInput;
 
 // "MANAGEMENT_SECURITY_PAGE", the last step: a new administrator password and the wireless
 // network's name and key. Its Cancel button reads "Skip" and ends the wizard.
@@ -41,6 +43,7 @@ public:
     WifiQrCode* qrCode = nullptr;
 
 private:
+    void tellSecurityStores(const SecurityApplyResult& applied, const SecurityInput& input);
     void buildPasswordGroup();
     void buildWirelessGroup();
     void buildChecks();

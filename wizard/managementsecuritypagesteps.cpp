@@ -8,6 +8,7 @@
 #include "wizard/securityapply.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/waitcursor.h"
+#include "wizard/wizardbusy.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,6 +39,41 @@ private:
 };
 
 } // namespace
+
+// What the router took is kept for the closing's check; what it did not is said plainly.
+void ManagementSecurityPage::tellSecurityStores(const SecurityApplyResult& applied,
+                                                const SecurityInput& input) {
+    AppContext& app = context();
+    RouterChanges& changes = m_wizard.state.routerChanges;
+    namespace Names = RouterChangeNames;
+    if (applied.wirelessSent) {
+        changes.wirelessSet = static_cast<bool>(applied.wireless);
+        changes.networkName = input.networkName;
+        changes.key = input.key;
+        if (applied.wireless) {
+            changes.succeeded(Names::wireless());
+        } else {
+            changes.failed(Names::wireless());
+            app.presenter->showProgramMessage(
+                app.AppTitle,
+                routerResultText(applied.wireless.outcome,
+                                 QStringLiteral("The wireless network name and key")),
+                true);
+        }
+    }
+    changes.adminPasswordSet = static_cast<bool>(applied.adminPassword);
+    if (applied.adminPassword) {
+        changes.adminPassword = input.newPassword;
+        changes.succeeded(Names::adminPassword());
+        return;
+    }
+    changes.failed(Names::adminPassword());
+    app.presenter->showProgramMessage(
+        app.AppTitle,
+        routerResultText(applied.adminPassword.outcome,
+                         QStringLiteral("The new administrator password")),
+        true);
+}
 
 void ManagementSecurityPage::connectSteps() {
     auto* filter = new NetworkKeyFilter(context(), this);
@@ -77,10 +113,16 @@ void ManagementSecurityPage::btnUpdateAdminPasswordClick() {
     btnUpdateAdminPassword->setEnabled(false);
     m_wizard.btnCancel->hide();
     WaitCursor hourglass;
-    const bool applied =
-        ApplySecurity(app, m_wizard.session(), *app.progress, wireless, input, this);
+    SecurityApplyResult applied;
+    {
+        const WizardBusy busy(m_wizard);
+        applied = ApplySecurity(app, m_wizard.session(), *app.progress, wireless, input, this);
+    }
     hourglass.restore();
-    if (!applied) {
+    if (m_wizard.leaving())
+        return;
+    tellSecurityStores(applied, input);
+    if (!applied.adminPassword) {
         btnUpdateAdminPassword->setEnabled(true);
         m_wizard.btnCancel->show();
         return;

@@ -2,10 +2,12 @@
 #include "config/appcontext.h"
 #include "platform/messagepresenter.h"
 #include "router/commands/ispaccount.h"
+#include "router/routerresult.h"
 #include "wizard/plaininput.h"
 #include "wizard/routerconfigurationpage.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/waitcursor.h"
+#include "wizard/wizardbusy.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -52,16 +54,33 @@ void RouterConfigurationPage::btnSubmitUsernamePasswordClick() {
     for (QPushButton* button : {btnSubmitUsernamePassword, m_wizard.btnNext, m_wizard.btnPrevious})
         button->setEnabled(false);
     WaitCursor hourglass;
-    const bool stored =
-        SaveISPInfo(m_wizard.session(), *app.progress, accountName, editPassword->text());
+    RouterResult stored;
+    {
+        const WizardBusy busy(m_wizard);
+        stored = SaveISPInfo(m_wizard.session(), *app.progress, accountName, editPassword->text());
+    }
     hourglass.restore();
+    if (m_wizard.leaving())
+        return;
+    RouterChanges& changes = m_wizard.state.routerChanges;
+    changes.accountSet = static_cast<bool>(stored);
     if (stored) {
+        changes.accountName = accountName;
+        changes.accountPassword = editPassword->text();
+        changes.succeeded(RouterChangeNames::account());
         presenter.showAppMessage(kStoredMessage);
         m_wizard.btnNext->setEnabled(true);
         m_wizard.state.IspAccountSubmitted = true;
         m_wizard.btnNextClick();
     } else {
-        presenter.showAppMessage(kNotStoredMessage);
+        changes.failed(RouterChangeNames::account());
+        // The catalogue's message says the router did not take it; other causes are named.
+        if (stored == RouterOutcome::NeverConfirmed)
+            presenter.showAppMessage(kNotStoredMessage);
+        else
+            presenter.showProgramMessage(
+                app.AppTitle, routerResultText(stored.outcome, QStringLiteral("The ISP account")),
+                true);
     }
     btnSubmitUsernamePassword->setEnabled(true);
     m_wizard.btnPrevious->setEnabled(true);

@@ -4,6 +4,7 @@
 #include "platform/messagepresenter.h"
 #include "router/commands/adminpassword.h"
 #include "router/commands/wirelessinfo.h"
+#include "router/routersession.h"
 
 namespace {
 
@@ -40,12 +41,17 @@ SecurityFocus CheckSecurityInput(MessagePresenter& presenter, const TWirelessInf
     return SecurityFocus::None;
 }
 
-bool ApplySecurity(AppContext& context, RouterSession& session, Progress& progress,
-                   const TWirelessInfo& wireless, const SecurityInput& input, QObject* receiver) {
-    if (input.key != wireless.preSharedKey || input.networkName != wireless.essid)
-        SaveWirelessKeyAndName(session, progress, input.key, input.networkName);
-    if (!SaveAdminPassword(session, progress, input.newPassword))
-        return false;
-    WriteStoredAdminPassword(context, input.newPassword, receiver);
-    return true;
+SecurityApplyResult ApplySecurity(AppContext& context, RouterSession& session, Progress& progress,
+                                  const TWirelessInfo& wireless, const SecurityInput& input,
+                                  QObject* receiver) {
+    SecurityApplyResult result;
+    result.wirelessSent = input.key != wireless.preSharedKey || input.networkName != wireless.essid;
+    if (result.wirelessSent)
+        result.wireless = SaveWirelessKeyAndName(session, progress, input.key, input.networkName);
+    if (session.abandoned())
+        return result;
+    result.adminPassword = SaveAdminPassword(session, progress, input.newPassword);
+    if (result.adminPassword)
+        WriteStoredAdminPassword(context, input.newPassword, receiver);
+    return result;
 }

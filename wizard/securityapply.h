@@ -1,5 +1,7 @@
 #pragma once
 
+#include "router/routerresult.h"
+
 #include <QString>
 
 class MessagePresenter;
@@ -26,9 +28,18 @@ enum class SecurityFocus { None, NewPassword, Confirmation, NetworkName, Key };
 SecurityFocus CheckSecurityInput(MessagePresenter& presenter, const TWirelessInfo& wireless,
                                  const SecurityInput& input);
 
+// What Apply's two stores gave.
+struct SecurityApplyResult {
+    // The key and the network name were sent (either differed from what the page showed).
+    bool wirelessSent = false;
+    RouterResult wireless{RouterOutcome::Confirmed};
+    RouterResult adminPassword;
+};
+
 // Stores the key and the network name (both, when either changed), then the administrator
 // password, and on success starts keeping that password as StoredAdminPassword (a keyring that
-// refuses it is reported while `receiver` lives). The wireless store's outcome does not count.
-// True when the router took the password.
-bool ApplySecurity(AppContext& context, RouterSession& session, Progress& progress,
-                   const TWirelessInfo& wireless, const SecurityInput& input, QObject* receiver);
+// refuses it is reported while `receiver` lives). A failed wireless store does not stop the
+// password's; an abandoned session (the user left) does.
+SecurityApplyResult ApplySecurity(AppContext& context, RouterSession& session, Progress& progress,
+                                  const TWirelessInfo& wireless, const SecurityInput& input,
+                                  QObject* receiver);

@@ -2,10 +2,12 @@
 #include "config/appcontext.h"
 #include "platform/messagepresenter.h"
 #include "utility/diagnostictestlist.h"
+#include "wizard/diagnosisrun.h"
 #include "wizard/isptestrun.h"
 #include "wizard/testispsettingspage.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/waitcursor.h"
+#include "wizard/wizardbusy.h"
 
 #include <QPushButton>
 
@@ -24,15 +26,29 @@ void TestIspSettingsPage::btnTestISPClick() {
         return;
     btnTestISP->setEnabled(false);
     WaitCursor hourglass;
-    IspTestRun test(app, m_wizard.session(), m_wizard.RouterLogonResult());
-    test.setRowChanged([this](int row, TestRowState state) {
-        runISPTestList->setLineState(row, static_cast<int>(state));
-    });
-    const IspTestOutcome outcome = test.run(readIspTestSettings(app.setupIni));
+    IspTestOutcome outcome;
+    {
+        // A close while the checks run waits for them; a user who left ends them.
+        const WizardBusy busy(m_wizard);
+        IspTestRun test(app, m_wizard.session(), m_wizard.RouterLogonResult());
+        test.setRowChanged([this](int row, TestRowState state) {
+            runISPTestList->setLineState(row, static_cast<int>(state));
+        });
+        outcome = test.run(readIspTestSettings(app.setupIni));
+    }
+    if (m_wizard.leaving())
+        return;
     MessagePresenter& presenter = *app.presenter;
     if (outcome.failedTest != IspTest::None) {
         hourglass.restore();
-        presenter.showAppMessage(outcome.message);
+        const QString check = outcome.failedTest == IspTest::PppLink
+                                  ? QStringLiteral("the check of the Internet link")
+                                  : QStringLiteral("the check of the Internet connection");
+        if (outcome.routerStoppedAnswering)
+            presenter.showProgramMessage(app.AppTitle, silentRouterText(check, btnTestISP->text()),
+                                         true);
+        else
+            presenter.showAppMessage(outcome.message);
         btnTestISP->setEnabled(true);
         return;
     }

@@ -414,6 +414,9 @@ void TfrmWizzard::closeEvent(QCloseEvent* event) {
     if (m_busy > 0) {
         event->ignore();
         m_closePending = true;
+        m_leaving = true;
+        // The step under way ends at once, and sends nothing more.
+        m_session.abandon();
         return;
     }
     QWidget::closeEvent(event);

@@ -124,6 +124,9 @@ public:
     void beginOperation() { ++m_busy; }
     void endOperation();
     bool isBusy() const { return m_busy > 0; }
+    // The user chose to leave (Cancel, then Yes, or a close of the window) while an operation
+    // ran: the session is abandoned, and nothing more is to be sent or shown.
+    bool leaving() const { return m_leaving || m_closed; }
 
     // Ends the program with `code`: the window closes (closing the router socket first).
     void endProgram(int code = 0);
@@ -203,6 +206,7 @@ private:
     void showCompanions();
     void setStartPage();
     void saveRouterConfiguration();
+    QString restartAndConfirm();
     void offerQuestionnaire();
 
     struct LaterPages {
@@ -241,6 +245,7 @@ private:
     bool m_closed = false;
     int m_busy = 0;
     bool m_closePending = false;
+    bool m_leaving = false;
     int m_exitCode = 0;
     // A drag the window does itself where the platform cannot move it.
     bool m_dragging = false;

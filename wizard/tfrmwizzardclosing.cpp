@@ -1,12 +1,15 @@
 // The wizard's closing sequence: browser start page, the router's save and restart, the
 // questionnaire.
 #include "config/appcontext.h"
+#include "config/mainsettings.h"
+#include "config/setupini.h"
 #include "feedback/mainusercommunication.h"
 #include "messages/tusermessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
 #include "platform/progress.h"
 #include "router/routersession.h"
+#include "wizard/keptsettings.h"
 #include "wizard/managementsecuritypage.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardbusy.h"
@@ -66,12 +69,40 @@ void TfrmWizzard::FinishWizard() {
         saveRouterConfiguration();
     if (m_context.progress != nullptr)
         m_context.progress->close();
+    if (leaving())
+        return;
     if (managementSecurityPage()->cbSurvay->isChecked() && !helpDesk)
         offerQuestionnaire();
-    presenter.showAppMessage(kFinishedMessage);
-    if (!helpDesk)
-        m_session.SendRouterLine(QStringLiteral("system restart"));
+    if (helpDesk) {
+        presenter.showAppMessage(kFinishedMessage);
+        endProgram(0);
+        return;
+    }
+    const QString notKept = restartAndConfirm();
+    if (leaving())
+        return;
+    if (notKept.isEmpty())
+        presenter.showAppMessage(kFinishedMessage);
+    else
+        presenter.showProgramMessage(m_context.AppTitle, notKept, true);
     endProgram(0);
+}
+
+// "Complete" only for what the router is seen to keep: after the restart the wizard logs on
+// again (with the new administrator password when it set one) and reads back what it set.
+// Empty when all of it is there and no step failed; else the plain message that says what not.
+QString TfrmWizzard::restartAndConfirm() {
+    const WizardBusy busy(*this);
+    m_session.SendRouterLine(QStringLiteral("system restart"));
+    const RouterChanges& changes = state.routerChanges;
+    const QString password =
+        changes.adminPasswordSet
+            ? changes.adminPassword
+            : m_context.setupIni.readString(QStringLiteral("MAIN"),
+                                            QStringLiteral("RouterAdminPassword"));
+    const KeptSettingsOutcome outcome = ConfirmKeptSettings(
+        m_session, *m_context.progress, ReadRouterAddress(m_context.setupIni), password, changes);
+    return keptSettingsText(outcome, changes);
 }
 
 // An open browser keeps its settings to itself: the user is asked to close it, and the page is

@@ -7,6 +7,7 @@
 #include "wizard/tfrmwizzard.h"
 #include "wizard/voipsetuppage.h"
 #include "wizard/voipsubmit.h"
+#include "wizard/wizardbusy.h"
 
 #include <functional>
 #include <tuple>
@@ -95,6 +96,21 @@ bool valuesArePlain(const AppContext& context, const QList<PlainField>& fields) 
     return true;
 }
 
+// What the router took is kept for the closing; what it did not is said, line by line.
+void tellPhoneLines(WizardState& state, const AppContext& app, const VoipSubmitResult& result) {
+    RouterChanges& changes = state.routerChanges;
+    for (int line : result.storedLines) {
+        changes.phoneLinesSet = true;
+        changes.succeeded(RouterChangeNames::phoneLine(line));
+    }
+    for (const auto& [line, outcome] : result.failedLines) {
+        changes.failed(RouterChangeNames::phoneLine(line));
+        app.presenter->showProgramMessage(
+            app.AppTitle, routerResultText(outcome, QStringLiteral("VoIP line %1").arg(line)),
+            true);
+    }
+}
+
 } // namespace
 
 void VoipSetupPage::connectSteps() {
@@ -127,8 +143,15 @@ void VoipSetupPage::btnSubmitVOIPClick() {
     input.line2 = {!gbVoIP2->isHidden(), editVoIPNumber2->text(), editVoIPPassword2->text()};
     input.silenceSuppression = m_wizard.state.silenceSuppression;
     input.rtpPort = m_wizard.state.RTPPort;
-    const VoipSubmitResult result =
-        SubmitVoipLines(m_wizard.session(), *app.progress, *app.presenter, m_wizard.records, input);
+    VoipSubmitResult result;
+    {
+        const WizardBusy busy(m_wizard);
+        result = SubmitVoipLines(m_wizard.session(), *app.progress, *app.presenter,
+                                 m_wizard.records, input);
+    }
+    if (m_wizard.leaving())
+        return;
+    tellPhoneLines(m_wizard.state, app, result);
     switch (result.focus) {
     case VoipSubmitFocus::Number1:
         editVoIPNumber1->setFocus();

@@ -4,6 +4,7 @@
 #include "platform/progress.h"
 #include "router/commands/routersettingsstate.h"
 #include "router/commands/voipinfo.h"
+#include "router/routersession.h"
 
 namespace {
 
@@ -53,13 +54,22 @@ struct LineStore {
     RouterSession& session;
     Progress& progress;
     const VoipSubmitInput& input;
+    VoipSubmitResult& result;
 
+    // The outcome stays true only while every store is confirmed.
     bool operator()(TVoIPSetings& settings, const QString& password, const QString& number,
                     const QString& endpoint) const {
         if (neverGiven(settings))
             takeRouterValues(session, progress, endpoint, settings);
-        return SaveVoIPInfo(session, progress, true, input.silenceSuppression, true, settings,
-                            password, number, endpoint, input.rtpPort);
+        const RouterResult stored =
+            SaveVoIPInfo(session, progress, true, input.silenceSuppression, true, settings,
+                         password, number, endpoint, input.rtpPort);
+        const int line = endpoint.toInt();
+        if (stored)
+            result.storedLines.append(line);
+        else
+            result.failedLines.append({line, stored.outcome});
+        return result.failedLines.isEmpty();
     }
 };
 
@@ -69,7 +79,7 @@ VoipSubmitResult SubmitVoipLines(RouterSession& session, Progress& progress,
                                  MessagePresenter& presenter, RouterSettingsState& records,
                                  const VoipSubmitInput& input) {
     VoipSubmitResult result;
-    const LineStore store{session, progress, input};
+    const LineStore store{session, progress, input, result};
     if (input.line1.shown) {
         const VoipLineEntry& line = input.line1;
         if (line.number.isEmpty()) {
@@ -84,7 +94,7 @@ VoipSubmitResult SubmitVoipLines(RouterSession& session, Progress& progress,
         result.outcome =
             store(records.Line1SipSettings, line.password, line.number, QStringLiteral("1"));
     }
-    if (!input.line2.shown)
+    if (!input.line2.shown || session.abandoned())
         return result;
     const VoipLineEntry& line = input.line2;
     if (line.number.isEmpty()) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "router/routerresult.h"
+
+#include <utility>
+
+#include <QList>
 #include <QString>
 
 class MessagePresenter;
@@ -29,8 +34,11 @@ struct VoipSubmitResult {
     // Set when an input was refused or a question answered with anything but OK; the stores
     // made before it stand.
     VoipSubmitFocus focus = VoipSubmitFocus::None;
-    // The result of the last store made; false when none was made.
+    // True when every store made was confirmed; false when one was not, or none was made.
     bool outcome = false;
+    // The lines (1, 2) the router confirmed, and those it did not, with the reason.
+    QList<int> storedLines;
+    QList<std::pair<int, RouterOutcome>> failedLines;
 };
 
 // The two lines in order, each stored with its own SIP record of `records` as endpoint "1" or
@@ -39,7 +47,8 @@ struct VoipSubmitResult {
 // empty take the dialog's "5060", "3600" and "5060". A line shown with a number and no password
 // asks message 54 (OK stores it without one).
 // Line 2 with both boxes empty gets factory SIP values and an empty number, which clears it on
-// the router; a password without a number leaves line 2 alone.
+// the router; a password without a number leaves line 2 alone. A session abandoned during line
+// 1 (the user left) asks and sends nothing for line 2.
 VoipSubmitResult SubmitVoipLines(RouterSession& session, Progress& progress,
                                  MessagePresenter& presenter, RouterSettingsState& records,
                                  const VoipSubmitInput& input);

@@ -3,7 +3,7 @@
 #include "router/commands/adminpassword.h"
 
 int runAdminPasswordSet(CommandContext& context) {
-    const bool confirmed =
+    const RouterResult confirmed =
         SaveAdminPassword(context.session, context.progress, context.inputSecret);
     return reportStore(context, confirmed, QStringLiteral("admin-password"),
                        QStringLiteral("the new administrator password"));

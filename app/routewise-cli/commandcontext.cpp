@@ -34,3 +34,28 @@ int reportStore(CommandContext& context, bool confirmed, const QString& name, co
     context.printer.printFields({{name, QStringLiteral("stored")}});
     return exitStatus(ExitCode::Done);
 }
+
+int reportStore(CommandContext& context, RouterResult result, const QString& name,
+                const QString& what) {
+    switch (result.outcome) {
+    case RouterOutcome::Confirmed:
+    case RouterOutcome::NeverConfirmed:
+        break;
+    case RouterOutcome::NotConnected:
+        reportError(context, QStringLiteral("the router did not confirm %1: not connected, "
+                                            "nothing was sent")
+                                 .arg(what));
+        return exitStatus(ExitCode::StoreNotConfirmed);
+    case RouterOutcome::RefusedBeforeSending:
+        reportError(context, QStringLiteral("the router did not confirm %1: a value holds a "
+                                            "control character, nothing was sent")
+                                 .arg(what));
+        return exitStatus(ExitCode::StoreNotConfirmed);
+    case RouterOutcome::StoppedAnswering:
+        reportError(
+            context,
+            QStringLiteral("the router did not confirm %1: it stopped answering").arg(what));
+        return exitStatus(ExitCode::StoreNotConfirmed);
+    }
+    return reportStore(context, static_cast<bool>(result), name, what);
+}

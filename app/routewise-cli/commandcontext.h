@@ -1,5 +1,7 @@
 #pragma once
 
+#include "router/routerresult.h"
+
 #include <QString>
 
 struct CliRequest;
@@ -37,3 +39,6 @@ bool routerListed(CommandContext& context, const QString& lastLine, const QStrin
 // The "stored" line of a command that wrote to the router, or its error when the router did not
 // confirm. Returns the exit status.
 int reportStore(CommandContext& context, bool confirmed, const QString& name, const QString& what);
+// The same for a router operation's result: a failure names its cause.
+int reportStore(CommandContext& context, RouterResult result, const QString& name,
+                const QString& what);

@@ -35,8 +35,8 @@ int runIspShow(CommandContext& context) {
 }
 
 int runIspSet(CommandContext& context) {
-    const bool confirmed = SaveISPInfo(context.session, context.progress, context.request.account,
-                                       context.inputSecret);
+    const RouterResult confirmed = SaveISPInfo(context.session, context.progress,
+                                               context.request.account, context.inputSecret);
     return reportStore(context, confirmed, QStringLiteral("isp"),
                        QStringLiteral("the ISP account"));
 }

@@ -55,7 +55,7 @@ int runWirelessSet(CommandContext& context) {
         reportError(context, refusal + QStringLiteral("; nothing was stored"));
         return exitStatus(ExitCode::BadUsage);
     }
-    const bool confirmed = SaveWirelessInfo(context.session, context.progress, info);
+    const RouterResult confirmed = SaveWirelessInfo(context.session, context.progress, info);
     return reportStore(context, confirmed, QStringLiteral("wireless"),
                        QStringLiteral("the wireless settings"));
 }

@@ -165,8 +165,8 @@ int main(int argc, char* argv[]) {
     TRouterVoIPInfo voip;
     TTestResults result;
     run("SaveISPInfo", [&] {
-        return SaveISPInfo(session, progress, QStringLiteral("bench@isp.example"),
-                           QStringLiteral("pw"));
+        return !!SaveISPInfo(session, progress, QStringLiteral("bench@isp.example"),
+                             QStringLiteral("pw"));
     });
     run("LoadISPInfo", [&] {
         LoadISPInfo(session, progress, true, true, QStringLiteral("wanlink"), user);
@@ -178,10 +178,10 @@ int main(int argc, char* argv[]) {
         return !wireless.preSharedKey.isEmpty();
     });
     run("SaveWirelessInfo", [&] {
-        return SaveWirelessInfo(session, progress, wirelessRecord(QStringLiteral("bench key")));
+        return !!SaveWirelessInfo(session, progress, wirelessRecord(QStringLiteral("bench key")));
     });
     run("SaveWirelessKeyAndName", [&] {
-        return SaveWirelessKeyAndName(session, progress, QString(), QStringLiteral("bench-net"));
+        return !!SaveWirelessKeyAndName(session, progress, QString(), QStringLiteral("bench-net"));
     });
     // A router that lists no key, while its console still holds the pass phrase.
     session.SendRouterLine(QStringLiteral("port wireless set WPAPSK-Key "));
@@ -193,16 +193,16 @@ int main(int argc, char* argv[]) {
         return !fresh.preSharedKey.isEmpty();
     });
     run("SaveVoIPInfo", [&] {
-        return SaveVoIPInfo(session, progress, true, false, true, sipSettings(),
-                            QStringLiteral("pw"), QStringLiteral("5550101"), QStringLiteral("1"),
-                            QStringLiteral("5004"));
+        return !!SaveVoIPInfo(session, progress, true, false, true, sipSettings(),
+                              QStringLiteral("pw"), QStringLiteral("5550101"), QStringLiteral("1"),
+                              QStringLiteral("5004"));
     });
     run("LoadVoIPInfo", [&] {
         LoadVoIPInfo(session, QStringLiteral("1"), voip);
         return voip.voipNumber == QLatin1String("5550101");
     });
     run("SaveAdminPassword",
-        [&] { return SaveAdminPassword(session, progress, QStringLiteral("kelpy")); });
+        [&] { return !!SaveAdminPassword(session, progress, QStringLiteral("kelpy")); });
     run("TestAdslLine", [&] {
         pacer.setInLineCheck(true);
         TestAdslLine(session, result);

@@ -32,20 +32,22 @@ bool waitForPrompt(RouterSession& session, Progress& progress) {
 
 } // namespace
 
-bool SaveAdminPassword(RouterSession& session, Progress& progress, const QString& newPassword) {
+RouterResult SaveAdminPassword(RouterSession& session, Progress& progress,
+                               const QString& newPassword) {
     if (!valuesArePlain({newPassword}))
-        return false;
-    bool confirmed = false;
+        return {RouterOutcome::RefusedBeforeSending};
+    RouterResult result{RouterOutcome::NotConnected};
     if (session.RouterConnected()) {
         progress.show(QStringLiteral("Saving Admin Password..."), kProgressRange);
         session.RouterOutput().clear();
         session.pacer().processMessages();
+        const RouterReplyMark mark = markReplies(session);
         session.sendDirect(
             commandLine(QStringLiteral("system set user admin password ") + newPassword));
         session.pacer().sleep(kPassMs);
-        confirmed = waitForPrompt(session, progress);
+        result = routerResult(session, mark, waitForPrompt(session, progress));
     }
     progress.close();
     session.RouterOutput().clear();
-    return confirmed;
+    return result;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "router/routerresult.h"
+
 #include <QString>
 
 class Progress;
 class RouterSession;
 
-// Gives the router's "admin" account a new password; true when the router's prompt followed
-// the command. False without sending when not connected or when the password holds a control
+// Gives the router's "admin" account a new password; confirmed when the router's prompt
+// followed the command. Nothing is sent when not connected or when the password holds a control
 // character.
-bool SaveAdminPassword(RouterSession& session, Progress& progress, const QString& newPassword);
+RouterResult SaveAdminPassword(RouterSession& session, Progress& progress,
+                               const QString& newPassword);

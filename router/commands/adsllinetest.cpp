@@ -2,6 +2,7 @@
 #include "router/commands/adsllinevalues.h"
 #include "router/commands/adsllisting.h"
 #include "router/commands/diagnostictests.h"
+#include "router/routerresult.h"
 #include "router/routersession.h"
 
 namespace {
@@ -55,12 +56,15 @@ bool allLineValuesFound(const TTestResults& result) {
 
 void TestAdslLine(RouterSession& session, TTestResults& result) {
     result.lineSynchronised = false;
+    result.routerStoppedAnswering = false;
     session.RouterOutput().clear();
     if (!session.RouterConnected())
         return;
+    const RouterReplyMark mark = markReplies(session);
     for (int attempt = 1; attempt <= kStatusAttempts && !result.lineSynchronised; ++attempt)
         result.lineSynchronised = statusAttempt(session);
     readPortListing(session, result);
+    result.routerStoppedAnswering = routerStoppedAnswering(session, mark);
     // The listing is a diagnostic aid only: a failed write decides nothing.
     writeAdslListing(session.RouterOutput().lines());
     if (!allLineValuesFound(result))

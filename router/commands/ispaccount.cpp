@@ -105,25 +105,28 @@ private:
 
 } // namespace
 
-bool SaveISPInfo(RouterSession& session, Progress& progress, const QString& accountName,
-                 const QString& password) {
+RouterResult SaveISPInfo(RouterSession& session, Progress& progress, const QString& accountName,
+                         const QString& password) {
     if (!valuesArePlain({accountName, password}))
-        return false;
+        return {RouterOutcome::RefusedBeforeSending};
     Pacer& pacer = session.pacer();
     session.RouterOutput().clear();
-    AccountConfirmation confirmed;
+    RouterResult result{RouterOutcome::NotConnected};
     if (session.RouterConnected()) {
         progress.show(QStringLiteral("Saving ISP information..."), kSaveProgressRange);
         pacer.processMessages();
+        const RouterReplyMark mark = markReplies(session);
         sendAccount(session, accountName, password);
         pacer.sleep(2000);
-        confirmed = pollAccountListing(session, progress, accountName, password);
+        const AccountConfirmation confirmed =
+            pollAccountListing(session, progress, accountName, password);
+        result = routerResult(session, mark, confirmed.both());
     }
     progress.setPosition(kSaveProgressRange);
     pacer.processMessages();
     pacer.sleep(1000);
     progress.close();
-    return confirmed.both();
+    return result;
 }
 
 void LoadISPInfo(RouterSession& session, Progress& progress, bool splitRealm, bool showProgress,

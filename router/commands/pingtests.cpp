@@ -2,6 +2,7 @@
 #include "platform/pinger.h"
 #include "router/commands/commandtext.h"
 #include "router/commands/diagnostictests.h"
+#include "router/routerresult.h"
 #include "router/routersession.h"
 
 namespace {
@@ -28,6 +29,7 @@ bool scanForReply(RouterSession& session, qsizetype& scanned) {
 
 void PingFromRouter(RouterSession& session, const QString& address, TTestResults& result) {
     result.routerPingOk = false;
+    result.routerStoppedAnswering = false;
     if (!valuesArePlain({address}))
         return;
     Pacer& pacer = session.pacer();
@@ -37,6 +39,7 @@ void PingFromRouter(RouterSession& session, const QString& address, TTestResults
         return;
     }
     const QString command = QStringLiteral("ip ping ") + address;
+    const RouterReplyMark mark = markReplies(session);
     session.SendRouterLine(command);
     qsizetype scanned = 0;
     const PollScope poll(session, [&session] {
@@ -53,6 +56,7 @@ void PingFromRouter(RouterSession& session, const QString& address, TTestResults
             return;
         }
     }
+    result.routerStoppedAnswering = routerStoppedAnswering(session, mark);
     session.RouterOutput().clear();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/pacer.h"
 #include "router/commands/diagnostictests.h"
 #include "router/linescancursor.h"
+#include "router/routerresult.h"
 #include "router/routersession.h"
 
 namespace {
@@ -12,12 +13,14 @@ const QString kOpenForIp = QStringLiteral("open for IP");
 
 void TestPppLink(RouterSession& session, TTestResults& result) {
     result.pppOpen = false;
+    result.routerStoppedAnswering = false;
     if (!session.RouterConnected()) {
         session.RouterOutput().clear();
         return;
     }
     const QString command = QStringLiteral("pppoe show transport wanlink");
     Pacer& pacer = session.pacer();
+    const RouterReplyMark mark = markReplies(session);
     session.SendRouterLine(command);
     // Every cycle runs, so a link that comes up during the check still passes it.
     LineScanCursor cursor;
@@ -32,5 +35,6 @@ void TestPppLink(RouterSession& session, TTestResults& result) {
         if (cursor.indexOfLineContaining(session.RouterOutput(), kOpenForIp) >= 0)
             result.pppOpen = true;
     }
+    result.routerStoppedAnswering = routerStoppedAnswering(session, mark);
     session.RouterOutput().clear();
 }

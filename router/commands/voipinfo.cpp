@@ -90,18 +90,19 @@ void LoadVoIPInfo(RouterSession& session, const QString& endpoint, TRouterVoIPIn
     leaveConsole(session);
 }
 
-bool SaveVoIPInfo(RouterSession& session, Progress& progress, bool setSipProtocol,
-                  bool silenceSuppression, bool callWait, const TVoIPSetings& settings,
-                  const QString& password, const QString& number, const QString& endpoint,
-                  const QString& rtpPort) {
+RouterResult SaveVoIPInfo(RouterSession& session, Progress& progress, bool setSipProtocol,
+                          bool silenceSuppression, bool callWait, const TVoIPSetings& settings,
+                          const QString& password, const QString& number, const QString& endpoint,
+                          const QString& rtpPort) {
     if (!allPlain(settings, password, number, endpoint, rtpPort))
-        return false;
+        return {RouterOutcome::RefusedBeforeSending};
     if (!session.RouterConnected())
-        return false;
+        return {RouterOutcome::NotConnected};
     progress.show(QStringLiteral("Saving VoIP information..."), kSaveProgressRange);
     session.pacer().processMessages();
     // A prompt left over from an earlier command must not confirm this store.
     session.RouterOutput().clear();
+    const RouterReplyMark mark = markReplies(session);
     if (setSipProtocol)
         session.SendRouterLine(QStringLiteral("voip set protocol sip"));
     session.SendRouterLine(silenceSuppression
@@ -113,5 +114,5 @@ bool SaveVoIPInfo(RouterSession& session, Progress& progress, bool setSipProtoco
     session.SendRouterLine(QStringLiteral("voip set rtp port ") + rtpPort);
     sendSipSettings(session, endpoint, settings);
     sendIdentity(session, endpoint, number, password);
-    return waitForPromptAfterSave(session, progress, kPromptPasses, 1);
+    return routerResult(session, mark, waitForPromptAfterSave(session, progress, kPromptPasses, 1));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "router/routerresult.h"
+
 #include <QString>
 
 class Progress;
@@ -29,10 +31,10 @@ struct TRouterVoIPInfo {
 void LoadVoIPInfo(RouterSession& session, const QString& endpoint, TRouterVoIPInfo& info);
 
 // Stores one line: protocol, silence suppression, call waiting, RTP port, the six SIP values,
-// then the number as endpoint, login and display name, and the password. True when the
-// router's prompt followed. False without sending when not connected or when a value holds a
-// control character.
-bool SaveVoIPInfo(RouterSession& session, Progress& progress, bool setSipProtocol,
-                  bool silenceSuppression, bool callWait, const TVoIPSetings& settings,
-                  const QString& password, const QString& number, const QString& endpoint,
-                  const QString& rtpPort);
+// then the number as endpoint, login and display name, and the password. Confirmed when the
+// router's prompt followed. Nothing is sent when not connected or when a value holds a control
+// character.
+RouterResult SaveVoIPInfo(RouterSession& session, Progress& progress, bool setSipProtocol,
+                          bool silenceSuppression, bool callWait, const TVoIPSetings& settings,
+                          const QString& password, const QString& number, const QString& endpoint,
+                          const QString& rtpPort);

@@ -92,27 +92,30 @@ void LoadWirelessInfo(RouterSession& session, TWirelessInfo& info) {
     readConsolePassPhrase(session, info);
 }
 
-bool SaveWirelessInfo(RouterSession& session, Progress& progress, const TWirelessInfo& info) {
+RouterResult SaveWirelessInfo(RouterSession& session, Progress& progress,
+                              const TWirelessInfo& info) {
     if (!valuesArePlain({info.essid, info.preSharedKey, info.defaultChannel}))
-        return false;
+        return {RouterOutcome::RefusedBeforeSending};
     if (!session.RouterConnected())
-        return false;
+        return {RouterOutcome::NotConnected};
     showSaving(session, progress, QStringLiteral("Saving Wireless settings..."));
+    const RouterReplyMark mark = markReplies(session);
     sendWholeRecord(session, info);
-    return waitForPromptAfterSave(session, progress, kPromptPasses, 0);
+    return routerResult(session, mark, waitForPromptAfterSave(session, progress, kPromptPasses, 0));
 }
 
-bool SaveWirelessKeyAndName(RouterSession& session, Progress& progress, const QString& key,
-                            const QString& essid) {
+RouterResult SaveWirelessKeyAndName(RouterSession& session, Progress& progress, const QString& key,
+                                    const QString& essid) {
     if (!valuesArePlain({key, essid}))
-        return false;
+        return {RouterOutcome::RefusedBeforeSending};
     if (!session.RouterConnected())
-        return false;
+        return {RouterOutcome::NotConnected};
     showSaving(session, progress, QStringLiteral("Saving Wireless Settings..."));
+    const RouterReplyMark mark = markReplies(session);
     if (!key.isEmpty())
         sendKey(session, key);
     if (!essid.isEmpty())
         session.SendRouterLine(QStringLiteral("port wireless set ESSID ") + essid);
     session.RouterOutput().clear();
-    return waitForPromptAfterSave(session, progress, kPromptPasses, 0);
+    return routerResult(session, mark, waitForPromptAfterSave(session, progress, kPromptPasses, 0));
 }

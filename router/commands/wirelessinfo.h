@@ -1,5 +1,7 @@
 #pragma once
 
+#include "router/routerresult.h"
+
 #include <QString>
 
 class Progress;
@@ -37,10 +39,12 @@ inline bool wirelessListedInFull(const TWirelessInfo& info) {
 // console. Not connected: `info` stays as it was.
 void LoadWirelessInfo(RouterSession& session, TWirelessInfo& info);
 
-// Writes the whole record; true when the router's prompt followed. False without sending when
+// Writes the whole record; confirmed when the router's prompt followed. Nothing is sent when
 // not connected or when a value holds a control character.
-bool SaveWirelessInfo(RouterSession& session, Progress& progress, const TWirelessInfo& info);
+RouterResult SaveWirelessInfo(RouterSession& session, Progress& progress,
+                              const TWirelessInfo& info);
 
-// Writes the key and the network name, each only when not empty; true when the prompt followed.
-bool SaveWirelessKeyAndName(RouterSession& session, Progress& progress, const QString& key,
-                            const QString& essid);
+// Writes the key and the network name, each only when not empty; confirmed when the prompt
+// followed.
+RouterResult SaveWirelessKeyAndName(RouterSession& session, Progress& progress, const QString& key,
+                                    const QString& essid);

@@ -24,7 +24,9 @@ bool RouterFixture::logOn() {
 bool RouterFixture::reset(const QJsonObject& state) {
     sim.setFaults({});
     sim.setState(state);
-    const bool fresh = session.RouterConnected() && !session.RouterSessionClosed();
+    // Lines a silenced router never answered would take the answers to the next ones.
+    const bool fresh =
+        session.RouterConnected() && !session.RouterSessionClosed() && session.answersOwed() == 0;
     if (!fresh && !logOn())
         return false;
     // Replies still on their way, and what the logon left, belong to no operation under test.

@@ -66,7 +66,7 @@ Reading runSaveWireless(MatrixRig& rig, const SimFaults&) {
     info.wpa1Enabled = true;
     info.preSharedKey = QStringLiteral("matrix pass phrase");
     info.defaultChannel = QStringLiteral("3");
-    const bool claimed = SaveWirelessInfo(rig.session, rig.progress, info);
+    const bool claimed = static_cast<bool>(SaveWirelessInfo(rig.session, rig.progress, info));
     return claim(claimed, stateHolds(rig, {{"wireless/essid", info.essid},
                                            {"wireless/pskKey", info.preSharedKey},
                                            {"wireless/wpa", flag(true)},
@@ -78,7 +78,8 @@ Reading runSaveWireless(MatrixRig& rig, const SimFaults&) {
 Reading runSaveKeyAndName(MatrixRig& rig, const SimFaults&) {
     const QString key = QStringLiteral("matrix key two");
     const QString essid = QStringLiteral("matrix name two");
-    const bool claimed = SaveWirelessKeyAndName(rig.session, rig.progress, key, essid);
+    const bool claimed =
+        static_cast<bool>(SaveWirelessKeyAndName(rig.session, rig.progress, key, essid));
     return claim(claimed, stateHolds(rig, {{"wireless/pskKey", key}, {"wireless/essid", essid}}));
 }
 
@@ -98,7 +99,7 @@ Reading runLoadIsp(MatrixRig& rig, const SimFaults& faults) {
 Reading runSaveIsp(MatrixRig& rig, const SimFaults&) {
     const QString name = QStringLiteral("matrix@isp.test");
     const QString password = QStringLiteral("matrixsecret");
-    const bool claimed = SaveISPInfo(rig.session, rig.progress, name, password);
+    const bool claimed = static_cast<bool>(SaveISPInfo(rig.session, rig.progress, name, password));
     return claim(claimed, stateHolds(rig, {{"pppoe/wanlink/username", name},
                                            {"pppoe/wanlink/password", password}}));
 }
@@ -137,9 +138,9 @@ Reading runSaveVoip(MatrixRig& rig, const SimFaults&) {
                            QStringLiteral("matrix.test"),
                            QStringLiteral("out.matrix.test"),
                            QStringLiteral("5060")};
-    const bool claimed = SaveVoIPInfo(rig.session, rig.progress, true, false, true, sip,
-                                      QStringLiteral("voipsecret"), QStringLiteral("5550123"),
-                                      QStringLiteral("1"), QStringLiteral("5004"));
+    const bool claimed = static_cast<bool>(SaveVoIPInfo(
+        rig.session, rig.progress, true, false, true, sip, QStringLiteral("voipsecret"),
+        QStringLiteral("5550123"), QStringLiteral("1"), QStringLiteral("5004")));
     return claim(claimed,
                  stateHolds(rig, {{"voip/endpoints/0/registrar", sip.registrar},
                                   {"voip/endpoints/0/outboundServer", sip.outboundProxy},
@@ -149,7 +150,7 @@ Reading runSaveVoip(MatrixRig& rig, const SimFaults&) {
 
 Reading runAdminPassword(MatrixRig& rig, const SimFaults&) {
     const QString password = QStringLiteral("matrixadmin");
-    const bool claimed = SaveAdminPassword(rig.session, rig.progress, password);
+    const bool claimed = static_cast<bool>(SaveAdminPassword(rig.session, rig.progress, password));
     return claim(claimed, stateHolds(rig, {{"adminPassword", password}}));
 }
 

@@ -11,9 +11,9 @@ private slots:
 
 void TestTTestResults::freshRecordIsEmpty() {
     const TTestResults record;
-    const auto& [logonOk, line, ppp, routerPing, pcPing, refused, mac, localSnr, remoteSnr,
-                 localAttn, remoteAttn] = record;
-    for (const bool flag : {logonOk, line, ppp, routerPing, pcPing, refused})
+    const auto& [logonOk, line, ppp, routerPing, pcPing, refused, stoppedAnswering, mac, localSnr,
+                 remoteSnr, localAttn, remoteAttn] = record;
+    for (const bool flag : {logonOk, line, ppp, routerPing, pcPing, refused, stoppedAnswering})
         QVERIFY(!flag);
     for (const QString* text : {&mac, &localSnr, &remoteSnr, &localAttn, &remoteAttn})
         QVERIFY(text->isEmpty());

@@ -18,6 +18,9 @@ private slots:
     void closeAfterLogon();
     void closeAfterCommands();
     void noPromptAfterSave();
+    void refuseSave();
+    void factoryAfterRestart_data();
+    void factoryAfterRestart();
     void nulBytes();
     void telnetNegotiation();
     void longListing();
@@ -157,6 +160,59 @@ void TestSimFaults::noPromptAfterSave() {
     QCOMPARE(m_client->readUntil("admin>", 300),
              QByteArray("Saving configuration...\r\nConfiguration saved.\r\n"));
     QCOMPARE(m_client->command(QString()), QStringList{QStringLiteral("admin>")});
+}
+
+// An error line of the router's own wording, the prompt, and nothing saved: a restart brings
+// back what was there before.
+void TestSimFaults::refuseSave() {
+    QVERIFY(logOnWith({{"refuseSave", true}}));
+    m_client->command(QStringLiteral("pppoe set transport wanlink username lost@quokka.example"));
+    const QStringList reply = m_client->command(QStringLiteral("system config save"));
+    QCOMPARE(reply.size(), 3);
+    QCOMPARE(reply.first(), QStringLiteral("Saving configuration..."));
+    QVERIFY(!reply.at(1).contains(QLatin1String("saved")));
+    QCOMPARE(reply.last(), QStringLiteral("admin>"));
+    const QJsonValue saved = m_sim.savedState().value(
+        QStringLiteral("pppoe"))[QStringLiteral("wanlink")][QStringLiteral("username")];
+    QVERIFY(saved.toString() != QStringLiteral("lost@quokka.example"));
+    m_client->sendLine(QStringLiteral("system restart"));
+    m_client->readUntilClosed();
+    QVERIFY(m_sim.waitForListening(5000));
+    QVERIFY(m_sim.stateValue(QStringLiteral("pppoe/wanlink/username")).toString() !=
+            QStringLiteral("lost@quokka.example"));
+}
+
+void TestSimFaults::factoryAfterRestart_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("saved first") << true;
+    QTest::newRow("not saved") << false;
+}
+
+// Whatever was saved, the router comes back as it left the factory: the old password logs on.
+void TestSimFaults::factoryAfterRestart() {
+    QFETCH(bool, save);
+    SimConfig config;
+    config.restartSeconds = 0;
+    config.faults.factoryAfterRestart = true;
+    config.initialState = QJsonObject{{"wireless", QJsonObject{{"essid", "Before"}}}};
+    m_client = new SimClient;
+    QVERIFY(m_sim.start(config));
+    QVERIFY(m_client->logOnTo(m_sim.port()));
+    m_client->command(QStringLiteral("system set user admin password n3w"));
+    m_client->command(QStringLiteral("port wireless set ESSID After"));
+    if (save)
+        m_client->command(QStringLiteral("system config save"));
+    m_client->sendLine(QStringLiteral("system restart"));
+    m_client->readUntilClosed();
+    QVERIFY(m_sim.waitForListening(5000));
+    SimClient again;
+    QVERIFY(again.connectTo(m_sim.port()));
+    QVERIFY(!again.logOn(QStringLiteral("n3w")));
+    SimClient third;
+    QVERIFY(third.logOnTo(m_sim.port()));
+    SimThread factory;
+    QVERIFY(factory.start());
+    QCOMPARE(m_sim.state(), factory.state());
 }
 
 void TestSimFaults::nulBytes() {

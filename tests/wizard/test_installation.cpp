@@ -95,6 +95,10 @@ QStringList wholeTranscript() {
           << "system set user admin password s3cret";
     lines << "system config save"
           << "system restart";
+    // Back from the restart: a logon with the new password, and what the wizard set, read back.
+    lines << "admin"
+          << "s3cret"
+          << "system info" << showWanlink << "port wireless show";
     return lines;
 }
 
@@ -265,12 +269,14 @@ void TestInstallation::wholeInstallation() {
     QCOMPARE(fixture.base.sim.transcript(), wholeTranscript());
     // The save waits all its sixteen seconds after the password's last wait.
     const QList<int>& sleeps = fixture.pacer().sleeps();
-    QCOMPARE(sleeps.mid(sleeps.size() - 17), QList<int>{1500} << QList<int>(16, 1000));
+    const qsizetype save = sleeps.lastIndexOf(1500) + 1;
+    QCOMPARE(sleeps.mid(save, 16), QList<int>(16, 1000));
     QCOMPARE(fixture.base.run.progress.texts(),
              (QStringList{"Saving ISP information...", "Saving VoIP information...",
                           "Reading VoIP information...", "Saving VoIP information...",
                           "Saving Wireless Settings...", "Saving Admin Password...",
-                          "Saving information to ADSL Router...."}));
+                          "Saving information to ADSL Router....",
+                          "Checking the router's settings after its restart..."}));
     checkTheRouterAfterItsRestart(fixture);
 }
 

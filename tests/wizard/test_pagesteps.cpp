@@ -243,9 +243,14 @@ void TestPageSteps::ispAccountNotConfirmedKeepsNextDisabled() {
     RouterConfigurationPage* page = wizard->routerConfigurationPage();
     page->editUserName->setText(QStringLiteral("jane"));
     page->editPassword->setText(QStringLiteral("pw"));
-    m_fixture->base.silenceRouter();
+    // It takes the account's lines, then never lists them.
+    SimFaults faults;
+    faults.hangAtCommand = QStringLiteral("pppoe show");
+    m_fixture->base.sim.setFaults(faults);
+    m_fixture->pacer().spendRepeatsUpTo(20);
     click(page->btnSubmitUsernamePassword);
     QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{7});
+    QVERIFY(m_fixture->presenter().systemTexts().isEmpty());
     saveScreenshot(wizard, QStringLiteral("wizard-isp-account-not-confirmed"));
     QVERIFY(!wizard->state.IspAccountSubmitted);
     QVERIFY(!wizard->btnNext->isEnabled());
@@ -425,11 +430,13 @@ void TestPageSteps::securityAppliesAndFinishes() {
     QCOMPARE(m_fixture->programEnds, QList<int>{0});
     for (int wait = 0; wait < 100 && m_fixture->base.sim.sessionCount() > 0; ++wait)
         QTest::qWait(5);
-    QCOMPARE(m_fixture->routerLines(),
-             (QStringList{"port wireless set WPAPSK-Key wombat-2026",
-                          "wpa set shared passphrase wombat-2026", "port wireless set ESSID Burrow",
-                          "system set user admin password s3cret", "system config save",
-                          "system restart"}));
+    // After the restart the wizard logs on with the new password and reads the name and key back.
+    QCOMPARE(
+        m_fixture->routerLines(),
+        (QStringList{"port wireless set WPAPSK-Key wombat-2026",
+                     "wpa set shared passphrase wombat-2026", "port wireless set ESSID Burrow",
+                     "system set user admin password s3cret", "system config save",
+                     "system restart", "admin", "s3cret", "system info", "port wireless show"}));
 }
 
 // Asked for, the code is of the router's values; a store makes it the new ones.

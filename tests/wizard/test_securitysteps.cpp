@@ -101,7 +101,8 @@ void TestSecuritySteps::checksInOrder() {
 
 void TestSecuritySteps::newNameAndKeyThenPassword() {
     QVERIFY(ApplySecurity(m_steps.context, m_steps.router.session, m_steps.router.progress,
-                          routerWireless(), input("s3cret", "s3cret", "Burrow", "factory1"), this));
+                          routerWireless(), input("s3cret", "s3cret", "Burrow", "factory1"), this)
+                .adminPassword);
     // The key goes along although only the name changed.
     QCOMPARE(
         m_steps.router.transcript(),
@@ -119,7 +120,8 @@ void TestSecuritySteps::newNameAndKeyThenPassword() {
 void TestSecuritySteps::unchangedWirelessSendsOnlyThePassword() {
     QVERIFY(ApplySecurity(m_steps.context, m_steps.router.session, m_steps.router.progress,
                           routerWireless(), input("s3cret", "s3cret", "RV650-4D5E", "factory1"),
-                          this));
+                          this)
+                .adminPassword);
     QCOMPARE(m_steps.router.transcript(), QStringList{"system set user admin password s3cret"});
 }
 
@@ -127,7 +129,8 @@ void TestSecuritySteps::refusedPasswordIsNotKept() {
     m_steps.router.silenceRouter();
     QVERIFY(!ApplySecurity(m_steps.context, m_steps.router.session, m_steps.router.progress,
                            routerWireless(), input("s3cret", "s3cret", "RV650-4D5E", "factory1"),
-                           this));
+                           this)
+                 .adminPassword);
     QVERIFY(m_steps.secrets.writes().isEmpty());
     // All 21 passes of 1.5 s, after the first 1.5 s.
     QCOMPARE(m_steps.router.pacer.sleeps(), QList<int>(22, 1500));
@@ -138,7 +141,8 @@ void TestSecuritySteps::keyringThatRefusesIsReported() {
     m_steps.secrets.setRefusing(true);
     QVERIFY(ApplySecurity(m_steps.context, m_steps.router.session, m_steps.router.progress,
                           routerWireless(), input("s3cret", "s3cret", "RV650-4D5E", "factory1"),
-                          this));
+                          this)
+                .adminPassword);
     QTRY_COMPARE(m_steps.presenter.systemTexts().size(), 1);
     QVERIFY(m_steps.presenter.systemTexts().first().contains(QStringLiteral("keyring")));
     QVERIFY(m_steps.storedPassword().isEmpty());

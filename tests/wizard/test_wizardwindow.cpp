@@ -292,17 +292,20 @@ void TestWizardWindow::finishSavesAndRestartsTheRouter() {
     QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{56, 22}));
     QCOMPARE(fixture.questionnaires, 1);
     QCOMPARE(fixture.browserPages, QStringList{QStringLiteral("https://www.example.com/quokka")});
-    QCOMPARE(fixture.pacer().countOf(1000), 16);
+    // The save waits all its sixteen seconds, whatever the router said.
+    QCOMPARE(fixture.pacer().sleeps().mid(0, 16), QList<int>(16, 1000));
     QCOMPARE(fixture.progress().texts(),
-             QStringList{QStringLiteral("Saving information to ADSL Router....")});
-    QCOMPARE(fixture.progress().maximums(), QList<int>{180});
-    QCOMPARE(fixture.progress().position(), 180);
+             (QStringList{QStringLiteral("Saving information to ADSL Router...."),
+                          QStringLiteral("Checking the router's settings after its restart...")}));
+    QCOMPARE(fixture.progress().maximums(), (QList<int>{180, 20}));
     QVERIFY(!wizard->btnCancel->isEnabled());
     QCOMPARE(fixture.programEnds, QList<int>{0});
     for (int wait = 0; wait < 100 && fixture.base.sim.sessionCount() > 0; ++wait)
         QTest::qWait(5);
-    QCOMPARE(fixture.base.sim.transcript().mid(before),
-             (QStringList{QStringLiteral("system config save"), QStringLiteral("system restart")}));
+    // Back from its restart, the router lets the wizard log on again: nothing else was set.
+    QCOMPARE(
+        fixture.base.sim.transcript().mid(before),
+        (QStringList{"system config save", "system restart", "admin", "kelpy", "system info"}));
 }
 
 void TestWizardWindow::finishWithTheBrowserOpenAsksToCloseIt_data() {

@@ -1,0 +1,314 @@
+#include "tests/support/screenshot.h"
+#include "tests/wizard/wizardstepsfixture.h"
+#include "utility/diagnostictestlist.h"
+#include "wizard/diagnosticstestpage.h"
+#include "wizard/managementsecuritypage.h"
+#include "wizard/routerconfigurationpage.h"
+#include "wizard/testispsettingspage.h"
+#include "wizard/tfrmwizzard.h"
+#include "wizard/voipsetuppage.h"
+#include "wizard/wizardpagenames.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace WP = WizardPages;
+
+namespace {
+
+constexpr int kNo = 1;
+constexpr int kYes = 2;
+constexpr int kFinished = 22;
+
+void click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+const QJsonObject kFactoryWireless{{"essid", "RV650-4D5E"}, {"pskKey", "factory1"}};
+
+// Where the user leaves in the middle of a router step, and how.
+enum class Leave {
+    DiagnosisCancel,
+    DiagnosisClose,
+    IspSubmitCancel,
+    IspTestCancel,
+    VoipClose,
+    SecurityClose
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(SimFaults)
+
+// The wizard says a setting is stored only when the router was seen to keep it; a step that
+// failed says so and is never claimed; a router that stopped answering is named as such; and a
+// user who leaves during a step is let go once it has stopped, with nothing sent or shown after.
+class TestTruthfulSteps final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void closingSaysOnlyWhatTheRouterKept_data();
+    void closingSaysOnlyWhatTheRouterKept();
+    void silentPasswordStepIsToldAndNotClaimed();
+    void diagnosisNamesARouterThatStoppedAnswering_data();
+    void diagnosisNamesARouterThatStoppedAnswering();
+    void leavingDuringAStep_data();
+    void leavingDuringAStep();
+
+private:
+    TfrmWizzard* startLoggedOn(bool fast = false);
+    void submitAccount();
+    void fillSecurity();
+
+    std::unique_ptr<WizardStepsFixture> m_fixture;
+};
+
+void TestTruthfulSteps::init() {
+    m_fixture = std::make_unique<WizardStepsFixture>();
+    m_fixture->setIni(WP::LineVerification, QStringLiteral("Enabled"), QStringLiteral("False"));
+}
+
+void TestTruthfulSteps::cleanup() {
+    m_fixture.reset();
+}
+
+TfrmWizzard* TestTruthfulSteps::startLoggedOn(bool fast) {
+    if (fast)
+        m_fixture->setIni(QStringLiteral("MAIN"), QStringLiteral("FastRouterWaits"),
+                          QStringLiteral("True"));
+    if (!m_fixture->startRouter(simPatch(QStringLiteral("wireless"), kFactoryWireless)))
+        return nullptr;
+    TfrmWizzard* wizard = m_fixture->startWizard();
+    if (wizard == nullptr || !m_fixture->logOn())
+        return nullptr;
+    return wizard;
+}
+
+void TestTruthfulSteps::submitAccount() {
+    m_fixture->openPage(WP::RouterConfiguration);
+    RouterConfigurationPage* page = m_fixture->wizard->routerConfigurationPage();
+    page->editUserName->setText(QStringLiteral("jane"));
+    page->editPassword->setText(QStringLiteral("wombat-42"));
+    click(page->btnSubmitUsernamePassword);
+    QVERIFY(m_fixture->wizard->state.IspAccountSubmitted);
+}
+
+void TestTruthfulSteps::fillSecurity() {
+    m_fixture->openPage(WP::ManagementSecurity);
+    ManagementSecurityPage* page = m_fixture->wizard->managementSecurityPage();
+    page->editNewPassword->setText(QStringLiteral("s3cret"));
+    page->ediConfirmPassword->setText(QStringLiteral("s3cret"));
+    page->editSSID->setText(QStringLiteral("Burrow"));
+    page->editSecurityKey->setText(QStringLiteral("wombat-2026"));
+    page->cbSurvay->setChecked(false);
+    page->cbDeafultWebsite->setChecked(false);
+}
+
+void TestTruthfulSteps::closingSaysOnlyWhatTheRouterKept_data() {
+    QTest::addColumn<SimFaults>("faults");
+    QTest::addColumn<bool>("fast");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("good router") << SimFaults{} << false << true;
+    QTest::newRow("good router, fast") << SimFaults{} << true << true;
+    // Saved, but the prompt never came: the restart shows the router kept it all.
+    QTest::newRow("no prompt after the save")
+        << SimFaults{.noPromptAfterSave = true} << false << true;
+    QTest::newRow("refused save") << SimFaults{.refuseSave = true} << false << false;
+    QTest::newRow("refused save, fast") << SimFaults{.refuseSave = true} << true << false;
+    QTest::newRow("factory settings after the restart")
+        << SimFaults{.factoryAfterRestart = true} << false << false;
+}
+
+void TestTruthfulSteps::closingSaysOnlyWhatTheRouterKept() {
+    QFETCH(SimFaults, faults);
+    QFETCH(bool, fast);
+    QFETCH(bool, kept);
+    TfrmWizzard* wizard = startLoggedOn(fast);
+    QVERIFY(wizard != nullptr);
+    submitAccount();
+    fillSecurity();
+    m_fixture->base.sim.setFaults(faults);
+    click(wizard->managementSecurityPage()->btnUpdateAdminPassword);
+    QCOMPARE(m_fixture->programEnds, QList<int>{0});
+    const QList<int>& shown = m_fixture->presenter().shownNumbers();
+    const QStringList& said = m_fixture->presenter().systemTexts();
+    QCOMPARE(shown.contains(kFinished), kept);
+    QCOMPARE(said.isEmpty(), kept);
+    // Back from the restart the wizard logged on with the new password and read back.
+    const QStringList lines = m_fixture->routerLines();
+    const qsizetype restart = lines.indexOf(QStringLiteral("system restart"));
+    QVERIFY(restart > 0);
+    QCOMPARE(lines.mid(restart + 1, 2), (QStringList{"admin", "s3cret"}));
+    if (kept) {
+        QCOMPARE(lines.mid(restart + 4),
+                 (QStringList{"pppoe show transport wanlink", "port wireless show"}));
+        return;
+    }
+    QCOMPARE(said.size(), 1);
+    const QString& text = said.first();
+    for (const char* named : {"did not have", "the new administrator password", "the ISP account",
+                              "the wireless network name and key", "run this installation again"})
+        QVERIFY2(text.contains(QLatin1String(named)), qPrintable(text));
+}
+
+// The router goes silent at the password: Apply says so, naming it; Skip, then No, saves and
+// restarts, and the closing claims nothing.
+void TestTruthfulSteps::silentPasswordStepIsToldAndNotClaimed() {
+    TfrmWizzard* wizard = startLoggedOn();
+    QVERIFY(wizard != nullptr);
+    fillSecurity();
+    SimFaults faults;
+    faults.hangAtCommand = QStringLiteral("system set user admin password");
+    m_fixture->base.sim.setFaults(faults);
+    m_fixture->pacer().spendRepeatsUpTo(20);
+    ManagementSecurityPage* page = wizard->managementSecurityPage();
+    click(page->btnUpdateAdminPassword);
+    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{});
+    QCOMPARE(m_fixture->presenter().systemTexts().size(), 1);
+    const QString told = m_fixture->presenter().systemTexts().first();
+    QVERIFY2(told.contains(QLatin1String(": The new administrator password was not set")),
+             qPrintable(told));
+    QVERIFY2(told.contains(QLatin1String("stopped answering")), qPrintable(told));
+    QVERIFY(page->btnUpdateAdminPassword->isEnabled());
+    QVERIFY(!wizard->btnCancel->isHidden());
+    QVERIFY(!wizard->state.AdminPasswordApplied);
+    m_fixture->presenter().queueAnswer(kNo);
+    click(wizard->btnCancel);
+    QCOMPARE(m_fixture->programEnds, QList<int>{0});
+    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{55});
+    const QString closing = m_fixture->presenter().systemTexts().last();
+    QVERIFY2(closing.contains(QLatin1String("did not answer after its restart")),
+             qPrintable(closing));
+    QVERIFY2(closing.contains(QLatin1String("never set")), qPrintable(closing));
+    QVERIFY2(closing.contains(QLatin1String("the new administrator password")),
+             qPrintable(closing));
+}
+
+void TestTruthfulSteps::diagnosisNamesARouterThatStoppedAnswering_data() {
+    QTest::addColumn<QString>("hangAt");
+    QTest::addColumn<SimFaults>("faults");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("silent at the line check")
+        << "port a1 status" << SimFaults{} << 0 << "the check of the phone line";
+    QTest::newRow("silent at the link check")
+        << "pppoe show" << SimFaults{} << 0 << "the check of the Internet link";
+    QTest::newRow("silent at the ping")
+        << "ip ping" << SimFaults{} << 0 << "the check of the Internet connection";
+    QTest::newRow("line down") << QString() << SimFaults{.adslDown = true} << 5 << QString();
+    QTest::newRow("link down") << QString() << SimFaults{.pppDown = true} << 10 << QString();
+}
+
+void TestTruthfulSteps::diagnosisNamesARouterThatStoppedAnswering() {
+    QFETCH(QString, hangAt);
+    QFETCH(SimFaults, faults);
+    QFETCH(int, message);
+    QFETCH(QString, named);
+    QVERIFY(m_fixture->startRouter());
+    TfrmWizzard* wizard = m_fixture->startWizard();
+    QVERIFY(wizard != nullptr);
+    faults.hangAtCommand = hangAt;
+    m_fixture->base.sim.setFaults(faults);
+    m_fixture->pacer().spendRepeatsUpTo(20);
+    m_fixture->openPage(WP::DiagnosticsTest);
+    DiagnosticsTestPage* page = wizard->diagnosticsTestPage();
+    click(page->btnDiagnose);
+    const QStringList& said = m_fixture->presenter().systemTexts();
+    if (message != 0) {
+        QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{message});
+        QVERIFY(said.isEmpty());
+        return;
+    }
+    if (hangAt == QLatin1String("port a1 status"))
+        saveScreenshot(wizard, QStringLiteral("wizard-diagnostics-router-silent"));
+    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{});
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains(QLatin1String("stopped answering during ") + named),
+             qPrintable(said.first()));
+    QVERIFY(page->btnDiagnose->isEnabled());
+    QVERIFY(!wizard->state.DiagnosticsPassed);
+}
+
+void TestTruthfulSteps::leavingDuringAStep_data() {
+    QTest::addColumn<Leave>("leave");
+    QTest::newRow("diagnosis, Cancel then Yes") << Leave::DiagnosisCancel;
+    QTest::newRow("diagnosis, window closed") << Leave::DiagnosisClose;
+    QTest::newRow("ISP account, Cancel then Yes") << Leave::IspSubmitCancel;
+    QTest::newRow("ISP test, Cancel then Yes") << Leave::IspTestCancel;
+    QTest::newRow("VoIP, window closed") << Leave::VoipClose;
+    QTest::newRow("security, window closed") << Leave::SecurityClose;
+}
+
+void TestTruthfulSteps::leavingDuringAStep() {
+    QFETCH(Leave, leave);
+    TfrmWizzard* wizard = startLoggedOn();
+    QVERIFY(wizard != nullptr);
+    const bool cancel = leave == Leave::DiagnosisCancel || leave == Leave::IspSubmitCancel ||
+                        leave == Leave::IspTestCancel;
+    QAbstractButton* step = nullptr;
+    switch (leave) {
+    case Leave::DiagnosisCancel:
+    case Leave::DiagnosisClose:
+        m_fixture->openPage(WP::DiagnosticsTest);
+        step = wizard->diagnosticsTestPage()->btnDiagnose;
+        break;
+    case Leave::IspSubmitCancel:
+        m_fixture->openPage(WP::RouterConfiguration);
+        wizard->routerConfigurationPage()->editUserName->setText(QStringLiteral("jane"));
+        wizard->routerConfigurationPage()->editPassword->setText(QStringLiteral("pw"));
+        step = wizard->routerConfigurationPage()->btnSubmitUsernamePassword;
+        break;
+    case Leave::IspTestCancel:
+        m_fixture->openPage(WP::TestIspSettings);
+        step = wizard->testIspSettingsPage()->btnTestISP;
+        break;
+    case Leave::VoipClose:
+        m_fixture->presenter().queueAnswer(kYes); // message 38: set up the lines
+        m_fixture->openPage(WP::VoipSetup);
+        wizard->voipSetupPage()->editVoIPNumber1->setText(QStringLiteral("0291110001"));
+        wizard->voipSetupPage()->editVoIPPassword1->setText(QStringLiteral("line-one"));
+        step = wizard->voipSetupPage()->btnSubmitVOIP;
+        break;
+    case Leave::SecurityClose:
+        fillSecurity();
+        step = wizard->managementSecurityPage()->btnUpdateAdminPassword;
+        break;
+    }
+    if (cancel)
+        m_fixture->presenter().queueAnswer(kYes);
+    bool visibleAfterLeaving = false;
+    bool endedUnderTheStep = true;
+    qsizetype linesAtLeave = -1;
+    // During the step's first pass.
+    QTimer::singleShot(0, wizard, [&] {
+        if (cancel)
+            click(wizard->btnCancel);
+        else
+            wizard->close();
+        visibleAfterLeaving = wizard->isVisible();
+        endedUnderTheStep = !m_fixture->programEnds.isEmpty();
+        m_fixture->base.sim.waitUntilCaughtUp(10000);
+        linesAtLeave = m_fixture->base.sim.transcript().size();
+    });
+    click(step);
+    QVERIFY(linesAtLeave >= 0);
+    QVERIFY(visibleAfterLeaving);
+    QVERIFY(!endedUnderTheStep);
+    QTRY_COMPARE(m_fixture->programEnds, QList<int>{0});
+    QCOMPARE(m_fixture->presenter().shownNumbers(), cancel ? QList<int>{24} : QList<int>{});
+    QVERIFY(m_fixture->presenter().systemTexts().isEmpty());
+    QVERIFY(m_fixture->base.sim.waitUntilCaughtUp(10000));
+    QCOMPARE(m_fixture->base.sim.transcript().mid(linesAtLeave), QStringList{});
+    QVERIFY(!wizard->state.DiagnosticsPassed && !wizard->state.IspAccountSubmitted &&
+            !wizard->state.IspTestPassed && !wizard->state.AdminPasswordApplied);
+}
+
+QTEST_MAIN(TestTruthfulSteps)
+#include "test_truthfulsteps.moc"

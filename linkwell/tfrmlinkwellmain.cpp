@@ -2,6 +2,7 @@
 
 #include "linkwell/lanrange.h"
 #include "linkwell/lanrangekeys.h"
+#include "linkwell/linkswitch.h"
 #include "linkwell/linkwellmessages.h"
 #include "linkwell/linkwellstate.h"
 #include "linkwell/linkwelltexts.h"
@@ -340,9 +341,21 @@ void TfrmLinkwellMain::btnCancelClick() {
     end();
 }
 
+// The links are seen switched on, over a new logon where the session went away meanwhile;
+// the user hears when the router could not be reached for it.
 void TfrmLinkwellMain::enableBothLinks() {
-    m_session.SendRouterLine(QStringLiteral("pppoe set transport wanlink enabled"));
-    m_session.SendRouterLine(QStringLiteral("pppoe set transport wanlinkLinkwell enabled"));
+    m_saving = true;
+    setButtonsEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool on = SwitchBothLinksOn(m_session, m_state.LogonPassword, m_state.LogonAddress);
+    QApplication::restoreOverrideCursor();
+    m_saving = false;
+    if (on)
+        return;
+    m_messages.show(LinkwellMessages::Kind::Warning, kLinkwellApplicationTitle,
+                    QStringLiteral("The router could not be reached to switch its Internet links "
+                                   "back on.\r\nSwitch the router off and on again to restore "
+                                   "them."));
 }
 
 void TfrmLinkwellMain::end() {

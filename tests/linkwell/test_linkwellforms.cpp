@@ -6,6 +6,7 @@
 #include "linkwell/tfrmlinkwelllogon.h"
 #include "linkwell/tfrmlinkwellmain.h"
 #include "messages/tfrmprogress.h"
+#include "router/routerlogon.h"
 #include "tests/linkwell/linkwellrouter.h"
 #include "tests/linkwell/recordingmessages.h"
 #include "tests/support/closedport.h"
@@ -104,6 +105,8 @@ private slots:
     void emptyInternetAccountIsRefusedWithTheSite();
     void dhcpRangeOutsideTheSubnetIsRefused_data();
     void dhcpRangeOutsideTheSubnetIsRefused();
+    void cancelAfterTheRouterDroppedTheSessionLogsOnAgain();
+    void cancelWithTheRouterGoneIsTold();
 };
 
 void TestLinkwellForms::logonDialogStartsWithTheDefaults() {
@@ -700,6 +703,46 @@ void TestLinkwellForms::dhcpRangeOutsideTheSubnetIsRefused() {
     QVERIFY(f.router.transcript().isEmpty());
     QVERIFY(f.router.addressCalls.isEmpty());
     QVERIFY(w.btnSaveSetings->isEnabled() && w.btnCancel->isEnabled());
+}
+
+// The router restarted meanwhile (the session is closed): Cancel logs on again for the links.
+void TestLinkwellForms::cancelAfterTheRouterDroppedTheSessionLogsOnAgain() {
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY(f.ok);
+    QVERIFY(f.showAndRead());
+    RecordingPacer pacer;
+    RouterSession other(pacer);
+    TTestResults result;
+    RouterLogon(other, QStringLiteral("kelpy"), f.router.address(), result);
+    QVERIFY(result.logonOk);
+    other.SendRouterLine(QStringLiteral("system restart"));
+    QTRY_VERIFY(f.router.session.RouterSessionClosed());
+    QTRY_VERIFY(f.router.sim.isListening());
+    QSignalSpy finished(&f.window, &TfrmLinkwellMain::finished);
+    f.window.btnCancel->click();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(f.messages.texts.isEmpty());
+    const QStringList transcript = f.router.transcript();
+    QCOMPARE(transcript.mid(transcript.size() - 5),
+             QStringList({QStringLiteral("admin"), QStringLiteral("kelpy"),
+                          QStringLiteral("system info"),
+                          QStringLiteral("pppoe set transport wanlink enabled"),
+                          QStringLiteral("pppoe set transport wanlinkLinkwell enabled")}));
+}
+
+void TestLinkwellForms::cancelWithTheRouterGoneIsTold() {
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY(f.ok);
+    QVERIFY(f.showAndRead());
+    f.router.sim.stop();
+    QSignalSpy finished(&f.window, &TfrmLinkwellMain::finished);
+    f.window.close();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(f.messages.texts,
+             QStringList{QStringLiteral("The router could not be reached to switch its Internet "
+                                        "links back on.\r\nSwitch the router off and on again "
+                                        "to restore them.")});
+    QCOMPARE(f.messages.kinds, QList{LinkwellMessages::Kind::Warning});
 }
 
 QTEST_MAIN(TestLinkwellForms)

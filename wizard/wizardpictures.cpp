@@ -2,6 +2,7 @@
 
 #include "app/pictures/picturefile.h"
 #include "config/appcontext.h"
+#include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 
 #include <future>
@@ -28,15 +29,20 @@ QString picturePath(const AppContext& context, const QString& section, const QSt
     return path;
 }
 
+QSize placeOrWindow(QSize place) {
+    return place.isValid() ? place : QSize(TfrmWizzard::kClientWidth, TfrmWizzard::kClientHeight);
+}
+
 } // namespace
 
-QPixmap WizardPicture(const AppContext& context, const QString& section, const QString& key) {
+QPixmap WizardPicture(const AppContext& context, const QString& section, const QString& key,
+                      QSize place) {
     const QString path = picturePath(context, section, key);
     if (path.isEmpty())
         return {};
     const auto ahead = readingsAhead().constFind(path);
     if (ahead == readingsAhead().constEnd())
-        return readPicture(path);
+        return readPicture(path, placeOrWindow(place));
     const QImage image = ahead->get();
     readingsAhead().erase(ahead);
     return QPixmap::fromImage(image);
@@ -46,5 +52,9 @@ void ReadWelcomePictureAhead(const AppContext& context) {
     const QString path = picturePath(context, WizardPages::Welcome, kWelcomeKey);
     if (path.isEmpty())
         return;
-    readingsAhead().insert(path, std::async(std::launch::async, readPictureImage, path).share());
+    // The welcome picture is the window's background.
+    const QSize window = placeOrWindow({});
+    readingsAhead().insert(path, std::async(std::launch::async, [path, window] {
+                                     return readPictureImage(path, window);
+                                 }).share());
 }

@@ -69,7 +69,9 @@ TfrmDiscstartMain::TfrmDiscstartMain(TDiscstartGlobals& globals, Shell& startApp
     });
     connect(&m_startApp, &Shell::elevatedStartFailed, this, &TfrmDiscstartMain::showShellError);
     if (const QString background = backgroundPath(); !background.isEmpty())
-        m_backgroundAhead = std::async(std::launch::async, readPictureImage, background);
+        m_backgroundAhead = std::async(std::launch::async, [background] {
+            return readPictureImage(background, QSize(kClientWidth, kClientHeight));
+        });
 }
 
 void TfrmDiscstartMain::buildLayout() {
@@ -137,7 +139,7 @@ void TfrmDiscstartMain::FormShow() {
         return;
     }
     if (const QString path = backgroundPath(); !path.isEmpty())
-        imageBack->setPixmap(readPicture(path));
+        imageBack->setPixmap(readPicture(path, QSize(kClientWidth, kClientHeight)));
 }
 
 void TfrmDiscstartMain::FormActivate() {

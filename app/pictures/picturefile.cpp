@@ -6,6 +6,10 @@
 
 namespace {
 
+// A picture of kMaxPictureSide squared in 32 bits, in the reader's unit (MiB): the decoders
+// allocate no more, whatever a file claims.
+constexpr int kAllocationLimitMb = kMaxPictureSide * kMaxPictureSide * 4 / (1024 * 1024);
+
 bool isBuiltInFormat(const QByteArray& format) {
     for (const char* builtIn : {"png", "bmp", "ppm", "pgm", "pbm", "xbm", "xpm"}) {
         if (format == builtIn)
@@ -14,32 +18,80 @@ bool isBuiltInFormat(const QByteArray& format) {
     return false;
 }
 
-QImage readBuiltInImage(const QString& path) {
+QString tooLargeText(QSize size) {
+    return QStringLiteral("%1 x %2 pixels, larger than %3 x %3")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kMaxPictureSide);
+}
+
+bool tooLarge(QSize size) {
+    return size.width() > kMaxPictureSide || size.height() > kMaxPictureSide;
+}
+
+struct Reading {
+    QImage image;
+    QString problem;      // empty when the image was read; does not name the file
+    bool refused = false; // too large to decode
+};
+
+Reading readWith(QImageReader& reader, QSize place) {
+    reader.setAllocationLimit(kAllocationLimitMb);
+    const QSize size = reader.size();
+    if (tooLarge(size))
+        return {{}, tooLargeText(size), true};
+    if (place.isValid() && size.isValid() &&
+        (size.width() > place.width() || size.height() > place.height()))
+        reader.setScaledSize(size.scaled(place, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    Reading reading{reader.read(), {}};
+    if (reading.image.isNull())
+        reading.problem = reader.errorString();
+    return reading;
+}
+
+Reading readBuiltIn(const QString& path, QSize place) {
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (!isBuiltInFormat(format))
         return {};
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return readWith(reader, place);
+}
+
+Reading readAnyWay(const QString& path, QSize place) {
+    Reading reading = readBuiltIn(path, place);
+    if (!reading.image.isNull() || reading.refused)
+        return reading;
+    QImageReader reader(path);
+    return readWith(reader, place);
 }
 
 } // namespace
 
-QImage readPictureImage(const QString& path) {
-    const QImage image = readBuiltInImage(path);
-    if (!image.isNull())
-        return image;
-    return QImageReader(path).read();
+QImage readPictureImage(const QString& path, QSize place) {
+    const Reading reading = readAnyWay(path, place);
+    if (reading.refused)
+        qWarning("The picture %s is not shown: %s.", qPrintable(path), qPrintable(reading.problem));
+    return reading.image;
 }
 
-QPixmap readPicture(const QString& path) {
-    return QPixmap::fromImage(readPictureImage(path));
+QPixmap readPicture(const QString& path, QSize place) {
+    return QPixmap::fromImage(readPictureImage(path, place));
 }
 
 QPixmap readBuiltInPicture(const QString& path) {
-    return QPixmap::fromImage(readBuiltInImage(path));
+    return QPixmap::fromImage(readBuiltInPictureImage(path));
 }
 
 QImage readBuiltInPictureImage(const QString& path) {
-    return readBuiltInImage(path);
+    return readBuiltIn(path, {}).image;
+}
+
+QString pictureProblem(const QString& path) {
+    const Reading reading = readAnyWay(path, {});
+    if (!reading.image.isNull())
+        return {};
+    if (reading.refused)
+        return reading.problem + QStringLiteral("; the programs show none that large");
+    return QStringLiteral("cannot be decoded (%1)").arg(reading.problem);
 }

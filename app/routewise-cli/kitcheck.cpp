@@ -45,11 +45,14 @@ KitCheckReport checkKit(const QString& kitDir) {
             {KitFinding::Level::Missing, {}, {}, QStringLiteral("no such folder")});
         return report;
     }
-    if (usableKitFile(dir, QStringLiteral("setup.ini"), report)) {
+    if (usableKitFile(dir, QStringLiteral("setup.ini"), report) &&
+        checkIniHoldsSettings(dir, report)) {
         const SetupIni ini(dir + QStringLiteral("setup.ini"));
         checkIniValues(ini, report);
         checkIniFiles(ini, dir, report);
+        checkKitMedia(ini, dir, report);
     }
+    checkRegKeyName(dir, report);
     checkCatalogue(dir, report);
     checkHelpFiles(dir, report);
     return report;

@@ -33,3 +33,9 @@ void checkIniValues(const SetupIni& ini, KitCheckReport& report);
 void checkIniFiles(const SetupIni& ini, const QString& kitDir, KitCheckReport& report);
 void checkCatalogue(const QString& kitDir, KitCheckReport& report);
 void checkHelpFiles(const QString& kitDir, KitCheckReport& report);
+// The pictures and videos setup.ini names, decoded and played as the programs do.
+void checkKitMedia(const SetupIni& ini, const QString& kitDir, KitCheckReport& report);
+// False, with the finding added, when setup.ini cannot be read or holds no settings at all.
+bool checkIniHoldsSettings(const QString& kitDir, KitCheckReport& report);
+// reg.key, whose first line names the programs' settings key.
+void checkRegKeyName(const QString& kitDir, KitCheckReport& report);

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,13 +45,33 @@ void copyKit(const QString& from, const QString& to) {
     }
 }
 
-// An empty pattern removes the file; "->TARGET" puts a symbolic link to TARGET in its place.
+// Replaces the file by one of its kind that the programs cannot use: "=bytes" writes the
+// replacement's Latin-1 bytes, "=size" cuts or stretches the file to the replacement's number
+// of bytes, "=picture" draws a blank picture of the replacement's "WxH" pixels.
+bool replaceFile(const QString& path, const KitEdit& edit) {
+    if (edit.pattern == QLatin1String("=size"))
+        return QFile::resize(path, edit.replacement.toLongLong());
+    if (edit.pattern == QLatin1String("=picture")) {
+        const QStringList sides = edit.replacement.split(QLatin1Char('x'));
+        QImage picture(sides.value(0).toInt(), sides.value(1).toInt(), QImage::Format_Mono);
+        picture.fill(0);
+        return picture.save(path, "png");
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(edit.replacement.toLatin1()) == edit.replacement.size();
+}
+
+// An empty pattern removes the file; "->TARGET" puts a symbolic link to TARGET in its place;
+// a pattern starting with "=" replaces the file (replaceFile).
 bool applyEdit(const QString& kitDir, const KitEdit& edit) {
     const QString path = kitDir + QLatin1Char('/') + edit.file;
     if (edit.pattern.isEmpty())
         return QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
     if (edit.pattern.startsWith(QLatin1String("->")))
         return QFile::link(edit.pattern.mid(2), path);
+    if (edit.pattern.startsWith(QLatin1Char('=')))
+        return replaceFile(path, edit);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -185,6 +206,60 @@ void TestKitCheck::brokenCopy_data() {
         << QList<KitEdit>{{"Videos/step2.ogv", "", ""}}
         << QStringList{"missing: Videos/step2.ogv: [HARDWARE_INSTALLATION_PAGE] Video2: the video "
                        "named here is missing"}
+        << false;
+    QTest::newRow("picture that is no picture")
+        << QList<KitEdit>{{"images/welcome.png", "=bytes", "not a picture"}}
+        << QStringList{"missing: images/welcome.png: [WELCOME_PAGE] Image: the picture cannot be "
+                       "decoded (Unsupported image format); the programs show nothing in its place"}
+        << false;
+    QTest::newRow("picture cut short")
+        << QList<KitEdit>{{"images/launcher_utility.png", "=size", "200"}}
+        << QStringList{"missing: images/launcher_utility.png: [MENU] MenuImage2: the picture "
+                       "cannot be decoded (Unable to read image data); the programs show nothing "
+                       "in its place"}
+        << false;
+    QTest::newRow("picture too large to decode")
+        << QList<KitEdit>{{"images/welcome.png", "=picture", "5000x5000"}}
+        << QStringList{"missing: images/welcome.png: [WELCOME_PAGE] Image: the picture 5000 x "
+                       "5000 pixels, larger than 4096 x 4096; the programs show none that large; "
+                       "the programs show nothing in its place"}
+        << false;
+    QString noise; // every byte value, in no order a media file has
+    for (int i = 0; i < 4096; ++i)
+        noise += QChar(static_cast<char16_t>((i * 37 + 11) % 256));
+    QTest::newRow("video that is no video")
+        << QList<KitEdit>{{"Videos/step2.ogv", "=bytes", noise}}
+        << QStringList{"missing: Videos/step2.ogv: [HARDWARE_INSTALLATION_PAGE] Video2: the "
+                       "wizard cannot play this video: Could not determine type of stream."}
+        << false;
+    QTest::newRow("video cut short before its first picture")
+        << QList<KitEdit>{{"Videos/step2.ogv", "=size", "3000"}}
+        << QStringList{"missing: Videos/step2.ogv: [HARDWARE_INSTALLATION_PAGE] Video2: the "
+                       "wizard cannot play this video: it ends before its first picture"}
+        << false;
+    QTest::newRow("video larger than the wizard holds in memory")
+        << QList<KitEdit>{{"Videos/step2.ogv", "=size", "268435457"}}
+        << QStringList{"missing: Videos/step2.ogv: [HARDWARE_INSTALLATION_PAGE] Video2: the "
+                       "wizard cannot play this video: 268435457 bytes, more than the 268435456 "
+                       "the wizard holds in memory to play"}
+        << false;
+    const QStringList noSettings{
+        "missing: setup.ini: holds no [section] with a key=value line (empty, or not an INI "
+        "file): the programs would take every setting's default"};
+    QTest::newRow("setup.ini empty")
+        << QList<KitEdit>{{"setup.ini", "=bytes", ""}} << noSettings << false;
+    QTest::newRow("setup.ini junk")
+        << QList<KitEdit>{{"setup.ini", "=bytes", "\x89PNG\r\n\x1a\n\x00\x01junk"}} << noSettings
+        << false;
+    QTest::newRow("reg.key missing")
+        << QList<KitEdit>{{"reg.key", "", ""}}
+        << QStringList{"missing: reg.key: the file is missing: the wizard, the utility panel and "
+                       "the launcher take their settings key (RegKeyName) from its first line"}
+        << false;
+    QTest::newRow("reg.key naming no key")
+        << QList<KitEdit>{{"reg.key", "=bytes", "  \n"}}
+        << QStringList{"missing: reg.key: its first line names no settings key (RegKeyName); the "
+                       "programs will not start without one"}
         << false;
     // A kit for a disc may leave its videos to the disc: worth telling, not a fault.
     QTest::newRow("no Videos folder")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pictures/kitmediaprobes.h"
 #include "wizard/cmpmediaplayermemoryfilestream.h"
 
 #include <memory>
@@ -76,8 +77,9 @@ public:
     // Nothing changes on a failure.
     MemoryFileResult setFileName(const QString& name);
 
-    // Reads the whole of `path` into the stream; false (and an empty stream) when it cannot.
-    bool loadFromFile(const QString& path) { return m_stream.loadFromFile(path); }
+    // Reads the whole of `path` into the stream; false (and an empty stream) when it cannot or
+    // when it is larger than the copy may be.
+    bool loadFromFile(const QString& path) { return m_stream.loadFromFile(path, kMaxVideoBytes); }
     MemoryStream& stream() { return m_stream; }
 
 private:

@@ -51,13 +51,14 @@ void MemoryStream::setBytes(QByteArray bytes) {
     m_position = 0;
 }
 
-bool MemoryStream::loadFromFile(const QString& path) {
+bool MemoryStream::loadFromFile(const QString& path, qint64 maxBytes) {
     setBytes({});
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxBytes)
         return false;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // One byte past the bound tells a file that grew since its size was taken.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxBytes)
         return false;
     setBytes(std::move(bytes));
     return true;

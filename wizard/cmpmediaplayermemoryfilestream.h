@@ -27,8 +27,9 @@ public:
 
     // Replaces the bytes; the position goes back to the start.
     void setBytes(QByteArray bytes);
-    // The whole of `path`; false (and no bytes) when it cannot be read.
-    bool loadFromFile(const QString& path);
+    // The whole of `path`; false (and no bytes) when it cannot be read or holds more than
+    // `maxBytes`.
+    bool loadFromFile(const QString& path, qint64 maxBytes);
 
 private:
     QByteArray m_bytes;

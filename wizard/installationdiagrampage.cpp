@@ -24,7 +24,7 @@ void InstallationDiagramPage::enterPage() {
     m_wizard.showHelpTopic(kDiagramHelp);
     m_wizard.btnNext->setEnabled(true);
     showTitle();
-    const QPixmap diagram = picture(QStringLiteral("Image"));
+    const QPixmap diagram = picture(QStringLiteral("Image"), size());
     if (diagram.isNull())
         return;
     imageInstallDiagram->setPixmap(

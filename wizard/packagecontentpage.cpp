@@ -80,10 +80,10 @@ void PackageContentPage::enterPage() {
 }
 
 void PackageContentPage::ContentLableMouseEnter(int item) {
-    const QPixmap shown = picture(QStringLiteral("Image%1").arg(item));
+    const QSize inside = imageContent->contentsRect().size();
+    const QPixmap shown = picture(QStringLiteral("Image%1").arg(item), inside);
     if (shown.isNull())
         return;
-    const QSize inside = imageContent->contentsRect().size();
     imageContent->setPixmap(shown.scaled(inside, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     imageContent->show();
     imageContent->raise();

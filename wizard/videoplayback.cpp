@@ -122,6 +122,12 @@ void VideoPlayback::PlayVideo(const QString& file, const QString& title) {
         returnWithError(file, memoryFileErrorText(named));
         return;
     }
+    if (QFileInfo(file).size() > kMaxVideoBytes) {
+        returnWithError(file, QStringLiteral("It is larger than %1 MB, far more than a video of "
+                                             "this kit; it is not played.")
+                                  .arg(kMaxVideoBytes / (1024 * 1024)));
+        return;
+    }
     if (!MediaPlayerMemoryFile1.loadFromFile(file)) {
         returnWithError(file, QStringLiteral("The file cannot be read."));
         return;

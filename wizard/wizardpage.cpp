@@ -36,17 +36,17 @@ void WizardPage::showTitle() const {
     m_wizard.labTitel->setText(readValue(QStringLiteral("Title")));
 }
 
-QPixmap WizardPage::picture(const QString& key) const {
-    return WizardPicture(context(), name(), key);
+QPixmap WizardPage::picture(const QString& key, QSize place) const {
+    return WizardPicture(context(), name(), key, place);
 }
 
 // A kit picture larger than its place is shrunk to fit, keeping its proportions, rather than
 // shown with its edges cut off; a smaller one shows as it is.
 void WizardPage::loadPicture(QLabel* control, const QString& key) const {
-    const QPixmap loaded = picture(key);
+    const QSize place = control->contentsRect().size();
+    const QPixmap loaded = picture(key, place);
     if (loaded.isNull())
         return;
-    const QSize place = control->contentsRect().size();
     if (loaded.width() <= place.width() && loaded.height() <= place.height()) {
         control->setPixmap(loaded);
         return;

@@ -32,7 +32,8 @@ protected:
     // labTitel := this section's Title.
     void showTitle() const;
     // The picture this section's `key` names, by the picture rule; null when there is none.
-    QPixmap picture(const QString& key) const;
+    // One larger than `place` (by default the window) is decoded at the size that fits it.
+    QPixmap picture(const QString& key, QSize place = {}) const;
     // Loads that picture into `control` when there is one; otherwise `control` stays as it is.
     void loadPicture(QLabel* control, const QString& key) const;
 

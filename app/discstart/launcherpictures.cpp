@@ -12,7 +12,7 @@ void TLauncherPictureList::load(int slot, const QString& path) {
         m_slots.resize(slot + 1);
     if (!QFileInfo(path).isFile())
         return;
-    QImage image = readPictureImage(path);
+    QImage image = readPictureImage(path, QSize(kSize, kSize));
     if (image.isNull())
         return;
     if (image.size() != QSize(kSize, kSize))

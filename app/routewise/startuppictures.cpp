@@ -13,6 +13,9 @@ const char* const kMenuKeys[] = {
     "imageISP",     "imageVOIP",        "imageAdmin",           "imageWireless",
     "imageLANDHCP", "imageDiagnostics", "imageInternetPingTest"};
 constexpr int kRequiredMenuPictures = 6;
+// The places the pictures are shown in: the test list's status marks and the menu's buttons.
+constexpr QSize kTestStatusPlace(32, 32);
+constexpr QSize kMenuPlace(128, 64);
 
 QString picturePath(const AppContext& context, const QString& section, const QString& key) {
     return context.ImagesDir + context.setupIni.readString(section, key, QStringLiteral("False"));
@@ -20,18 +23,19 @@ QString picturePath(const AppContext& context, const QString& section, const QSt
 
 } // namespace
 
-QPixmap loadOptionalPicture(const AppContext& context, const QString& section, const QString& key) {
+QPixmap loadOptionalPicture(const AppContext& context, const QString& section, const QString& key,
+                            QSize place) {
     const QString path = picturePath(context, section, key);
     if (!QFileInfo(path).isFile())
         return {};
-    return readPicture(path);
+    return readPicture(path, place);
 }
 
 QList<QPixmap> loadTestStatusPictures(const AppContext& context) {
     QList<QPixmap> pictures;
     for (const char* key : kTestStatusKeys)
-        pictures.append(
-            loadOptionalPicture(context, QStringLiteral("MAIN"), QString::fromLatin1(key)));
+        pictures.append(loadOptionalPicture(context, QStringLiteral("MAIN"),
+                                            QString::fromLatin1(key), kTestStatusPlace));
     return pictures;
 }
 
@@ -44,7 +48,8 @@ bool loadMenuPictures(const AppContext& context, QList<QPixmap>& pictures, QStri
     const QString section = QStringLiteral("UTILITY");
     for (int slot = 0; slot < static_cast<int>(std::size(kMenuKeys)); ++slot) {
         const QString path = picturePath(context, section, menuPictureKey(slot));
-        const QPixmap picture = QFileInfo(path).isFile() ? readPicture(path) : QPixmap();
+        const QPixmap picture =
+            QFileInfo(path).isFile() ? readPicture(path, kMenuPlace) : QPixmap();
         const bool present = !picture.isNull();
         if (!present && slot < kRequiredMenuPictures) {
             missingFile = path;

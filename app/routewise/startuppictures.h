@@ -2,13 +2,15 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 struct AppContext;
 
 // The picture ImagesDir + [section] key names, when the key is there and names a file; a null
-// picture otherwise.
-QPixmap loadOptionalPicture(const AppContext& context, const QString& section, const QString& key);
+// picture otherwise. One larger than `place` is decoded at the size that fits it.
+QPixmap loadOptionalPicture(const AppContext& context, const QString& section, const QString& key,
+                            QSize place);
 
 // The five test-status pictures of [MAIN] in their slots: passed, failed, not tested, running,
 // not critical.

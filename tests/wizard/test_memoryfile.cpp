@@ -147,6 +147,11 @@ void TestMemoryFile::loadReadsTheWholeFile() {
     QCOMPARE(file.stream().position(), 0);
     QVERIFY(!file.loadFromFile(dir.filePath(QStringLiteral("missing.ogv"))));
     QCOMPARE(file.stream().size(), 0);
+    // A file larger than the copy may be is not read at all.
+    MemoryStream bounded;
+    QVERIFY(bounded.loadFromFile(path, kBytes.size()));
+    QVERIFY(!bounded.loadFromFile(path, kBytes.size() - 1));
+    QCOMPARE(bounded.size(), 0);
 }
 
 void TestMemoryFile::openAttachesAtTheStart() {

@@ -259,6 +259,9 @@ void TestVideoPlayback::unplayableFileReturnsWithAnError_data() {
                                   << "Invalid file name";
     QTest::newRow("empty file") << "empty.ogv"
                                 << "";
+    QTest::newRow("larger than the memory copy may be")
+        << "huge.ogv"
+        << "It is larger than 256 MB, far more than a video of this kit; it is not played.";
 }
 
 void TestVideoPlayback::unplayableFileReturnsWithAnError() {
@@ -267,6 +270,8 @@ void TestVideoPlayback::unplayableFileReturnsWithAnError() {
     const QString path = m_fixture->videosDir() + name;
     if (name == QStringLiteral("empty.ogv"))
         QFile(path).open(QIODevice::WriteOnly);
+    else if (name == QStringLiteral("huge.ogv"))
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile::resize(path, kMaxVideoBytes + 1));
     else
         QVERIFY(makeCorruptClip(path));
     m_fixture->setIni(kHardware, QStringLiteral("Video3"), name);

@@ -63,6 +63,12 @@ QString unconfirmedHead(const QString& newAddress, SaveUnconfirmed why,
                               "settings.\r\n")
                    .arg(newAddress) +
                checkAgain;
+    case SaveUnconfirmed::ReadBackUnanswered:
+        return QStringLiteral("The router came back at %1 after its restart, but stopped "
+                              "answering before this application could read its settings, so "
+                              "it cannot tell whether it kept them.\r\n")
+                   .arg(newAddress) +
+               checkAgain;
     case SaveUnconfirmed::NotKept:
         break;
     }

@@ -21,6 +21,8 @@ enum class SaveUnconfirmed {
     SaveUnanswered,
     // No logon at the new address after the restart.
     NotBack,
+    // Back after the restart, but it stopped answering before its settings were read.
+    ReadBackUnanswered,
     // Back after the restart, but without some of the settings.
     NotKept,
 };

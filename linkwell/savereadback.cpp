@@ -14,6 +14,7 @@ const QString kPrompt = QStringLiteral("admin>");
 constexpr int kListingPasses = 25;
 constexpr int kListingPassMs = 200;
 
+// Empty when the prompt did not come: the router stopped answering.
 QStringList listingOf(RouterSession& session, const QString& command) {
     session.RouterOutput().clear();
     session.SendRouterLine(command);
@@ -22,9 +23,9 @@ QStringList listingOf(RouterSession& session, const QString& command) {
         pacer.sleep(kListingPassMs);
         pacer.processMessages();
         if (session.RouterOutput().indexOfLineContaining(kPrompt) >= 0)
-            break;
+            return session.RouterOutput().lines();
     }
-    return session.RouterOutput().lines();
+    return {};
 }
 
 QString valueOf(const QStringList& lines, const QString& marker) {
@@ -33,20 +34,6 @@ QString valueOf(const QStringList& lines, const QString& marker) {
             return ReplyValue(line, QLatin1Char(':'), 1);
     }
     return {};
-}
-
-bool accountKept(RouterSession& session, const QString& transport, const QString& userName,
-                 const QString& password) {
-    const QStringList lines =
-        listingOf(session, QStringLiteral("pppoe show transport ") + transport);
-    return valueOf(lines, QStringLiteral("Dialout username:")) == userName &&
-           valueOf(lines, QStringLiteral("Dialout password:")) == password;
-}
-
-bool lanAddressKept(RouterSession& session, const TIpResult& range) {
-    const QStringList lines = listingOf(session, QStringLiteral("ip show interface iplan"));
-    return valueOf(lines, QStringLiteral("Ipaddr")) == range.routerAddress &&
-           valueOf(lines, QStringLiteral("Mask")) == range.netmask;
 }
 
 // A row of the range listing that holds both addresses as columns of their own.
@@ -61,45 +48,82 @@ bool rangeListed(const QStringList& lines, const QString& start, const QString& 
     return false;
 }
 
-bool dhcpKept(RouterSession& session, const SaveSettings& s) {
-    const QString status =
-        valueOf(listingOf(session, QStringLiteral("dhcpserver show")), QStringLiteral("Status:"));
-    const bool enabled = status.contains(QLatin1String("ENABLED"));
-    if (s.dhcpToBeDisabled)
-        return !enabled;
-    const TIpResult range = ParseLanRange(s.localRange, s.DhcpRangeStart, s.DhcpRangeEnd);
-    return enabled &&
-           rangeListed(listingOf(session, QStringLiteral("dhcpserver subnet 1 list ipranges")),
-                       range.rangeStartAddress, range.rangeEndAddress);
-}
+// One read-back; it stops at the first listing the router leaves unanswered.
+class ReadBack {
+public:
+    ReadBack(RouterSession& session, const SaveSettings& settings)
+        : m_session(session)
+        , m_s(settings) {}
 
-bool routesKept(RouterSession& session, const SaveSettings& s) {
-    QStringList listed;
-    const int count = ReadVpnRoutes(session, listed);
-    if (count != s.sites.size())
-        return false;
-    for (const QString& site : s.sites) {
-        if (!listed.contains(site))
-            return false;
+    SavedSettingsCheck run() {
+        const TIpResult range = ParseLanRange(m_s.localRange, m_s.DhcpRangeStart, m_s.DhcpRangeEnd);
+        const QStringList lan = listing(QStringLiteral("ip show interface iplan"));
+        note(valueOf(lan, QStringLiteral("Ipaddr")) == range.routerAddress &&
+                 valueOf(lan, QStringLiteral("Mask")) == range.netmask,
+             QStringLiteral("its new LAN address"));
+        note(accountKept(kInternetTransport, m_s.internetUserName, m_s.internetPassword),
+             QStringLiteral("the Internet account"));
+        note(accountKept(kSiteTransport, m_s.siteUserName, m_s.sitePassword),
+             QStringLiteral("the site account"));
+        note(dhcpKept(range), QStringLiteral("the DHCP server settings"));
+        note(routesKept(), QStringLiteral("the routes to the other sites"));
+        return m_check;
     }
-    return true;
-}
+
+private:
+    QStringList listing(const QString& command) {
+        if (!m_check.answered)
+            return {};
+        const QStringList lines = listingOf(m_session, command);
+        m_check.answered = !lines.isEmpty();
+        return lines;
+    }
+
+    void note(bool kept, const QString& what) {
+        if (m_check.answered && !kept)
+            m_check.notKept << what;
+    }
+
+    bool accountKept(const QString& transport, const QString& userName, const QString& password) {
+        const QStringList lines = listing(QStringLiteral("pppoe show transport ") + transport);
+        return valueOf(lines, QStringLiteral("Dialout username:")) == userName &&
+               valueOf(lines, QStringLiteral("Dialout password:")) == password;
+    }
+
+    bool dhcpKept(const TIpResult& range) {
+        const QString status =
+            valueOf(listing(QStringLiteral("dhcpserver show")), QStringLiteral("Status:"));
+        const bool enabled = status.contains(QLatin1String("ENABLED"));
+        if (m_s.dhcpToBeDisabled)
+            return !enabled;
+        return enabled && rangeListed(listing(QStringLiteral("dhcpserver subnet 1 list ipranges")),
+                                      range.rangeStartAddress, range.rangeEndAddress);
+    }
+
+    bool routesKept() {
+        if (!m_check.answered)
+            return false;
+        QStringList listed;
+        const int count = ReadVpnRoutes(m_session, listed);
+        m_check.answered = promptsIn(m_session.RouterOutput().lines()) > 0;
+        if (count != m_s.sites.size())
+            return false;
+        for (const QString& site : m_s.sites) {
+            if (!listed.contains(site))
+                return false;
+        }
+        return true;
+    }
+
+    RouterSession& m_session;
+    const SaveSettings& m_s;
+    SavedSettingsCheck m_check;
+};
 
 } // namespace
 
-QStringList settingsNotKept(RouterSession& session, const SaveSettings& s) {
-    QStringList notKept;
-    if (!lanAddressKept(session, ParseLanRange(s.localRange)))
-        notKept << QStringLiteral("its new LAN address");
-    if (!accountKept(session, kInternetTransport, s.internetUserName, s.internetPassword))
-        notKept << QStringLiteral("the Internet account");
-    if (!accountKept(session, kSiteTransport, s.siteUserName, s.sitePassword))
-        notKept << QStringLiteral("the site account");
-    if (!dhcpKept(session, s))
-        notKept << QStringLiteral("the DHCP server settings");
-    if (!routesKept(session, s))
-        notKept << QStringLiteral("the routes to the other sites");
-    return notKept;
+SavedSettingsCheck checkSavedSettings(RouterSession& session, const SaveSettings& settings) {
+    return ReadBack(session, settings).run();
 }
 
 int promptsIn(const QStringList& lines) {

@@ -210,9 +210,11 @@ private:
         relabel(QStringLiteral("Waiting for modem to reconnect."));
         if (logOnAtNewAddress(kLogonsAfterRestart, 6) != NewAddressLogon::Accepted)
             return unconfirmed(SaveUnconfirmed::NotBack, {}, released);
-        const QStringList notKept = settingsNotKept(m_session, m_s);
-        if (!notKept.isEmpty())
-            return unconfirmed(SaveUnconfirmed::NotKept, notKept, released);
+        const SavedSettingsCheck check = checkSavedSettings(m_session, m_s);
+        if (!check.answered)
+            return unconfirmed(SaveUnconfirmed::ReadBackUnanswered, {}, released);
+        if (!check.notKept.isEmpty())
+            return unconfirmed(SaveUnconfirmed::NotKept, check.notKept, released);
         m_progress.close();
         m_messages.show(LinkwellMessages::Kind::Information, kLinkwellApplicationTitle,
                         savedNote(m_s.dhcpToBeDisabled, !cardMoved()));

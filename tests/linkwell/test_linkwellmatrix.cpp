@@ -45,6 +45,14 @@ QList<FaultColumn> saveColumns() {
     SimFaults lanClose;
     lanClose.closeOnLanMove = true;
     columns.append({QStringLiteral("lanclose"), lanClose});
+    // A save refused with an error line of the router's own, and a restart that brings back the
+    // factory settings whatever was saved.
+    SimFaults refusedSave;
+    refusedSave.refuseSave = true;
+    columns.append({QStringLiteral("refsave"), refusedSave});
+    SimFaults factory;
+    factory.factoryAfterRestart = true;
+    columns.append({QStringLiteral("factory"), factory});
     for (const auto& [step, command] : kSteps) {
         SimFaults hang;
         hang.hangAtCommand = command;
@@ -176,6 +184,12 @@ void printRow(const QString& name, const QList<Cell>& cells) {
     }
     if (!line.isEmpty())
         std::printf("  %s\n", qPrintable(line));
+    // What the user read in each cell, first line, when asked for.
+    if (qEnvironmentVariableIsSet("LINKWELL_MATRIX_MESSAGES")) {
+        for (const Cell& cell : cells)
+            std::printf("    %-14s %s\n", qPrintable(cell.column.name),
+                        qPrintable(cell.texts.value(0).section(QStringLiteral("\r\n"), 0, 0)));
+    }
     std::fflush(stdout);
 }
 

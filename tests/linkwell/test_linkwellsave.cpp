@@ -507,7 +507,9 @@ void TestLinkwellSave::readBackNamesWhatWasNotKept() {
     settings.LogonAddress = m_router->address();
     // The router as it stands: its LAN at 127.0.0.1, none of the new accounts, the default
     // DHCP range, two routes.
-    const QStringList notKept = settingsNotKept(m_router->session, settings);
+    const SavedSettingsCheck check = checkSavedSettings(m_router->session, settings);
+    QVERIFY(check.answered);
+    const QStringList& notKept = check.notKept;
     QCOMPARE(
         notKept,
         QStringList({QStringLiteral("its new LAN address"), QStringLiteral("the Internet account"),

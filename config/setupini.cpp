@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QFile>
+#include <QHash>
 #include <QStringTokenizer>
 #include <QStringView>
 
@@ -61,16 +62,65 @@ bool findValue(const QString& text, const QString& section, const QString& key, 
 
 } // namespace
 
+// Each section's keys by their case-folded names; of a section or key written twice, the first.
+struct SetupIni::Held {
+    QHash<QString, QHash<QString, QString>> sections;
+
+    explicit Held(const QString& text) {
+        QString current;
+        bool collecting = false;
+        for (QStringView line : QStringTokenizer(text, u'\n')) {
+            line = line.trimmed();
+            if (isSectionLine(line)) {
+                current = sectionName(line).toString().toCaseFolded();
+                // A section written again is never reached: the first one ends the search.
+                collecting = !sections.contains(current);
+                if (collecting)
+                    sections.insert(current, {});
+                continue;
+            }
+            const qsizetype equals = line.indexOf(u'=');
+            if (!collecting || equals < 0)
+                continue;
+            QHash<QString, QString>& keys = sections[current];
+            const QString key = line.first(equals).trimmed().toString().toCaseFolded();
+            if (!keys.contains(key))
+                keys.insert(
+                    key,
+                    stripQuotes(line.sliced(equals + 1).trimmed()).left(SetupIni::kMaxValueLength));
+        }
+    }
+
+    bool find(const QString& section, const QString& key, QString* value) const {
+        const auto keys = sections.constFind(section.toCaseFolded());
+        if (keys == sections.constEnd())
+            return false;
+        const auto found = keys->constFind(key.toCaseFolded());
+        if (found == keys->constEnd())
+            return false;
+        *value = *found;
+        return true;
+    }
+};
+
 SetupIni::SetupIni(QString filePath, QLocale locale)
     : m_filePath(std::move(filePath))
     , m_locale(std::move(locale)) {
     m_locale.setNumberOptions(QLocale::RejectGroupSeparator);
 }
 
+SetupIni SetupIni::heldNow() const {
+    SetupIni held = *this;
+    held.m_held = std::make_shared<const Held>(readFileText(m_filePath));
+    return held;
+}
+
 QString SetupIni::readString(const QString& section, const QString& key,
                              const QString& defaultValue) const {
     QString value;
-    if (!findValue(readFileText(m_filePath), section, key, &value))
+    const bool found = m_held ? m_held->find(section, key, &value)
+                              : findValue(readFileText(m_filePath), section, key, &value);
+    if (!found)
         return defaultValue.left(kMaxValueLength);
     return value;
 }

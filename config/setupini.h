@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QLocale>
 #include <QString>
 
@@ -16,6 +18,11 @@ public:
 
     const QString& filePath() const { return m_filePath; }
 
+    // The file as it is now, held: the copy's reads give what it holds at this moment without
+    // reading it again, each from an index made once. For many reads that make one use (every
+    // entry of a menu page).
+    SetupIni heldNow() const;
+
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue = {}) const;
     // Decimal, or hexadecimal after "$", "0x" or "0X"; anything else gives the default.
@@ -29,8 +36,11 @@ public:
                   const QString& defaultValue = {}) const;
 
 private:
+    struct Held;
+
     QString m_filePath;
     QLocale m_locale;
+    std::shared_ptr<const Held> m_held;
 };
 
 // Replaces each "#13#10" marker, and the one character after it, by CR LF.

@@ -23,9 +23,11 @@ MenuItemLabel* addEntryLabel(QWidget* panel, const TMenuEntry& entry, int top) {
 
 } // namespace
 
-QList<MenuItemLabel*> BuildMenuPage(QWidget* panel, const SetupIni& ini, const QString& imagesDir,
+QList<MenuItemLabel*> BuildMenuPage(QWidget* panel, const SetupIni& file, const QString& imagesDir,
                                     TLauncherPictureList& pictures,
                                     const std::function<bool(const TMenuEntry&)>& shownHere) {
+    // The page is built from the file as it is now, read once for all its entries.
+    const SetupIni ini = file.heldNow();
     QList<MenuItemLabel*> labels;
     const int count = ReadMenuCount(ini);
     pictures.clear();

@@ -21,6 +21,7 @@ private slots:
     void longValueIsCut();
     void missingFileGivesDefaults();
     void everyReadSeesTheFileAsItIsNow();
+    void heldReadsKeepTheirMoment();
     void expandLineBreaks_data();
     void expandLineBreaks();
 
@@ -42,7 +43,8 @@ void TestSetupIni::init() {
     m_path = m_dir.filePath(QStringLiteral("setup.ini"));
 }
 
-static const QByteArray kFixture = "[MAIN]\r\n"
+static const QByteArray kFixture = "Stray=before any section\r\n"
+                                   "[MAIN]\r\n"
                                    "RouterName = RV-650 \r\n"
                                    "RouterIP=\"192.168.1.254\"\r\n"
                                    "Company='Quokka Net'\r\n"
@@ -58,6 +60,9 @@ static const QByteArray kFixture = "[MAIN]\r\n"
                                    "Negative=-3\r\n"
                                    "Padded =  42  \r\n"
                                    "Bare0x=0x\r\n"
+                                   "no equals sign here\r\n"
+                                   "[ Spaced ]\r\n"
+                                   "Key=spaced section\r\n"
                                    "[Main]\r\n"
                                    "Late=only the first section counts\r\n";
 
@@ -95,6 +100,12 @@ void TestSetupIni::readString_data() {
     QTest::newRow("later section of the same name") << "MAIN"
                                                     << "Late"
                                                     << "default";
+    QTest::newRow("key before any section") << ""
+                                            << "Stray"
+                                            << "default";
+    QTest::newRow("blanks around a section name") << "spaced"
+                                                  << "key"
+                                                  << "spaced section";
 }
 
 void TestSetupIni::readString() {
@@ -103,6 +114,8 @@ void TestSetupIni::readString() {
     QFETCH(QString, expected);
     const SetupIni ini(writeIni(kFixture));
     QCOMPARE(ini.readString(section, key, QStringLiteral("default")), expected);
+    // Held, the file reads the same.
+    QCOMPARE(ini.heldNow().readString(section, key, QStringLiteral("default")), expected);
 }
 
 void TestSetupIni::readInteger_data() {
@@ -184,6 +197,22 @@ void TestSetupIni::everyReadSeesTheFileAsItIsNow() {
     writeIni("[MAIN]\nRouterName=second\n");
     QCOMPARE(ini.readString(QStringLiteral("MAIN"), QStringLiteral("RouterName")),
              QStringLiteral("second"));
+}
+
+void TestSetupIni::heldReadsKeepTheirMoment() {
+    const SetupIni ini(writeIni("[MAIN]\nRouterName=first\n"));
+    const SetupIni held = ini.heldNow();
+    writeIni("[MAIN]\nRouterName=second\n");
+    QCOMPARE(held.readString(QStringLiteral("MAIN"), QStringLiteral("RouterName")),
+             QStringLiteral("first"));
+    QCOMPARE(ini.readString(QStringLiteral("MAIN"), QStringLiteral("RouterName")),
+             QStringLiteral("second"));
+    QCOMPARE(ini.heldNow().readString(QStringLiteral("MAIN"), QStringLiteral("RouterName")),
+             QStringLiteral("second"));
+    QFile::remove(m_path);
+    QCOMPARE(ini.heldNow().readString(QStringLiteral("MAIN"), QStringLiteral("RouterName"),
+                                      QStringLiteral("default")),
+             QStringLiteral("default"));
 }
 
 void TestSetupIni::expandLineBreaks_data() {

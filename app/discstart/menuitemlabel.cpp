@@ -37,6 +37,9 @@ MenuItemLabel::MenuItemLabel(int tag, const QString& caption, const QString& hin
     const int height = qMax(TLauncherPictureList::kSize, fontMetrics().height());
     setFixedHeight(height + kVerticalPadding);
     setIndent(TLauncherPictureList::kSize + kPictureGap);
+    // Polished before it takes focus: a label that takes focus makes a text editor's machinery
+    // for its caption, which this entry draws itself.
+    ensurePolished();
     setFocusPolicy(Qt::StrongFocus);
     // Before the name: naming makes the reader's interface, which must already be a button.
     exposeAsButton(this);
@@ -75,14 +78,15 @@ void MenuItemLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
+// Past the label's own handling, which would make that machinery at the first focus.
 void MenuItemLabel::focusInEvent(QFocusEvent* event) {
     update();
-    QLabel::focusInEvent(event);
+    QFrame::focusInEvent(event);
 }
 
 void MenuItemLabel::focusOutEvent(QFocusEvent* event) {
     update();
-    QLabel::focusOutEvent(event);
+    QFrame::focusOutEvent(event);
 }
 
 // The hint shows beside the page's captions, level with its entry, not under the pointer,

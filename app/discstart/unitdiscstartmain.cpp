@@ -9,14 +9,15 @@
 #include "app/pictures/picturefile.h"
 #include "messages/applicationtitle.h"
 #include "messages/escapekey.h"
+#include "messages/kitpalette.h"
 #include "platform/messagepresenter.h"
 #include "platform/shell.h"
-#include "messages/kitpalette.h"
 
 #include <utility>
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -77,7 +78,11 @@ TfrmDiscstartMain::TfrmDiscstartMain(TDiscstartGlobals& globals, Shell& startApp
 void TfrmDiscstartMain::buildLayout() {
     setFixedSize(kClientWidth, kClientHeight);
     QFont tahoma = font();
-    tahoma.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    // A family the system lacks costs a search of every font for a stand-in, for each style.
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        tahoma.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    else
+        tahoma.setFamily(QStringLiteral("DejaVu Sans"));
     setFont(tahoma);
     QPalette white = KitPalette();
     white.setColor(QPalette::Link, QColor(0x1a, 0x5f, 0xb4));

@@ -2,6 +2,7 @@
 
 #include "platform/ipv4text.h"
 #include "platform/networkbackend.h"
+#include "platform/networkmanagerbackend.h"
 #include "platform/pacer.h"
 
 #include <algorithm>
@@ -140,6 +141,10 @@ bool IsNetworkSetupRefusal(int result) {
 }
 
 QString NetworkSetupRefusalText(int result, const QString& systemWords) {
+    // A NetworkManager that stopped answering is taken as none, and said so.
+    if (result == kNetworkSetupUnsupported && systemWords == NetworkManagerBackend::silenceText())
+        return QStringLiteral("This PC's NetworkManager does not answer, so its network card "
+                              "cannot be set up from here.");
     if (result == kNetworkSetupUnsupported)
         return QStringLiteral("This PC's network is not managed by NetworkManager, so its network "
                               "card cannot be set up from here.");

@@ -3,6 +3,8 @@
 #include "platform/networkmanagerbackend.h"
 #include "platform/sysfsnetworkbackend.h"
 
+#include <type_traits>
+
 namespace {
 
 // Asks the system bus for NetworkManager only when the adapters are first wanted: most runs
@@ -10,33 +12,37 @@ namespace {
 class ChosenOnFirstUse final : public NetworkBackend {
 public:
     QList<NetworkAdapterListing> listWiredAdapters() override {
-        return chosen().listWiredAdapters();
+        return reading([](NetworkBackend& b) { return b.listWiredAdapters(); });
     }
     std::optional<NetworkAdapterFacts> readAdapter(const QString& description) override {
-        return chosen().readAdapter(description);
+        return reading([&](NetworkBackend& b) { return b.readAdapter(description); });
     }
     NetworkChangeOutcome switchOn(const QString& description) override {
-        return chosen().switchOn(description);
+        return reading([&](NetworkBackend& b) { return b.switchOn(description); });
     }
     NetworkChangeOutcome setAutomaticAddress(const QString& description) override {
-        return chosen().setAutomaticAddress(description);
+        return reading([&](NetworkBackend& b) { return b.setAutomaticAddress(description); });
     }
     NetworkChangeOutcome setFixedAddress(const QString& description,
                                          const FixedIpv4Address& address) override {
-        return chosen().setFixedAddress(description, address);
+        return reading([&](NetworkBackend& b) { return b.setFixedAddress(description, address); });
     }
     NetworkChangeOutcome setDnsServers(const QString& description,
                                        const QStringList& servers) override {
-        return chosen().setDnsServers(description, servers);
+        return reading([&](NetworkBackend& b) { return b.setDnsServers(description, servers); });
     }
     NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName) override {
-        return chosen().setAutomaticDnsOfConnection(connectionName);
+        return reading(
+            [&](NetworkBackend& b) { return b.setAutomaticDnsOfConnection(connectionName); });
     }
     QString lastChangeFailure() const override {
+        if (!m_silence.isEmpty())
+            return m_silence;
         return m_chosen ? m_chosen->lastChangeFailure() : QString();
     }
     bool createCheckpoint(const QString& description, int rollbackSeconds) override {
-        return chosen().createCheckpoint(description, rollbackSeconds);
+        return reading(
+            [&](NetworkBackend& b) { return b.createCheckpoint(description, rollbackSeconds); });
     }
     void destroyCheckpoints() override {
         if (m_chosen)
@@ -46,15 +52,34 @@ public:
 private:
     NetworkBackend& chosen() {
         if (!m_chosen) {
-            if (NetworkManagerBackend::isRunning())
-                m_chosen = std::make_unique<NetworkManagerBackend>();
-            else
+            if (NetworkManagerBackend::isRunning()) {
+                auto manager = std::make_unique<NetworkManagerBackend>();
+                m_manager = manager.get();
+                m_chosen = std::move(manager);
+            } else {
                 m_chosen = std::make_unique<SysfsNetworkBackend>();
+            }
         }
         return *m_chosen;
     }
 
+    // A NetworkManager that stopped answering counts as none: the call is made again on the
+    // system's own files, and the changes say why they cannot be made.
+    template <typename Call> std::invoke_result_t<Call, NetworkBackend&> reading(Call call) {
+        auto result = call(chosen());
+        if (m_manager == nullptr || !m_manager->stoppedAnswering())
+            return result;
+        qWarning("%s; the network cards are read from the system instead.",
+                 qPrintable(NetworkManagerBackend::silenceText()));
+        m_silence = NetworkManagerBackend::silenceText();
+        m_manager = nullptr;
+        m_chosen = std::make_unique<SysfsNetworkBackend>();
+        return call(*m_chosen);
+    }
+
     std::unique_ptr<NetworkBackend> m_chosen;
+    NetworkManagerBackend* m_manager = nullptr;
+    QString m_silence;
 };
 
 } // namespace

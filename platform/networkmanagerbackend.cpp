@@ -122,6 +122,22 @@ bool NetworkManagerBackend::isRunning(const QDBusConnection& bus) {
     return bus.interface()->isServiceRegistered(kService).value();
 }
 
+QString NetworkManagerBackend::silenceText() {
+    return QStringLiteral("NetworkManager does not answer on the system bus");
+}
+
+QDBusMessage NetworkManagerBackend::read(const QDBusMessage& message) const {
+    if (m_silent)
+        return message.createErrorReply(QDBusError::NoReply, silenceText());
+    const QDBusMessage reply = m_bus.call(message, QDBus::Block, kReadTimeoutMs);
+    const QString error = reply.errorName();
+    if (reply.type() == QDBusMessage::ErrorMessage &&
+        (error == QDBusError::errorString(QDBusError::NoReply) ||
+         error == QDBusError::errorString(QDBusError::Timeout)))
+        m_silent = true;
+    return reply;
+}
+
 QVariantMap NetworkManagerBackend::properties(const QString& path, const QString& interface) const {
     if (path.isEmpty() || path == kNoObject)
         return {};
@@ -129,7 +145,7 @@ QVariantMap NetworkManagerBackend::properties(const QString& path, const QString
         kService, path, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("GetAll"));
     call << interface;
-    const QDBusMessage reply = m_bus.call(call);
+    const QDBusMessage reply = read(call);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return {};
     QVariantMap map;
@@ -140,12 +156,14 @@ QVariantMap NetworkManagerBackend::properties(const QString& path, const QString
 QList<NetworkManagerBackend::Device> NetworkManagerBackend::wiredDevices() const {
     const QDBusMessage call = QDBusMessage::createMethodCall(kService, kManagerPath, kService,
                                                              QStringLiteral("GetDevices"));
-    const QDBusReply<QList<QDBusObjectPath>> reply = m_bus.call(call);
+    const QDBusReply<QList<QDBusObjectPath>> reply = read(call);
     QList<Device> devices;
     if (!reply.isValid())
         return devices;
     for (const QDBusObjectPath& path : reply.value()) {
         Device device{path.path(), properties(path.path(), kDevice), {}};
+        if (m_silent)
+            return {};
         const uint type = device.properties.value(QStringLiteral("DeviceType")).toUInt();
         if (type != kTypeEthernet && !(m_options.includeVirtual && type == kTypeVeth))
             continue;
@@ -180,7 +198,7 @@ QVariantMap NetworkManagerBackend::connectionSettingsOf(const Device& device,
     }
     const QDBusMessage call = QDBusMessage::createMethodCall(kService, path, kSettingsConnection,
                                                              QStringLiteral("GetSettings"));
-    const QDBusMessage reply = m_bus.call(call);
+    const QDBusMessage reply = read(call);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return {};
     QMap<QString, QVariantMap> settings;

@@ -26,6 +26,14 @@ public:
     // Whether NetworkManager answers on this bus.
     static bool isRunning(const QDBusConnection& bus = QDBusConnection::systemBus());
 
+    // The longest a read waits for NetworkManager. It answers in milliseconds; one that leaves
+    // a read unanswered this long is wedged, and is then asked nothing more: it counts as not
+    // there, so a wedged service holds a window up for one such wait, not one per device.
+    static constexpr int kReadTimeoutMs = 1000;
+    bool stoppedAnswering() const { return m_silent; }
+    // What a caller tells the user about a service that stopped answering.
+    static QString silenceText();
+
     QList<NetworkAdapterListing> listWiredAdapters() override;
     std::optional<NetworkAdapterFacts> readAdapter(const QString& description) override;
 
@@ -60,6 +68,8 @@ private:
     void readProfileConfiguration(const Device& device, NetworkAdapterFacts& facts) const;
 
     QVariantMap properties(const QString& path, const QString& interface) const;
+    // Sends a read with kReadTimeoutMs; an error reply, without asking, once it is silent.
+    QDBusMessage read(const QDBusMessage& message) const;
 
     // Writing (networkmanagerwrites.cpp).
     NetworkChangeOutcome editProfile(const std::optional<Device>& device, const ProfileEdit& edit);
@@ -85,4 +95,5 @@ private:
     std::unique_ptr<QTimer> m_checkpointHeartbeat;
     QString m_lastFailure;
     bool m_lastRefused = false;
+    mutable bool m_silent = false;
 };

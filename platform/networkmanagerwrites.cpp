@@ -55,6 +55,12 @@ QDBusMessage method(const QString& path, const QString& interface, const QString
 } // namespace
 
 bool NetworkManagerBackend::call(QDBusMessage message, QDBusMessage* reply) {
+    if (m_silent) {
+        m_lastFailure = silenceText();
+        m_lastRefused = false;
+        return false;
+    }
+    // A change may wait on the user's answer to an authorisation prompt: the bus's own limit.
     const QDBusMessage answer = m_bus.call(message);
     if (answer.type() == QDBusMessage::ReplyMessage) {
         if (reply != nullptr)
@@ -92,7 +98,7 @@ QString NetworkManagerBackend::profileOf(const Device& device) const {
 
 QString NetworkManagerBackend::wiredProfileFor(const Device& device) const {
     const QDBusReply<QList<QDBusObjectPath>> profiles =
-        m_bus.call(method(kSettingsPath, kSettings, QStringLiteral("ListConnections")));
+        read(method(kSettingsPath, kSettings, QStringLiteral("ListConnections")));
     if (!profiles.isValid())
         return {};
     const QString interfaceName = device.properties.value(QStringLiteral("Interface")).toString();
@@ -100,7 +106,7 @@ QString NetworkManagerBackend::wiredProfileFor(const Device& device) const {
     QString anyAdapter;
     for (const QDBusObjectPath& profile : profiles.value()) {
         const QDBusMessage reply =
-            m_bus.call(method(profile.path(), kSettingsConnection, QStringLiteral("GetSettings")));
+            read(method(profile.path(), kSettingsConnection, QStringLiteral("GetSettings")));
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             continue;
         NmConnectionSettings settings;

@@ -1,0 +1,100 @@
+#include "pc/networksetup.h"
+#include "platform/networkbackend.h"
+#include "platform/networkmanagerbackend.h"
+#include "tests/support/testpaths.h"
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QTest>
+
+// A NetworkManager that lists its devices but never answers a read of them, on a private bus
+// that stands for the system bus: it is asked once, with a short limit, and from then on it
+// counts as no NetworkManager at all, the way the programs take a PC without one.
+class TestNetworkManagerSilent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void aSilentServiceIsWaitedForOnce();
+    void theProgramsTakeItAsNoneAndSaySo();
+
+private:
+    // The reads the service has left unanswered so far.
+    int unansweredReads();
+
+    QProcess m_bus;
+    QProcess m_service;
+    QString m_address;
+    int m_unanswered = 0;
+};
+
+void TestNetworkManagerSilent::initTestCase() {
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import dbus, gi")}) != 0)
+        QSKIP("needs python3-dbus and python3-gi");
+    m_bus.start(QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                 QStringLiteral("--print-address=1")});
+    if (!m_bus.waitForStarted(5000))
+        QSKIP("needs dbus-daemon");
+    QVERIFY(m_bus.waitForReadyRead(5000));
+    m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+    QVERIFY(!m_address.isEmpty());
+    // The programs' own backend looks on the system bus: this one.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
+    m_service.start(python, {sourcePath(QStringLiteral("tests/pc/nmsilent.py")), m_address});
+    QVERIFY(m_service.waitForStarted(5000));
+    QVERIFY(m_service.waitForReadyRead(10000));
+    QCOMPARE(m_service.readLine().trimmed(), QByteArray("ready"));
+}
+
+void TestNetworkManagerSilent::cleanupTestCase() {
+    for (QProcess* process : {&m_service, &m_bus}) {
+        process->terminate();
+        if (!process->waitForFinished(5000))
+            process->kill();
+    }
+}
+
+int TestNetworkManagerSilent::unansweredReads() {
+    m_service.waitForReadyRead(200);
+    m_unanswered += m_service.readAll().count("asked");
+    return m_unanswered;
+}
+
+void TestNetworkManagerSilent::aSilentServiceIsWaitedForOnce() {
+    // NetworkManager answers in milliseconds; the window waits at most this long for it.
+    QVERIFY(NetworkManagerBackend::kReadTimeoutMs <= 1000);
+    QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("silent"));
+    QVERIFY(NetworkManagerBackend::isRunning(bus));
+    NetworkManagerBackend backend(bus);
+    const int before = unansweredReads();
+    QVERIFY(backend.listWiredAdapters().isEmpty());
+    QVERIFY(backend.stoppedAnswering());
+    // Four devices, one wait: the other three are never asked about.
+    QCOMPARE(unansweredReads() - before, 1);
+    QVERIFY(!backend.readAdapter(QStringLiteral("eth0")).has_value());
+    QCOMPARE(backend.switchOn(QStringLiteral("eth0")), NetworkChangeOutcome::NotApplicable);
+    QCOMPARE(unansweredReads() - before, 1);
+    QDBusConnection::disconnectFromBus(QStringLiteral("silent"));
+}
+
+void TestNetworkManagerSilent::theProgramsTakeItAsNoneAndSaySo() {
+    const std::unique_ptr<NetworkBackend> backend = makeNetworkBackend();
+    const int before = unansweredReads();
+    // Listed from the system's own files instead, as on a PC without NetworkManager.
+    backend->listWiredAdapters();
+    QCOMPARE(unansweredReads() - before, 1);
+    QCOMPARE(backend->setAutomaticAddress(QStringLiteral("eth0")),
+             NetworkChangeOutcome::Unsupported);
+    QCOMPARE(backend->lastChangeFailure(), NetworkManagerBackend::silenceText());
+    QCOMPARE(NetworkSetupRefusalText(kNetworkSetupUnsupported, backend->lastChangeFailure()),
+             QStringLiteral("This PC's NetworkManager does not answer, so its network card "
+                            "cannot be set up from here."));
+    backend->readAdapter(QStringLiteral("eth0"));
+    QCOMPARE(unansweredReads() - before, 1);
+}
+
+QTEST_GUILESS_MAIN(TestNetworkManagerSilent)
+#include "test_networkmanagersilent.moc"

@@ -151,6 +151,7 @@ private slots:
     void aRefusedSaveIsNotCalledSaved();
     void aSaveCutShortIsNotCalledSaved();
     void readBackNamesWhatWasNotKept();
+    void aRangeTheRouterRefusedIsNotCalledSaved();
 
 private:
     SaveOutcome save(const SaveSettings& settings, LogonLoopExit& exit);
@@ -518,6 +519,23 @@ void TestLinkwellSave::readBackNamesWhatWasNotKept() {
     QVERIFY(
         unconfirmedSaveNote(kNewRouter, SaveUnconfirmed::NotKept, notKept.mid(1, 2), false, false)
             .contains(QStringLiteral("but without the Internet account and the site account.")));
+}
+
+// A range the router answers with an error (the window refuses such a range before; this is
+// the save's own guard): the router keeps no range, and the user hears so.
+void TestLinkwellSave::aRangeTheRouterRefusedIsNotCalledSaved() {
+    SaveSettings settings = settingsFor(*m_router);
+    settings.DhcpRangeStart = QStringLiteral("abc");
+    ScriptedLoopExit exit;
+    QCOMPARE(save(settings, exit), SaveOutcome::SavedUnconfirmed);
+    QVERIFY(m_router->transcript().contains(
+        QStringLiteral("dhcpserver subnet 1 add iprange 127.0.0.abc 127.0.0.199")));
+    QVERIFY(m_router->sim.savedState()[QStringLiteral("dhcpServer")][QStringLiteral("ranges")]
+                .toArray()
+                .isEmpty());
+    QCOMPARE(m_messages.texts, QStringList{unconfirmedSaveNote(
+                                   kNewRouter, SaveUnconfirmed::NotKept,
+                                   {QStringLiteral("the DHCP server settings")}, true, false)});
 }
 
 QTEST_GUILESS_MAIN(TestLinkwellSave)

@@ -10,6 +10,10 @@
 
 namespace {
 
+constexpr int kSavePasses = 16;
+constexpr int kSavePassMs = 1000;
+constexpr int kSaveRange = 180;
+
 // How long the old session may stay before the router counts as restarting anyway.
 constexpr int kGonePasses = 30;
 constexpr int kGonePassMs = 1000;
@@ -21,12 +25,14 @@ constexpr int kComeBackGapMs = 3000;
 
 namespace Names = RouterChangeNames;
 
-void waitUntilGone(RouterSession& session) {
+// True once the router has dropped the session, as a restarting router does.
+bool waitUntilGone(RouterSession& session) {
     Pacer& pacer = session.pacer();
     for (int pass = 0; pass < kGonePasses && !session.RouterSessionClosed(); ++pass) {
         pacer.processMessages();
         pacer.sleep(kGonePassMs);
     }
+    return session.RouterSessionClosed();
 }
 
 // True once the router accepted the logon; `refused` when it turned the password down.
@@ -94,7 +100,12 @@ KeptSettingsOutcome ConfirmKeptSettings(RouterSession& session, Progress& progre
     KeptSettingsOutcome outcome;
     progress.show(QStringLiteral("Checking the router's settings after its restart..."),
                   kComeBackAttempts);
-    waitUntilGone(session);
+    if (!waitUntilGone(session)) {
+        progress.close();
+        outcome.verdict = KeptVerdict::NotRestarted;
+        outcome.notKept = allSet(changes);
+        return outcome;
+    }
     bool refused = false;
     const bool back = logOnAgain(session, progress, address, password, refused);
     if (!back) {
@@ -139,6 +150,14 @@ QString keptSettingsText(const KeptSettingsOutcome& outcome, const RouterChanges
                    .arg(outcome.notKept.isEmpty() ? QStringLiteral("your settings")
                                                   : joined(outcome.notKept)) +
                notSetSentence(changes) + again;
+    case KeptVerdict::NotRestarted:
+        return QStringLiteral("The router did not restart after the save, so it is not known "
+                              "whether it saved %1. Switch the router off and on, then run this "
+                              "installation again to check and set them.")
+                   .arg(joined(allSet(changes).isEmpty()
+                                   ? QStringList{QStringLiteral("your settings")}
+                                   : allSet(changes))) +
+               notSetSentence(changes);
     case KeptVerdict::NotBack:
         break;
     }
@@ -150,4 +169,33 @@ QString keptSettingsText(const KeptSettingsOutcome& outcome, const RouterChanges
                           "check and set them.")
                .arg(what) +
            notSetSentence(changes);
+}
+
+void RunConfigurationSave(RouterSession& session, Progress* progress) {
+    session.RouterOutput().clear();
+    session.SendRouterLine(QStringLiteral("system config save"));
+    Pacer& pacer = session.pacer();
+    for (int pass = 0; pass < kSavePasses; ++pass) {
+        pacer.sleep(kSavePassMs);
+        if (progress != nullptr)
+            progress->advance();
+        pacer.processMessages();
+        if (progress != nullptr &&
+            session.RouterOutput().indexOfLineContaining(QStringLiteral("admin>")) >= 0)
+            progress->setPosition(kSaveRange);
+    }
+}
+
+QString RestartAndConfirmKept(RouterSession& session, Progress& progress, const QString& address,
+                              const QString& kitPassword, const RouterChanges& changes) {
+    if (!session.RouterConnected() || session.RouterSessionClosed()) {
+        // The save and the restart went nowhere: a logon would read settings that are not saved.
+        KeptSettingsOutcome lost;
+        lost.verdict = KeptVerdict::NotRestarted;
+        return keptSettingsText(lost, changes);
+    }
+    session.SendRouterLine(QStringLiteral("system restart"));
+    const QString password = changes.adminPasswordSet ? changes.adminPassword : kitPassword;
+    return keptSettingsText(ConfirmKeptSettings(session, progress, address, password, changes),
+                            changes);
 }

@@ -5,6 +5,7 @@
 #include "utility/wirelesskeyfilter.h"
 #include "wizard/managementsecuritypage.h"
 #include "wizard/plaininput.h"
+#include "wizard/routerchangesrecord.h"
 #include "wizard/securityapply.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/waitcursor.h"
@@ -44,30 +45,15 @@ private:
 void ManagementSecurityPage::tellSecurityStores(const SecurityApplyResult& applied,
                                                 const SecurityInput& input) {
     AppContext& app = context();
-    RouterChanges& changes = m_wizard.state.routerChanges;
-    namespace Names = RouterChangeNames;
-    if (applied.wirelessSent) {
-        changes.wirelessSet = static_cast<bool>(applied.wireless);
-        changes.networkName = input.networkName;
-        changes.key = input.key;
-        if (applied.wireless) {
-            changes.succeeded(Names::wireless());
-        } else {
-            changes.failed(Names::wireless());
-            app.presenter->showProgramMessage(
-                app.AppTitle,
-                routerResultText(applied.wireless.outcome,
-                                 QStringLiteral("The wireless network name and key")),
-                true);
-        }
-    }
-    changes.adminPasswordSet = static_cast<bool>(applied.adminPassword);
-    if (applied.adminPassword) {
-        changes.adminPassword = input.newPassword;
-        changes.succeeded(Names::adminPassword());
+    recordSecurityStores(m_wizard.state.routerChanges, applied, input);
+    if (applied.wirelessSent && !applied.wireless)
+        app.presenter->showProgramMessage(
+            app.AppTitle,
+            routerResultText(applied.wireless.outcome,
+                             QStringLiteral("The wireless network name and key")),
+            true);
+    if (applied.adminPassword)
         return;
-    }
-    changes.failed(Names::adminPassword());
     app.presenter->showProgramMessage(
         app.AppTitle,
         routerResultText(applied.adminPassword.outcome,

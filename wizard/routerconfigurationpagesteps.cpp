@@ -4,6 +4,7 @@
 #include "router/commands/ispaccount.h"
 #include "router/routerresult.h"
 #include "wizard/plaininput.h"
+#include "wizard/routerchangesrecord.h"
 #include "wizard/routerconfigurationpage.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/waitcursor.h"
@@ -62,18 +63,13 @@ void RouterConfigurationPage::btnSubmitUsernamePasswordClick() {
     hourglass.restore();
     if (m_wizard.leaving())
         return;
-    RouterChanges& changes = m_wizard.state.routerChanges;
-    changes.accountSet = static_cast<bool>(stored);
+    recordAccountStore(m_wizard.state.routerChanges, stored, accountName, editPassword->text());
     if (stored) {
-        changes.accountName = accountName;
-        changes.accountPassword = editPassword->text();
-        changes.succeeded(RouterChangeNames::account());
         presenter.showAppMessage(kStoredMessage);
         m_wizard.btnNext->setEnabled(true);
         m_wizard.state.IspAccountSubmitted = true;
         m_wizard.btnNextClick();
     } else {
-        changes.failed(RouterChangeNames::account());
         // The catalogue's message says the router did not take it; other causes are named.
         if (stored == RouterOutcome::NeverConfirmed)
             presenter.showAppMessage(kNotStoredMessage);

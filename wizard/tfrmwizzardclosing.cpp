@@ -22,9 +22,7 @@ namespace {
 constexpr int kNoNewPasswordMessage = 55;
 constexpr int kSurveyMessage = 56;
 constexpr int kFinishedMessage = 22;
-constexpr int kSavePasses = 16;
 constexpr int kSaveRange = 180;
-constexpr int kPassMilliseconds = 1000;
 
 int buttonValue(TUserMessageButton button) {
     return static_cast<int>(button);
@@ -93,16 +91,11 @@ void TfrmWizzard::FinishWizard() {
 // Empty when all of it is there and no step failed; else the plain message that says what not.
 QString TfrmWizzard::restartAndConfirm() {
     const WizardBusy busy(*this);
-    m_session.SendRouterLine(QStringLiteral("system restart"));
-    const RouterChanges& changes = state.routerChanges;
-    const QString password =
-        changes.adminPasswordSet
-            ? changes.adminPassword
-            : m_context.setupIni.readString(QStringLiteral("MAIN"),
-                                            QStringLiteral("RouterAdminPassword"));
-    const KeptSettingsOutcome outcome = ConfirmKeptSettings(
-        m_session, *m_context.progress, ReadRouterAddress(m_context.setupIni), password, changes);
-    return keptSettingsText(outcome, changes);
+    return RestartAndConfirmKept(m_session, *m_context.progress,
+                                 ReadRouterAddress(m_context.setupIni),
+                                 m_context.setupIni.readString(
+                                     QStringLiteral("MAIN"), QStringLiteral("RouterAdminPassword")),
+                                 state.routerChanges);
 }
 
 // An open browser keeps its settings to itself: the user is asked to close it, and the page is
@@ -127,18 +120,7 @@ void TfrmWizzard::saveRouterConfiguration() {
     if (progress != nullptr)
         progress->show(QStringLiteral("Saving information to ADSL Router...."), kSaveRange);
     setEnabled(false);
-    m_session.RouterOutput().clear();
-    m_session.SendRouterLine(QStringLiteral("system config save"));
-    Pacer& pacer = m_session.pacer();
-    for (int pass = 0; pass < kSavePasses; ++pass) {
-        pacer.sleep(kPassMilliseconds);
-        if (progress != nullptr)
-            progress->advance();
-        pacer.processMessages();
-        if (progress != nullptr &&
-            m_session.RouterOutput().indexOfLineContaining(QStringLiteral("admin>")) >= 0)
-            progress->setPosition(kSaveRange);
-    }
+    RunConfigurationSave(m_session, progress);
 }
 
 void TfrmWizzard::offerQuestionnaire() {

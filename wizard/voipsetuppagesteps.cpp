@@ -4,6 +4,7 @@
 #include "router/commands/routersettingsstate.h"
 #include "router/commands/tfrmcustomvoipsettings.h"
 #include "wizard/plaininput.h"
+#include "wizard/routerchangesrecord.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/voipsetuppage.h"
 #include "wizard/voipsubmit.h"
@@ -98,13 +99,8 @@ bool valuesArePlain(const AppContext& context, const QList<PlainField>& fields) 
 
 // What the router took is kept for the closing; what it did not is said, line by line.
 void tellPhoneLines(WizardState& state, const AppContext& app, const VoipSubmitResult& result) {
-    RouterChanges& changes = state.routerChanges;
-    for (int line : result.storedLines) {
-        changes.phoneLinesSet = true;
-        changes.succeeded(RouterChangeNames::phoneLine(line));
-    }
+    recordPhoneLines(state.routerChanges, result);
     for (const auto& [line, outcome] : result.failedLines) {
-        changes.failed(RouterChangeNames::phoneLine(line));
         app.presenter->showProgramMessage(
             app.AppTitle, routerResultText(outcome, QStringLiteral("VoIP line %1").arg(line)),
             true);

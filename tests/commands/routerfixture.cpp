@@ -14,6 +14,12 @@ bool RouterFixture::start() {
     return sim.start();
 }
 
+bool RouterFixture::start(double restartSeconds) {
+    SimConfig config;
+    config.restartSeconds = restartSeconds;
+    return sim.start(config);
+}
+
 bool RouterFixture::logOn() {
     TTestResults result;
     RouterLogon(session, sim.stateValue(QStringLiteral("adminPassword")).toString(), sim.address(),

@@ -24,6 +24,8 @@ public:
 
     // Starts the simulator; false (with sim.errorString()) when it cannot listen.
     bool start();
+    // The same with a router that stays away `restartSeconds` after "system restart".
+    bool start(double restartSeconds);
     // Factory state plus `state`, no faults, a logged-on session, and empty records.
     bool reset(const QJsonObject& state = {});
 

@@ -4,7 +4,8 @@
 
 #include <QFile>
 
-RouterStepsFixture::RouterStepsFixture() {
+RouterStepsFixture::RouterStepsFixture(int scaleDivisor)
+    : router(scaleDivisor) {
     context.RegKeyName = QStringLiteral("Routewise");
     context.AppTitle = QStringLiteral("Routewise");
     context.pacer = &router.pacer;
@@ -15,6 +16,10 @@ RouterStepsFixture::RouterStepsFixture() {
 
 bool RouterStepsFixture::start() {
     return dir.isValid() && router.start();
+}
+
+bool RouterStepsFixture::start(double restartSeconds) {
+    return dir.isValid() && router.start(restartSeconds);
 }
 
 bool RouterStepsFixture::reset(const QString& ini, const QJsonObject& state) {

@@ -13,9 +13,10 @@
 // a context over a setup.ini of the test's own, the scripted presenter and an in-memory keyring.
 class RouterStepsFixture {
 public:
-    RouterStepsFixture();
+    explicit RouterStepsFixture(int scaleDivisor = 100);
 
     bool start();
+    bool start(double restartSeconds);
     // Factory router plus `state`, a fresh logon, setup.ini replaced by `ini` with
     // [MAIN] RouterIP pointing at the simulator, and nothing shown, stored or tested yet.
     bool reset(const QString& ini, const QJsonObject& state = {});

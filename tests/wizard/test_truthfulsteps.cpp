@@ -115,21 +115,28 @@ void TestTruthfulSteps::closingSaysOnlyWhatTheRouterKept_data() {
     QTest::addColumn<SimFaults>("faults");
     QTest::addColumn<bool>("fast");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("good router") << SimFaults{} << false << true;
-    QTest::newRow("good router, fast") << SimFaults{} << true << true;
+    QTest::addColumn<QString>("said"); // how the plain message begins its account
+    QTest::newRow("good router") << SimFaults{} << false << true << QString();
+    QTest::newRow("good router, fast") << SimFaults{} << true << true << QString();
     // Saved, but the prompt never came: the restart shows the router kept it all.
     QTest::newRow("no prompt after the save")
-        << SimFaults{.noPromptAfterSave = true} << false << true;
-    QTest::newRow("refused save") << SimFaults{.refuseSave = true} << false << false;
-    QTest::newRow("refused save, fast") << SimFaults{.refuseSave = true} << true << false;
+        << SimFaults{.noPromptAfterSave = true} << false << true << QString();
+    const QString lost = QStringLiteral("did not have");
+    QTest::newRow("refused save") << SimFaults{.refuseSave = true} << false << false << lost;
+    QTest::newRow("refused save, fast") << SimFaults{.refuseSave = true} << true << false << lost;
     QTest::newRow("factory settings after the restart")
-        << SimFaults{.factoryAfterRestart = true} << false << false;
+        << SimFaults{.factoryAfterRestart = true} << false << false << lost;
+    // The session goes before the save: a logon would read settings that were never saved.
+    QTest::newRow("session dropped at the save")
+        << SimFaults{.closeAtCommand = QStringLiteral("system config save")} << false << false
+        << QStringLiteral("did not restart after the save");
 }
 
 void TestTruthfulSteps::closingSaysOnlyWhatTheRouterKept() {
     QFETCH(SimFaults, faults);
     QFETCH(bool, fast);
     QFETCH(bool, kept);
+    QFETCH(QString, said);
     TfrmWizzard* wizard = startLoggedOn(fast);
     QVERIFY(wizard != nullptr);
     submitAccount();
@@ -138,24 +145,28 @@ void TestTruthfulSteps::closingSaysOnlyWhatTheRouterKept() {
     click(wizard->managementSecurityPage()->btnUpdateAdminPassword);
     QCOMPARE(m_fixture->programEnds, QList<int>{0});
     const QList<int>& shown = m_fixture->presenter().shownNumbers();
-    const QStringList& said = m_fixture->presenter().systemTexts();
+    const QStringList& texts = m_fixture->presenter().systemTexts();
     QCOMPARE(shown.contains(kFinished), kept);
-    QCOMPARE(said.isEmpty(), kept);
+    QCOMPARE(texts.isEmpty(), kept);
     // Back from the restart the wizard logged on with the new password and read back.
     const QStringList lines = m_fixture->routerLines();
     const qsizetype restart = lines.indexOf(QStringLiteral("system restart"));
-    QVERIFY(restart > 0);
-    QCOMPARE(lines.mid(restart + 1, 2), (QStringList{"admin", "s3cret"}));
+    const bool restartSent = !said.startsWith(QLatin1String("did not restart"));
+    QCOMPARE(restart > 0, restartSent);
+    if (restartSent)
+        QCOMPARE(lines.mid(restart + 1, 2), (QStringList{"admin", "s3cret"}));
     if (kept) {
         QCOMPARE(lines.mid(restart + 4),
                  (QStringList{"pppoe show transport wanlink", "port wireless show"}));
         return;
     }
-    QCOMPARE(said.size(), 1);
-    const QString& text = said.first();
-    for (const char* named : {"did not have", "the new administrator password", "the ISP account",
-                              "the wireless network name and key", "run this installation again"})
-        QVERIFY2(text.contains(QLatin1String(named)), qPrintable(text));
+    QCOMPARE(texts.size(), 1);
+    const QString& text = texts.first();
+    for (const QString& named :
+         {said, QStringLiteral("the new administrator password"), QStringLiteral("the ISP account"),
+          QStringLiteral("the wireless network name and key"),
+          QStringLiteral("run this installation again")})
+        QVERIFY2(text.contains(named), qPrintable(text));
 }
 
 // The router goes silent at the password: Apply says so, naming it; Skip, then No, saves and
@@ -184,7 +195,7 @@ void TestTruthfulSteps::silentPasswordStepIsToldAndNotClaimed() {
     QCOMPARE(m_fixture->programEnds, QList<int>{0});
     QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{55});
     const QString closing = m_fixture->presenter().systemTexts().last();
-    QVERIFY2(closing.contains(QLatin1String("did not answer after its restart")),
+    QVERIFY2(closing.contains(QLatin1String("did not restart after the save")),
              qPrintable(closing));
     QVERIFY2(closing.contains(QLatin1String("never set")), qPrintable(closing));
     QVERIFY2(closing.contains(QLatin1String("the new administrator password")),

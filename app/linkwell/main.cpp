@@ -1,8 +1,11 @@
 #include "linkwell/linkwellrun.h"
 #include "linkwell/messageboxes.h"
+#include "linkwell/tfrmlinkwelllogon.h"
 #include "linkwell/tfrmlinkwellmain.h"
+#include "messages/bringforward.h"
 #include "messages/focusmarkstyle.h"
 #include "platform/realpacer.h"
+#include "platform/singlerun.h"
 
 #include <cstring>
 
@@ -24,9 +27,21 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(new FocusMarkStyle);
     QApplication::setApplicationName(QStringLiteral("linkwell"));
     QApplication::setApplicationVersion(QStringLiteral(ROUTEWISE_VERSION));
+    // One configurator per user: a second start brings the first one's window forward.
+    SingleRun single(QStringLiteral("linkwell"));
+    if (single.outcome() == SingleRun::Outcome::Handed) {
+        QTextStream(stderr) << "linkwell: already running; its window comes forward.\n";
+        return 0;
+    }
     RealPacer pacer;
     MessageBoxes messages;
     LinkwellRun run(pacer, messages);
+    QObject::connect(&single, &SingleRun::comeForwardAsked, [&run] {
+        if (run.mainWindow().isVisible())
+            BringForward(&run.mainWindow());
+        else
+            BringForward(&run.logonDialog());
+    });
     if (!run.start())
         return 0;
     QObject::connect(&run.mainWindow(), &TfrmLinkwellMain::finished, &app, &QApplication::quit,

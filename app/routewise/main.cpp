@@ -37,7 +37,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(new FocusMarkStyle);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    RoutewiseRun run{RoutewiseEnvironment{}};
+    RoutewiseEnvironment environment;
+    environment.onePerKit = true;
+    RoutewiseRun run{environment};
     if (const std::optional<int> exitCode = run.start(arguments))
         return *exitCode;
     return QApplication::exec();

@@ -14,6 +14,7 @@
 #include "config/regkeyfile.h"
 #include "config/storedadminpassword.h"
 #include "messages/applicationtitle.h"
+#include "messages/bringforward.h"
 #include "messages/dialogpresenter.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmprogress.h"
@@ -21,6 +22,7 @@
 #include "platform/networkbackend.h"
 #include "platform/realpacer.h"
 #include "platform/secretstore.h"
+#include "platform/singlerun.h"
 #include "platform/tempdir.h"
 #include "router/firewallprompt.h"
 #include "router/routersession.h"
@@ -127,6 +129,8 @@ std::optional<int> RoutewiseRun::start(const QStringList& arguments) {
     m_context.WizardMode = m_context.UtilityMode = m_context.AutoDiagnoseMode = false;
     if (const auto error = readRegistryKeyName(arguments))
         return fail(*error);
+    if (!claimTheKit())
+        return 0;
     m_context.registryKey = RegistryKey::open(m_context.RegKeyName, m_environment.registryBaseDir);
     fixFolders(arguments);
     if (const auto error = readSetup())
@@ -153,6 +157,27 @@ std::optional<int> RoutewiseRun::start(const QStringList& arguments) {
     if (!m_context.WizardMode)
         m_main->show();
     return std::nullopt;
+}
+
+bool RoutewiseRun::claimTheKit() {
+    if (!m_environment.onePerKit)
+        return true;
+    m_singleRun = std::make_unique<SingleRun>(QStringLiteral("routewise/") + m_context.RegKeyName,
+                                              m_environment.runtimeDir);
+    if (m_singleRun->outcome() == SingleRun::Outcome::Handed) {
+        QTextStream(stderr) << "routewise: already running for this kit; its window comes "
+                               "forward.\n";
+        return false;
+    }
+    QObject::connect(m_singleRun.get(), &SingleRun::comeForwardAsked, [this] { comeForward(); });
+    return true;
+}
+
+void RoutewiseRun::comeForward() {
+    if (m_wizard != nullptr && m_wizard->isVisible())
+        BringForward(m_wizard.get());
+    else
+        BringForward(m_main.get());
 }
 
 std::optional<QString> RoutewiseRun::readRegistryKeyName(const QStringList& arguments) {

@@ -16,6 +16,7 @@ class Pacer;
 class Progress;
 class RouterSession;
 class SecretStore;
+class SingleRun;
 class TfrmApplicationHints;
 class TfrmConnectingToRouter;
 class TfrmMain;
@@ -33,6 +34,10 @@ struct RoutewiseEnvironment {
     Progress* progress = nullptr;
     SecretStore* secretStore = nullptr;
     NetworkBackend* networkBackend = nullptr;
+    // A second run of the same kit (the same settings key), in any mode, brings this one's
+    // window forward and ends instead of opening a session of its own. Main asks for it.
+    bool onePerKit = false;
+    QString runtimeDir; // where the runs of a kit meet; the user's runtime folder by default
 };
 
 // One run of Routewise: its start-up in order, up to the message loop, and everything the run
@@ -74,6 +79,9 @@ private:
     void prepareWizard();
     std::optional<QString> prepareUtility();
     void logOn();
+    // False when another run of the kit was there and has been asked to come forward.
+    bool claimTheKit();
+    void comeForward();
     int fail(const QString& text);
 
     RoutewiseEnvironment m_environment;
@@ -82,6 +90,7 @@ private:
     std::unique_ptr<RouterSession> m_session;
     TTestResults m_routerLogonResult;
     NetworkCardTable m_networkCardTable;
+    std::unique_ptr<SingleRun> m_singleRun;
 
     // The windows, in the order they are made; they go in the reverse order.
     std::unique_ptr<TfrmMain> m_main;

@@ -8,6 +8,8 @@
 #include "tests/support/scriptedpresenter.h"
 #include "tests/support/testpaths.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
@@ -31,6 +33,7 @@ private slots:
     void entriesStackInAscendingNumber();
     void picturesKeepTheirEntryNumbers();
     void entryLabelCarriesItsSettings();
+    void entryTakesFocusWithoutATextEditor();
     void mainEntryOpensItsSubPageAndBackReturns();
     void subPagesNest();
     void activationKeepsTheSubPage();
@@ -173,6 +176,20 @@ void TestDiscstartPages::entryLabelCarriesItsSettings() {
     QVERIFY(label->font().bold());
     QCOMPARE(label->x(), 30);
     QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("panelMain"));
+}
+
+// The entry draws its caption itself: the label's editing machinery is never made for it.
+void TestDiscstartPages::entryTakesFocusWithoutATextEditor() {
+    m_fixture->writeMenu({"MenuCount=1", "Menu1=Router utility", "SubMenu1=False"});
+    TfrmDiscstartMain& window = m_fixture->open();
+    MenuItemLabel* label = entry(window, 1);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->focusPolicy(), Qt::StrongFocus);
+    label->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(label->hasFocus());
+    const QList<QObject*> parts = label->findChildren<QObject*>();
+    QVERIFY(std::none_of(parts.begin(), parts.end(),
+                         [](const QObject* part) { return part->inherits("QWidgetTextControl"); }));
 }
 
 void TestDiscstartPages::mainEntryOpensItsSubPageAndBackReturns() {

@@ -26,6 +26,9 @@ namespace {
 
 constexpr int kClientWidth = 418;
 constexpr int kClientHeight = 453;
+// The background's place, a little wider than the window: a picture of the classic 420 x 453
+// shows at its own size, cut at the right edge, rather than scaled down a few pixels.
+constexpr int kBackgroundWidth = 420;
 constexpr int kBandHeight = 41;
 constexpr int kStartFailedMessage = 17;
 // Buttons keep the footer's left margin from the right edge too.
@@ -71,7 +74,7 @@ TfrmDiscstartMain::TfrmDiscstartMain(TDiscstartGlobals& globals, Shell& startApp
     connect(&m_startApp, &Shell::elevatedStartFailed, this, &TfrmDiscstartMain::showShellError);
     if (const QString background = backgroundPath(); !background.isEmpty())
         m_backgroundAhead = std::async(std::launch::async, [background] {
-            return readPictureImage(background, QSize(kClientWidth, kClientHeight));
+            return readPictureImage(background, QSize(kBackgroundWidth, kClientHeight));
         });
 }
 
@@ -91,7 +94,7 @@ void TfrmDiscstartMain::buildLayout() {
 
     imageBack = new QLabel(this);
     imageBack->setObjectName(QStringLiteral("imageBack"));
-    imageBack->setGeometry(0, 0, 420, kClientHeight);
+    imageBack->setGeometry(0, 0, kBackgroundWidth, kClientHeight);
     imageBack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     panelTop = makeBand(QStringLiteral("panelTop"), this, {0, 0, kClientWidth, kBandHeight});
@@ -144,7 +147,7 @@ void TfrmDiscstartMain::FormShow() {
         return;
     }
     if (const QString path = backgroundPath(); !path.isEmpty())
-        imageBack->setPixmap(readPicture(path, QSize(kClientWidth, kClientHeight)));
+        imageBack->setPixmap(readPicture(path, QSize(kBackgroundWidth, kClientHeight)));
 }
 
 void TfrmDiscstartMain::FormActivate() {

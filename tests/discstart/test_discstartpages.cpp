@@ -298,7 +298,8 @@ void TestDiscstartPages::demoKitShowsItsMenu() {
     QCOMPARE(window.findChild<QLabel*>("labTitel")->text(),
              QStringLiteral("Welcome to Quokka Broadband"));
     QVERIFY(window.findChild<QLabel*>("labCopyWrite")->text().startsWith("(c) 2026"));
-    QVERIFY(!window.findChild<QLabel*>("imageBack")->pixmap().isNull());
+    // The kit's 420 x 453 background fits its place: shown at its own size, not scaled.
+    QCOMPARE(window.findChild<QLabel*>("imageBack")->pixmap().size(), QSize(420, 453));
     QCOMPARE(shownNumbers(window), (QList<int>{1, 2, 3}));
     for (int slot = 0; slot < 6; ++slot)
         QVERIFY2(!window.images32X32().picture(slot).isNull(), qPrintable(QString::number(slot)));

@@ -29,7 +29,7 @@ public:
     // The longest a read waits for NetworkManager. It answers in milliseconds; one that leaves
     // a read unanswered this long is wedged, and is then asked nothing more: it counts as not
     // there, so a wedged service holds a window up for one such wait, not one per device.
-    static constexpr int kReadTimeoutMs = 1000;
+    static constexpr int kReadTimeoutMs = 500;
     bool stoppedAnswering() const { return m_silent; }
     // What a caller tells the user about a service that stopped answering.
     static QString silenceText();

@@ -65,7 +65,7 @@ int TestNetworkManagerSilent::unansweredReads() {
 
 void TestNetworkManagerSilent::aSilentServiceIsWaitedForOnce() {
     // NetworkManager answers in milliseconds; the window waits at most this long for it.
-    QVERIFY(NetworkManagerBackend::kReadTimeoutMs <= 1000);
+    QVERIFY(NetworkManagerBackend::kReadTimeoutMs <= 500);
     QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("silent"));
     QVERIFY(NetworkManagerBackend::isRunning(bus));
     NetworkManagerBackend backend(bus);

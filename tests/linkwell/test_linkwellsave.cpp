@@ -256,8 +256,10 @@ void TestLinkwellSave::disabledDhcpEndsOnceTheRouterIsBack() {
     QCOMPARE(m_router->sim.savedState()[QStringLiteral("dhcpServer")][QStringLiteral("enabled")]
                  .toBool(),
              false);
-    // The PC keeps its fixed address: no DHCP server will give it another.
+    // The PC keeps its fixed address: no DHCP server will give it another. The save's end keeps
+    // it for good, so no checkpoint of the adapter rolls it back later.
     QCOMPARE(m_router->addressCalls, QList<QStringList>{fixedAddress()});
+    QCOMPARE(m_router->backend.checkpoints(), QStringList{QStringLiteral("destroy")});
     QCOMPARE(m_messages.texts, QStringList{QStringLiteral("This application will now exit.")});
     QCOMPARE(m_router->pacer.countOf(50), 0);
 }

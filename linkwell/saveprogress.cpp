@@ -2,6 +2,7 @@
 
 #include "messages/tfrmprogress.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
 
 namespace {
@@ -9,6 +10,25 @@ namespace {
 constexpr int kWidth = 310;
 constexpr int kHeight = 84;
 constexpr int kHeightWithCancel = 114;
+
+// Keeps the progress window up against closes that the save's own steps did not ask for.
+class ForeignCloseFilter final : public QObject {
+public:
+    ForeignCloseFilter(const SaveProgress& progress, QObject* parent)
+        : QObject(parent)
+        , m_progress(progress) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close || m_progress.closing())
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        m_progress.askClose();
+        return true;
+    }
+
+private:
+    const SaveProgress& m_progress;
+};
 
 } // namespace
 
@@ -18,6 +38,7 @@ SaveProgress::SaveProgress(TfrmProgress& window)
     m_cancel->setObjectName(QStringLiteral("btnProgressCancel"));
     m_cancel->setGeometry(kWidth - 8 - 75, kHeight - 8, 75, 25);
     m_cancel->hide();
+    window.installEventFilter(new ForeignCloseFilter(*this, &window));
     QObject::connect(m_cancel, &QPushButton::clicked, m_cancel, [this] {
         m_cancelRequested = true;
         m_cancel->setEnabled(false);
@@ -41,7 +62,9 @@ void SaveProgress::advance() {
 }
 
 void SaveProgress::close() {
+    m_closing = true;
     m_window.close();
+    m_closing = false;
 }
 
 void SaveProgress::offerCancel(bool offered) {

@@ -3,6 +3,8 @@
 #include "linkwell/savesequence.h"
 #include "platform/progress.h"
 
+#include <functional>
+
 class QPushButton;
 class TfrmProgress;
 
@@ -24,8 +26,19 @@ public:
     TfrmProgress& window() const { return m_window; }
     QPushButton* cancelButton() const { return m_cancel; }
 
+    // A close of the window that this does not ask for (the window manager's, Alt+F4 while it
+    // has the focus) leaves it up and goes to `closeAsked`: the main window's to decide.
+    void setCloseAsked(std::function<void()> closeAsked) { m_closeAsked = std::move(closeAsked); }
+    bool closing() const { return m_closing; }
+    void askClose() const {
+        if (m_closeAsked)
+            m_closeAsked();
+    }
+
 private:
     TfrmProgress& m_window;
+    std::function<void()> m_closeAsked;
+    bool m_closing = false;
     QPushButton* m_cancel = nullptr;
     bool m_cancelRequested = false;
 };

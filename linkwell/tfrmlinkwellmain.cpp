@@ -44,6 +44,8 @@ TfrmLinkwellMain::TfrmLinkwellMain(RouterSession& session, SaveProgress& progres
     UseKitPalette(this);
     FormCreate();
     new RoundedToolTips(this, 260);
+    // Alt+F4 on the progress window is meant for the program.
+    m_progress.setCloseAsked([this] { close(); });
 
     connect(cbActivateInternetAccontConfig, &QCheckBox::toggled, this,
             &TfrmLinkwellMain::cbActivateInternetAccontConfigClick);
@@ -55,6 +57,10 @@ TfrmLinkwellMain::TfrmLinkwellMain(RouterSession& session, SaveProgress& progres
             &TfrmLinkwellMain::btnAdvanceSettingsClick);
     connect(btnSaveSetings, &QPushButton::clicked, this, &TfrmLinkwellMain::btnSaveSetingsClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmLinkwellMain::btnCancelClick);
+}
+
+TfrmLinkwellMain::~TfrmLinkwellMain() {
+    m_progress.setCloseAsked({});
 }
 
 void TfrmLinkwellMain::FormCreate() {

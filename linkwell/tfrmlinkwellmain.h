@@ -28,6 +28,7 @@ public:
     TfrmLinkwellMain(RouterSession& session, SaveProgress& progress, LinkwellMessages& messages,
                      LinkwellPc& pc, TfrmAdvanceSettings& advanceSettings, LinkwellState& state,
                      QWidget* parent = nullptr);
+    ~TfrmLinkwellMain() override;
 
     // The router's reading; runs once the window is on the screen.
     void FormShow();

@@ -100,6 +100,7 @@ private slots:
     void saveThroughTheWindow();
     void windowManagerCloseIsCancel();
     void closeDuringTheReadingWaitsThenCancels();
+    void closeOfTheProgressWindowIsTheProgramsClose();
     void rangeBoxesTakeDigitsOnly();
     void fieldsAreBounded();
     void emptyInternetAccountIsRefusedWithTheSite();
@@ -573,6 +574,35 @@ void TestLinkwellForms::closeDuringTheReadingWaitsThenCancels() {
     QVERIFY(buttonsOff);
     QVERIFY(stayedOpen);
     QVERIFY(!f.window.isVisible());
+    const QStringList transcript = f.router.transcript();
+    QCOMPARE(transcript.mid(transcript.size() - 2),
+             QStringList({QStringLiteral("pppoe set transport wanlink enabled"),
+                          QStringLiteral("pppoe set transport wanlinkLinkwell enabled")}));
+}
+
+// Alt+F4 while the progress window has the focus: it stays up, and the close is the main
+// window's (held back until the reading ends, then Cancel).
+void TestLinkwellForms::closeOfTheProgressWindowIsTheProgramsClose() {
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY(f.ok);
+    QSignalSpy finished(&f.window, &TfrmLinkwellMain::finished);
+    bool closed = false;
+    bool progressStayed = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (closed || !f.progressWindow.isVisible())
+            return;
+        closed = true;
+        static_cast<QWidget&>(f.progressWindow).close();
+        progressStayed = f.progressWindow.isVisible() && f.window.isVisible();
+    });
+    watch.start(5);
+    f.window.show();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    watch.stop();
+    QVERIFY(closed);
+    QVERIFY(progressStayed);
+    QVERIFY(!f.progressWindow.isVisible());
     const QStringList transcript = f.router.transcript();
     QCOMPARE(transcript.mid(transcript.size() - 2),
              QStringList({QStringLiteral("pppoe set transport wanlink enabled"),

@@ -7,6 +7,7 @@
 namespace {
 
 struct CurrentPrefs {
+    bool usable = true; // a regular file of a sane size, or none
     bool readable = true;
     bool existed = false;
     QByteArray text;
@@ -17,6 +18,8 @@ CurrentPrefs readCurrent(const QString& path) {
     const ProfileFileContents file = readProfileFile(path, kMaxPrefsBytes);
     CurrentPrefs current;
     current.existed = file.result != ProfileFileRead::Missing;
+    current.usable =
+        file.result != ProfileFileRead::NotRegular && file.result != ProfileFileRead::TooLarge;
     current.readable = file.result == ProfileFileRead::Read || !current.existed;
     current.text = file.bytes;
     if (file.result == ProfileFileRead::Read)
@@ -35,6 +38,8 @@ ProfileWriteResult editProfilePrefs(const QString& profileDir,
         return ProfileWriteResult::Failed;
     const QString path = profileDir + QStringLiteral("/prefs.js");
     const CurrentPrefs current = readCurrent(path);
+    if (!current.usable)
+        return ProfileWriteResult::UnusableFile;
     if (!current.readable)
         return ProfileWriteResult::Failed;
     PrefsJs prefs = PrefsJs::parse(current.text);

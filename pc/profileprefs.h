@@ -13,6 +13,7 @@ enum class ProfileWriteResult {
     ClientRunning, // the client has the profile open: nothing written
     NotSetUp,      // no profile, and none could be made (the client is not installed)
     BadValue,      // a value cannot be written into prefs.js: nothing written
+    UnusableFile,  // prefs.js is no regular file (a FIFO, a device) or far too large: left alone
     Failed,        // the profile's files could not be read or written
 };
 
@@ -26,8 +27,8 @@ inline constexpr char kPrefsBackupName[] = "prefs.js.bak";
 // Changes prefs.js of one profile through `edit`, only while no client has the profile open:
 // the old file is kept as the backup, and the new one is written beside it and renamed over
 // it, so a failure leaves the old file whole. `edit` returns false to write nothing. A prefs.js
-// that is not a regular file (a FIFO, a device), is too large, or ends inside an open comment
-// is left alone: Failed.
+// that is not a regular file (a FIFO, a device) or is too large is left alone (UnusableFile),
+// as is one that ends inside an open comment (Failed).
 ProfileWriteResult editProfilePrefs(const QString& profileDir,
                                     const std::function<bool(PrefsJs&)>& edit);
 

@@ -27,6 +27,10 @@ QString notWrittenText(ProfileWriteResult result) {
     case ProfileWriteResult::BadValue:
         return QStringLiteral("One of the boxes holds a character that a mail account cannot "
                               "keep. Please correct it and press \"Setup E-Mail account\" again.");
+    case ProfileWriteResult::UnusableFile:
+        return QStringLiteral("Thunderbird's settings file (prefs.js) is not an ordinary file, or "
+                              "is far too large, so no mail account was set up. Thunderbird's "
+                              "settings were left as they were.");
     case ProfileWriteResult::Failed:
     case ProfileWriteResult::Written:
         break;

@@ -42,6 +42,10 @@ QString startPageNotSetText(ProfileWriteResult result, const QString& address) {
     case ProfileWriteResult::NotSetUp:
         return QStringLiteral("No Firefox was found on this PC, so no start page was set.") +
                byHand;
+    case ProfileWriteResult::UnusableFile:
+        return QStringLiteral("Firefox's settings file (prefs.js) is not an ordinary file, or is "
+                              "far too large, so its start page was left as it was.") +
+               byHand;
     case ProfileWriteResult::BadValue:
     case ProfileWriteResult::Failed:
     case ProfileWriteResult::Written:

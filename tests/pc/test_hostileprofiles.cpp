@@ -178,7 +178,7 @@ void TestHostileProfiles::startPage_data() {
                     return put(p.root() + QStringLiteral("/profiles.ini"), kProfiles.toUtf8()) &&
                            fifo(p.prefs());
                 },
-                ProfileWriteResult::Failed,
+                ProfileWriteResult::UnusableFile,
                 {},
                 noCheck};
     QTest::newRow("profiles.ini is a FIFO")
@@ -195,7 +195,7 @@ void TestHostileProfiles::startPage_data() {
         [](const Places& p) {
             return profileWith(p, kOldPrefs) && QFile::resize(p.prefs(), kMaxPrefsBytes + 1);
         },
-        ProfileWriteResult::Failed,
+        ProfileWriteResult::UnusableFile,
         {},
         noCheck};
     const QByteArray block = "/*\n" + kOldPrefs + "*/\n";

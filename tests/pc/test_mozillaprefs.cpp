@@ -164,7 +164,7 @@ void TestMozillaPrefs::aRefusedEditWritesNothing() {
 
 void TestMozillaPrefs::anUnreadableFileIsLeftAlone() {
     QVERIFY(QDir().mkpath(prefsPath())); // a folder where the file should be
-    QCOMPARE(editProfilePrefs(profile(), setHome), ProfileWriteResult::Failed);
+    QCOMPARE(editProfilePrefs(profile(), setHome), ProfileWriteResult::UnusableFile);
     QVERIFY(QFileInfo(prefsPath()).isDir());
     QVERIFY(!QFileInfo::exists(profile() + u'/' + QLatin1String(kPrefsBackupName)));
 }

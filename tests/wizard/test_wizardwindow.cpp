@@ -323,6 +323,10 @@ void TestWizardWindow::finishWithTheBrowserOpenAsksToCloseIt_data() {
     QTest::newRow("settings unwritable")
         << QList<R>{R::Failed} << 1
         << QStringList{QStringLiteral("Firefox's settings could not be written")};
+    QTest::newRow("settings file a FIFO")
+        << QList<R>{R::UnusableFile} << 1
+        << QStringList{
+               QStringLiteral("Firefox's settings file (prefs.js) is not an ordinary file")};
 }
 
 // The page is set once the user closed the browser; otherwise they are told, and the closing

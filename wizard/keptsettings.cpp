@@ -26,9 +26,10 @@ constexpr int kComeBackGapMs = 3000;
 namespace Names = RouterChangeNames;
 
 // True once the router has dropped the session, as a restarting router does.
-bool waitUntilGone(RouterSession& session) {
+bool waitUntilGone(RouterSession& session, Progress& progress) {
     Pacer& pacer = session.pacer();
     for (int pass = 0; pass < kGonePasses && !session.RouterSessionClosed(); ++pass) {
+        progress.setPosition(pass);
         pacer.processMessages();
         pacer.sleep(kGonePassMs);
     }
@@ -40,7 +41,7 @@ bool logOnAgain(RouterSession& session, Progress& progress, const QString& addre
                 const QString& password, bool& refused) {
     int silent = 0;
     for (int attempt = 1; attempt <= kComeBackAttempts && !session.abandoned(); ++attempt) {
-        progress.setPosition(attempt);
+        progress.setPosition(kGonePasses + attempt);
         TTestResults result;
         RouterLogon(session, password, address, result);
         if (result.logonOk)
@@ -98,9 +99,9 @@ KeptSettingsOutcome ConfirmKeptSettings(RouterSession& session, Progress& progre
                                         const QString& address, const QString& password,
                                         const RouterChanges& changes) {
     KeptSettingsOutcome outcome;
-    progress.show(QStringLiteral("Checking the router's settings after its restart..."),
-                  kComeBackAttempts);
-    if (!waitUntilGone(session)) {
+    progress.show(QStringLiteral("Checking the router after its restart..."),
+                  kGonePasses + kComeBackAttempts);
+    if (!waitUntilGone(session, progress)) {
         progress.close();
         outcome.verdict = KeptVerdict::NotRestarted;
         outcome.notKept = allSet(changes);

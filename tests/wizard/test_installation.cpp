@@ -276,7 +276,7 @@ void TestInstallation::wholeInstallation() {
                           "Reading VoIP information...", "Saving VoIP information...",
                           "Saving Wireless Settings...", "Saving Admin Password...",
                           "Saving information to ADSL Router....",
-                          "Checking the router's settings after its restart..."}));
+                          "Checking the router after its restart..."}));
     checkTheRouterAfterItsRestart(fixture);
 }
 

@@ -296,8 +296,8 @@ void TestWizardWindow::finishSavesAndRestartsTheRouter() {
     QCOMPARE(fixture.pacer().sleeps().mid(0, 16), QList<int>(16, 1000));
     QCOMPARE(fixture.progress().texts(),
              (QStringList{QStringLiteral("Saving information to ADSL Router...."),
-                          QStringLiteral("Checking the router's settings after its restart...")}));
-    QCOMPARE(fixture.progress().maximums(), (QList<int>{180, 20}));
+                          QStringLiteral("Checking the router after its restart...")}));
+    QCOMPARE(fixture.progress().maximums(), (QList<int>{180, 50}));
     QVERIFY(!wizard->btnCancel->isEnabled());
     QCOMPARE(fixture.programEnds, QList<int>{0});
     for (int wait = 0; wait < 100 && fixture.base.sim.sessionCount() > 0; ++wait)

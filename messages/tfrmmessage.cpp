@@ -2,6 +2,7 @@
 
 #include "messages/kitpalette.h"
 #include "messages/messagepictures.h"
+#include "messages/windowparent.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -269,6 +270,7 @@ void TfrmMessage::btnWhatsThisClick() {
 int ShowAppMessage(const TUserMessages& message, QWidget* parent) {
     TfrmMessage form(parent);
     form.setMessage(message);
+    StayWithOpenWindow(&form);
     form.exec();
     return form.buttonResult();
 }

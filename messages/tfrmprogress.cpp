@@ -2,6 +2,7 @@
 
 #include "messages/activityindicator.h"
 #include "messages/kitpalette.h"
+#include "messages/windowparent.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -58,6 +59,7 @@ void TfrmProgress::show(const QString& text, int maximum) {
     labInfo->setText(text);
     ProgressBar1->setMaximum(qMax(maximum, 1));
     FormShow();
+    FloatOverOpenWindow(this);
     QWidget::show();
     raise();
     paintAtOnce();
@@ -90,6 +92,9 @@ void TfrmProgress::close() {
 // The bar starts empty whatever a previous caller left, also when the window is still open.
 void TfrmProgress::FormShow() {
     ProgressBar1->setValue(0);
+    // A popup over its window (see FloatOverOpenWindow) keeps the place it was given there.
+    if (windowType() == Qt::ToolTip)
+        return;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
 }

@@ -1,3 +1,4 @@
+#include "app/desktopentry/desktopentry.h"
 #include "app/discstart/discstartrun.h"
 
 #include <cstring>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication app(argc, argv);
+    NameWindowsAfterDesktopEntry(kDiscstartDesktopEntry);
     // The kit's installer starts the launcher that started it again once it has installed, so
     // that the first run ends with the menu, wherever this launcher is installed.
     qputenv("ROUTEWISE_LAUNCHER", QFile::encodeName(QCoreApplication::applicationFilePath()));

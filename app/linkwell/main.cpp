@@ -1,3 +1,4 @@
+#include "app/desktopentry/desktopentry.h"
 #include "linkwell/linkwellrun.h"
 #include "linkwell/messageboxes.h"
 #include "linkwell/tfrmlinkwelllogon.h"
@@ -25,7 +26,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setStyle(new FocusMarkStyle);
-    QApplication::setApplicationName(QStringLiteral("linkwell"));
+    NameWindowsAfterDesktopEntry(kLinkwellDesktopEntry);
     QApplication::setApplicationVersion(QStringLiteral(ROUTEWISE_VERSION));
     // One configurator per user: a second start brings the first one's window forward.
     SingleRun single(QStringLiteral("linkwell"));

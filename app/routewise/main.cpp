@@ -1,3 +1,4 @@
+#include "app/desktopentry/desktopentry.h"
 #include "app/routewise/commandline.h"
 #include "app/routewise/routewiserun.h"
 #include "messages/focusmarkstyle.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
     }
     ReserveWebViewContext();
     QApplication app(argc, argv);
+    const RoutewiseCommandLine mode = ParseRoutewiseCommandLine(given);
+    NameWindowsAfterDesktopEntry(RoutewiseDesktopEntry(mode.WizardMode, mode.UtilityMode));
     QApplication::setStyle(new FocusMarkStyle);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     RoutewiseEnvironment environment;

@@ -23,9 +23,11 @@ private:
         QString program;
         QStringList arguments;
         QString errorText;
+        bool document = false; // the program is the opener, the argument the document
     };
     // What starting `file` means: the program itself, or the opener with the file.
     Command commandFor(const QString& file, const QStringList& arguments) const;
+    ShellStart openDocument(const Command& command);
 
     QString m_elevator;
     QString m_opener;

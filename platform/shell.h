@@ -9,6 +9,9 @@
 struct ShellStart {
     bool started = false;
     QString errorText;
+    // The file is there but is a document that could not be opened (no opener, or none for
+    // its type): `errorText` names the document in plain words.
+    bool document = false;
 };
 
 // Starts programs, documents and folders. A program is started directly with its arguments as
@@ -30,4 +33,7 @@ public:
 
 signals:
     void elevatedStartFailed(const QString& errorText);
+    // A document handed to the desktop's opener that it could not open after all (no program
+    // for its type); the text names the document in plain words.
+    void documentOpenFailed(const QString& errorText);
 };

@@ -72,6 +72,7 @@ TfrmDiscstartMain::TfrmDiscstartMain(TDiscstartGlobals& globals, Shell& startApp
             button->click();
     });
     connect(&m_startApp, &Shell::elevatedStartFailed, this, &TfrmDiscstartMain::showShellError);
+    connect(&m_startApp, &Shell::documentOpenFailed, this, &TfrmDiscstartMain::showShellError);
     if (const QString background = backgroundPath(); !background.isEmpty())
         m_backgroundAhead = std::async(std::launch::async, [background] {
             return readPictureImage(background, QSize(kBackgroundWidth, kClientHeight));
@@ -220,7 +221,13 @@ void TfrmDiscstartMain::RunElevated(const QString& file, const QStringList& argu
 }
 
 void TfrmDiscstartMain::startPlain(const TMenuStart& start) {
-    if (!m_startApp.open(start.file, start.arguments).started)
+    const ShellStart result = m_startApp.open(start.file, start.arguments);
+    if (result.started)
+        return;
+    // A document that is there but cannot be opened is no matter of the disc: say so plainly.
+    if (result.document)
+        showShellError(result.errorText);
+    else
         m_presenter.showAppMessage(kStartFailedMessage);
 }
 

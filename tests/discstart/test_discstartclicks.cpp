@@ -21,6 +21,8 @@ private slots:
     void clickStartsTheEntry();
     void refusedPlainStartShowsMessage17();
     void missingFileShowsMessage17ThroughTheRealShell();
+    void documentThatCannotBeOpenedIsNamedPlainly_data();
+    void documentThatCannotBeOpenedIsNamedPlainly();
     void failedWaitingStartShowsTheShellsError();
     void failedElevatedStartShowsTheSystemText_data();
     void failedElevatedStartShowsTheSystemText();
@@ -114,6 +116,28 @@ void TestDiscstartClicks::missingFileShowsMessage17ThroughTheRealShell() {
     TfrmDiscstartMain& window = m_fixture->open(false, &m_fixture->realShell);
     window.MenuItemClick(1);
     QCOMPARE(m_fixture->presenter.shownNumbers(), QList<int>{17});
+}
+
+void TestDiscstartClicks::documentThatCannotBeOpenedIsNamedPlainly_data() {
+    QTest::addColumn<bool>("atOnce");
+    QTest::newRow("no opener") << true;
+    QTest::newRow("no program for its type, when the opener ends") << false;
+}
+
+// The guide is there, only nothing opens it: the text names it and says nothing of the disc.
+void TestDiscstartClicks::documentThatCannotBeOpenedIsNamedPlainly() {
+    QFETCH(bool, atOnce);
+    m_fixture->writeMenu({"MenuCount=1", "Menu1=Guide", "SubMenu1=False",
+                          "MenuFile1=Docs/quick-start.html", "RunFrom1=HD"});
+    TfrmDiscstartMain& window = m_fixture->open();
+    const QString text = QStringLiteral("The document \"quick-start.html\" could not be opened");
+    if (atOnce)
+        m_fixture->shell.queueResult({false, text, true});
+    window.MenuItemClick(1);
+    if (!atOnce)
+        emit m_fixture->shell.documentOpenFailed(text);
+    QVERIFY(m_fixture->presenter.shownNumbers().isEmpty());
+    QCOMPARE(m_fixture->presenter.systemTexts(), QStringList{QStringLiteral("Main Menu: ") + text});
 }
 
 void TestDiscstartClicks::failedWaitingStartShowsTheShellsError() {

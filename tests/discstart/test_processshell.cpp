@@ -24,6 +24,9 @@ private slots:
     void elevatedStartRunsThroughTheElevator();
     void refusedElevationIsReportedLater();
     void missingElevatorIsAnError();
+    void documentWithoutAnOpenerIsNamed();
+    void documentNoProgramOpensIsReported_data();
+    void documentNoProgramOpensIsReported();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -175,6 +178,46 @@ void TestProcessShell::missingElevatorIsAnError() {
     const ShellStart result = real.openElevated(program, {});
     QVERIFY(!result.started);
     QVERIFY2(result.errorText.contains(path("elevator")), qPrintable(result.errorText));
+}
+
+// No xdg-open on this computer: the document is named, and it is no matter of a missing file.
+void TestProcessShell::documentWithoutAnOpenerIsNamed() {
+    QFile(path("guide.html")).open(QIODevice::WriteOnly);
+    ProcessShell real(path("elevator"), QStringLiteral("no-such-opener-on-the-path"));
+    const ShellStart result = real.open(path("guide.html"), {});
+    QVERIFY(!result.started);
+    QVERIFY(result.document);
+    QVERIFY2(result.errorText.contains(QStringLiteral("\"%1\"").arg(path("guide.html"))),
+             qPrintable(result.errorText));
+    QVERIFY2(result.errorText.contains(QLatin1String("xdg-utils")), qPrintable(result.errorText));
+}
+
+void TestProcessShell::documentNoProgramOpensIsReported_data() {
+    QTest::addColumn<bool>("waiting");
+    QTest::newRow("plain start: reported when the opener ends") << false;
+    QTest::newRow("waiting start: the start's own result") << true;
+}
+
+// The opener runs but finds no program for the document's type (xdg-open's exit code 3).
+void TestProcessShell::documentNoProgramOpensIsReported() {
+    QFETCH(bool, waiting);
+    QFile(path("guide.pdf")).open(QIODevice::WriteOnly);
+    script("opener", "exit 3\n");
+    ProcessShell real = shell();
+    QSignalSpy failed(&real, &Shell::documentOpenFailed);
+    const ShellStart result =
+        waiting ? real.startAndWait(path("guide.pdf"), {}) : real.open(path("guide.pdf"), {});
+    QString text = result.errorText;
+    if (waiting) {
+        QVERIFY(!result.started);
+        QVERIFY(result.document);
+    } else {
+        QVERIFY(result.started);
+        QTRY_COMPARE(failed.size(), 1);
+        text = failed.front().front().toString();
+    }
+    QVERIFY2(text.contains(QStringLiteral("\"%1\"").arg(path("guide.pdf"))), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("no program")), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestProcessShell)

@@ -54,3 +54,37 @@ function(routewise_plugin name)
         set_property(GLOBAL APPEND PROPERTY ROUTEWISE_CORE_PLUGINS ${name})
     endif()
 endfunction()
+
+# Debian's build flags with every hardening feature, as the packages are built (scripts/package
+# turns this on): _FORTIFY_SOURCE, the stack protector, full RELRO with immediate binding, and
+# position-independent code for the programs. dpkg-buildflags runs in the source folder, so its
+# file-prefix map makes the binaries' paths the same wherever the tree was checked out.
+option(ROUTEWISE_DEBIAN_BUILDFLAGS "Build with dpkg-buildflags' flags and hardening=+all" OFF)
+if(ROUTEWISE_DEBIAN_BUILDFLAGS)
+    find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+        execute_process(
+            COMMAND "${CMAKE_COMMAND}" -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                "${DPKG_BUILDFLAGS}" --get ${kind}
+            WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+            OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+            COMMAND_ERROR_IS_FATAL ANY)
+        # Level 3 (sizes known only at run time are checked too), as newer dpkg releases
+        # give it; the compiler has it.
+        string(REPLACE "_FORTIFY_SOURCE=2" "_FORTIFY_SOURCE=3" flags "${flags}")
+        separate_arguments(debian_${kind} UNIX_COMMAND "${flags}")
+    endforeach()
+    # Newer dpkg releases add these two to hardening=+all; the compiler has them already.
+    set(newer_hardening -fstack-clash-protection)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|amd64|i.86")
+        list(APPEND newer_hardening -fcf-protection)
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "aarch64|arm64")
+        list(APPEND newer_hardening -mbranch-protection=standard)
+    endif()
+    target_compile_options(routewise_common INTERFACE
+        ${debian_CPPFLAGS} ${debian_CXXFLAGS} ${newer_hardening})
+    target_link_options(routewise_common INTERFACE ${debian_LDFLAGS})
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    include(CheckPIESupported)
+    check_pie_supported()
+endif()

@@ -69,7 +69,22 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/kit/demo/" DESTINATION ${CMAKE_INSTALL_
 configure_file("${packaging}/kit/routewise.in" "${generated}/kit/routewise" @ONLY)
 install(PROGRAMS "${generated}/kit/routewise" DESTINATION ${CMAKE_INSTALL_DATADIR}/routewise/demo)
 
-# Manual pages from their scdoc sources, compressed as Debian wants them.
+# The release date, for everything that would otherwise carry the build's: SOURCE_DATE_EPOCH
+# when the builder sets it, else the date of the newest entry of Debian's changelog.
+set(ROUTEWISE_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+if(ROUTEWISE_SOURCE_DATE_EPOCH STREQUAL "")
+    file(STRINGS "${packaging}/debian/changelog" trailer REGEX "^ -- " LIMIT_COUNT 1)
+    string(REGEX REPLACE "^ -- [^>]*>  " "" release_date "${trailer}")
+    execute_process(COMMAND date -u -d "${release_date}" +%s
+        OUTPUT_VARIABLE ROUTEWISE_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()
+set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${packaging}/debian/changelog")
+# CPack dates the packages' files and members with it too; scripts/package hands it over.
+file(WRITE "${generated}/source-date-epoch" "${ROUTEWISE_SOURCE_DATE_EPOCH}\n")
+
+# Manual pages from their scdoc sources, compressed as Debian wants them, dated the release.
 find_program(SCDOC scdoc)
 find_program(GZIP gzip)
 set(manpages "")
@@ -83,7 +98,8 @@ if(SCDOC AND GZIP)
         configure_file("${source}" "${generated}/man/${program}.1.scd" @ONLY)
         set(page "${generated}/man/${program}.1.gz")
         add_custom_command(OUTPUT "${page}"
-            COMMAND sh -c "'${SCDOC}' < '${generated}/man/${program}.1.scd' | '${GZIP}' -9n > '${page}'"
+            COMMAND "${CMAKE_COMMAND}" -E env SOURCE_DATE_EPOCH=${ROUTEWISE_SOURCE_DATE_EPOCH}
+                sh -c "'${SCDOC}' < '${generated}/man/${program}.1.scd' | '${GZIP}' -9n > '${page}'"
             DEPENDS "${source}" "${generated}/man/${program}.1.scd"
             COMMENT "Manual page ${program}(1)"
             VERBATIM)
@@ -107,6 +123,8 @@ if(GZIP)
     list(APPEND doc_files "${generated}/changelog.gz")
 endif()
 install(FILES ${doc_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/routewise)
+install(FILES "${packaging}/debian/routewise.lintian-overrides"
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME routewise)
 install(FILES ${doc_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${ROUTEWISE_MEDIA_PACKAGE}
     COMPONENT wizard_media)
 
@@ -145,15 +163,47 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The plug-ins are loaded by the programs of the same version: routewise (= <version>).
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_COMPONENT_WIZARD_MEDIA_DEPENDS routewise)
+# What the programs load themselves when first needed, which dpkg-shlibdeps cannot see: the
+# library or Qt plug-in (below Qt's plug-in folder) and the package that ships it. The mail
+# loads libcurl at the first send, the Wi-Fi pages the QR encoder at the first code, the
+# message pictures come through Qt's SVG image plug-in. tests/package checks that every
+# library the sources load is here and that these packages ship them.
+set(ROUTEWISE_RUNTIME_LIBRARIES
+    "libcurl.so.4=libcurl4"
+    "libqrencode.so.4=libqrencode4"
+    "imageformats/libqsvg.so=libqt6svg6"
+    "platforms/libqxcb.so=libqt6gui6")
+# The same for the wizard's plug-ins: Qt Multimedia's GStreamer back end, and the GStreamer
+# plugins that decode the kit's videos (Theora, Vorbis and Ogg in base, VP8 and WebM in good).
+set(ROUTEWISE_MEDIA_RUNTIME_LIBRARIES
+    "multimedia/libgstreamermediaplugin.so=libqt6multimedia6"
+    "gstreamer-1.0/libgsttheora.so=gstreamer1.0-plugins-base"
+    "gstreamer-1.0/libgstvpx.so=gstreamer1.0-plugins-good")
+# Programs started for the user, and the desktop's Wayland plug-in: each has a way without it
+# (a plain message, a raw or datagram ICMP socket, X11), so they are recommended.
+set(ROUTEWISE_HELPER_PROGRAMS "xdg-open=xdg-utils" "pkexec=pkexec" "ping=iputils-ping")
+set(ROUTEWISE_RECOMMENDED_PLUGINS "platforms/libqwayland-generic.so=qt6-wayland")
+
+function(routewise_packages_of out)
+    set(packages "")
+    foreach(pair ${ARGN})
+        string(REGEX REPLACE "^[^=]*=" "" package "${pair}")
+        list(APPEND packages ${package})
+    endforeach()
+    list(REMOVE_DUPLICATES packages)
+    list(JOIN packages ", " joined)
+    set(${out} "${joined}" PARENT_SCOPE)
+endfunction()
+routewise_packages_of(runtime_depends ${ROUTEWISE_RUNTIME_LIBRARIES})
+routewise_packages_of(media_depends ${ROUTEWISE_MEDIA_RUNTIME_LIBRARIES})
+routewise_packages_of(helper_recommends ${ROUTEWISE_HELPER_PROGRAMS}
+    ${ROUTEWISE_RECOMMENDED_PLUGINS})
+
 # The demo kit's installer is a Python script; Qt's own package only recommends the plugins
-# that put a window on the screen. The QR encoder is loaded when the first code is drawn, and
-# the message pictures are drawn by Qt's SVG image plugin (in libqt6svg6), so shlibdeps sees
-# neither.
-set(CPACK_DEBIAN_ROUTEWISE_PACKAGE_DEPENDS "python3, qt6-qpa-plugins, libqrencode4, libqt6svg6")
-# The programs run without the plug-ins and without these GStreamer plugins (Theora and Ogg in
-# base, VP8 in good), which decode the wizard's videos through the video plug-in.
-set(gstreamer "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
-set(CPACK_DEBIAN_ROUTEWISE_PACKAGE_RECOMMENDS "${ROUTEWISE_MEDIA_PACKAGE}, ${gstreamer}")
-set(CPACK_DEBIAN_WIZARD_MEDIA_PACKAGE_RECOMMENDS "${gstreamer}")
+# that put a window on the screen.
+set(CPACK_DEBIAN_ROUTEWISE_PACKAGE_DEPENDS "python3, qt6-qpa-plugins, ${runtime_depends}")
+set(CPACK_DEBIAN_WIZARD_MEDIA_PACKAGE_DEPENDS "${media_depends}")
+# The programs run without the wizard's plug-ins, which show plain pages in their place.
+set(CPACK_DEBIAN_ROUTEWISE_PACKAGE_RECOMMENDS "${ROUTEWISE_MEDIA_PACKAGE}, ${helper_recommends}")
 set(CPACK_DEBIAN_ROUTEWISE_PACKAGE_SUGGESTS "gnome-keyring")
 include(CPack)

@@ -114,7 +114,12 @@ void TestInstalledDeb::programsNeedNoMediaLibraryThePluginsDo() {
     QVERIFY2(!depends.isEmpty(), qPrintable(m_debs[0]));
     QVERIFY2(!depends.contains(QLatin1String("libqt6multimedia")), qPrintable(depends));
     QVERIFY2(!depends.contains(QLatin1String("libqt6webengine")), qPrintable(depends));
+    // What the programs load themselves (mail, QR codes), which shlibdeps cannot see.
+    for (const char* loaded : {"libcurl4", "libqrencode4", "libqt6svg6"})
+        QVERIFY2(depends.contains(QLatin1String(loaded)), qPrintable(depends));
     const QString recommends = field(m_debs[0], QStringLiteral("Recommends"));
+    for (const char* helper : {"xdg-utils", "pkexec", "iputils-ping", "qt6-wayland"})
+        QVERIFY2(recommends.contains(QLatin1String(helper)), qPrintable(recommends));
     QVERIFY2(
         recommends.split(QStringLiteral(", ")).contains(QStringLiteral(ROUTEWISE_MEDIA_PACKAGE)),
         qPrintable(recommends));

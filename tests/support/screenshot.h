@@ -11,5 +11,8 @@ inline void saveScreenshot(QWidget* widget, const QString& name) {
     if (dir.isEmpty() || widget == nullptr)
         return;
     QDir().mkpath(dir);
-    widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    // Runs at a scale factor keep their own files beside the plain ones.
+    const qreal scale = widget->devicePixelRatioF();
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    widget->grab().save(dir + QLatin1Char('/') + name + suffix + QStringLiteral(".png"));
 }

@@ -1,5 +1,6 @@
 #include "wizard/wizardpictures.h"
 
+#include "app/pictures/picturecache.h"
 #include "app/pictures/picturefile.h"
 #include "config/appcontext.h"
 #include "wizard/tfrmwizzard.h"
@@ -52,9 +53,9 @@ void ReadWelcomePictureAhead(const AppContext& context) {
     const QString path = picturePath(context, WizardPages::Welcome, kWelcomeKey);
     if (path.isEmpty())
         return;
-    // The welcome picture is the window's background.
+    // The welcome picture is the window's background, kept decoded between starts.
     const QSize window = placeOrWindow({});
     readingsAhead().insert(path, std::async(std::launch::async, [path, window] {
-                                     return readPictureImage(path, window);
+                                     return PictureCache::forUser().readImage(path, window);
                                  }).share());
 }

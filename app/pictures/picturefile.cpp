@@ -1,6 +1,7 @@
 #include "app/pictures/picturefile.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -49,30 +50,56 @@ Reading readWith(QImageReader& reader, QSize place) {
     return reading;
 }
 
-Reading readBuiltIn(const QString& path, QSize place) {
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+// A picture file by its name, or a file already open (read from its start), named for its
+// extension.
+struct Source {
+    QString path;
+    QIODevice* device = nullptr;
+};
+
+void pointAt(QImageReader& reader, const Source& source) {
+    if (source.device == nullptr) {
+        reader.setFileName(source.path);
+        return;
+    }
+    source.device->seek(0);
+    reader.setDevice(source.device);
+}
+
+Reading readBuiltIn(const Source& source, QSize place) {
+    const QByteArray format = QFileInfo(source.path).suffix().toLower().toLatin1();
     if (!isBuiltInFormat(format))
         return {};
-    QImageReader reader(path, format);
+    QImageReader reader;
+    pointAt(reader, source);
+    reader.setFormat(format);
     reader.setAutoDetectImageFormat(false);
     return readWith(reader, place);
 }
 
-Reading readAnyWay(const QString& path, QSize place) {
-    Reading reading = readBuiltIn(path, place);
+Reading readAnyWay(const Source& source, QSize place) {
+    Reading reading = readBuiltIn(source, place);
     if (!reading.image.isNull() || reading.refused)
         return reading;
-    QImageReader reader(path);
+    QImageReader reader;
+    pointAt(reader, source);
     return readWith(reader, place);
+}
+
+QImage shown(const Reading& reading, const QString& path) {
+    if (reading.refused)
+        qWarning("The picture %s is not shown: %s.", qPrintable(path), qPrintable(reading.problem));
+    return reading.image;
 }
 
 } // namespace
 
 QImage readPictureImage(const QString& path, QSize place) {
-    const Reading reading = readAnyWay(path, place);
-    if (reading.refused)
-        qWarning("The picture %s is not shown: %s.", qPrintable(path), qPrintable(reading.problem));
-    return reading.image;
+    return shown(readAnyWay({path}, place), path);
+}
+
+QImage readPictureImage(QFile& file, QSize place) {
+    return shown(readAnyWay({file.fileName(), &file}, place), file.fileName());
 }
 
 QPixmap readPicture(const QString& path, QSize place) {
@@ -84,11 +111,15 @@ QPixmap readBuiltInPicture(const QString& path) {
 }
 
 QImage readBuiltInPictureImage(const QString& path) {
-    return readBuiltIn(path, {}).image;
+    return readBuiltIn({path}, {}).image;
+}
+
+QImage readBuiltInPictureImage(QFile& file) {
+    return readBuiltIn({file.fileName(), &file}, {}).image;
 }
 
 QString pictureProblem(const QString& path) {
-    const Reading reading = readAnyWay(path, {});
+    const Reading reading = readAnyWay({path}, {});
     if (!reading.image.isNull())
         return {};
     if (reading.refused)

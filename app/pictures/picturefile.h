@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+class QFile;
+
 // A kit picture read from its file, as QImage and QPixmap read it. Pictures in a format Qt reads
 // itself (by the file's extension) are read without asking the image plug-ins, which all load
 // the first time any of them is asked; anything else, and a file its extension misnames, is
@@ -17,6 +19,8 @@
 inline constexpr int kMaxPictureSide = 4096;
 
 QImage readPictureImage(const QString& path, QSize place = {});
+// The same from a file already open, read from its start; its name gives the extension.
+QImage readPictureImage(QFile& file, QSize place = {});
 QPixmap readPicture(const QString& path, QSize place = {});
 
 // Only the first way: null for any other format, or when the file is not what its extension
@@ -24,6 +28,7 @@ QPixmap readPicture(const QString& path, QSize place = {});
 QPixmap readBuiltInPicture(const QString& path);
 // The same as an image, which a worker thread may read.
 QImage readBuiltInPictureImage(const QString& path);
+QImage readBuiltInPictureImage(QFile& file);
 
 // Why the programs would show nothing of the picture at `path`, read whole as they read it:
 // not a picture they can decode (with the decoder's words), or larger than kMaxPictureSide.

@@ -1,6 +1,6 @@
 #include "app/routewise/routewiserun.h"
 
-#include "app/pictures/picturefile.h"
+#include "app/pictures/picturecache.h"
 #include "app/routewise/afterfirstpaint.h"
 #include "app/routewise/automaticlogon.h"
 #include "app/routewise/commandline.h"
@@ -49,8 +49,8 @@ const QString kVersionSuffix = QStringLiteral(" Version : ") + QStringLiteral("3
 const QString kMain = QStringLiteral("MAIN");
 const QString kUtility = QStringLiteral("UTILITY");
 
-// The program's icon is decoded on a worker thread while the windows are built, and set before
-// any of them shows.
+// The program's icon is read on a worker thread while the windows are built (kept decoded
+// between starts), and set before any of them shows.
 struct IconReading {
     QString path;
     std::future<QImage> image;
@@ -62,7 +62,8 @@ IconReading startIconReading(const AppContext& context) {
         context.setupIni.readString(kMain, QStringLiteral("Icon"), QStringLiteral("False"));
     if (!QFileInfo(icon).isFile())
         return {};
-    return {icon, std::async(std::launch::async, readBuiltInPictureImage, icon)};
+    return {icon, std::async(std::launch::async,
+                             [icon] { return PictureCache::forUser().readBuiltInImage(icon); })};
 }
 
 void setApplicationIcon(IconReading& reading) {

@@ -4,7 +4,9 @@
 // the time and peak memory of whole processes in alternating pairs (program, minimal, program,
 // minimal, ...), each pair as a ratio: the medians, and the middle half of the ratios (first to
 // third quartile) to show how far one run's median may move. The programs run in a copy of the
-// kit whose PC check is off, so that the wizard's first window is its welcome page. Usage:
+// kit whose PC check is off, so that the wizard's first window is its welcome page, with a cache
+// folder of their own: every figure is of a start that finds the first window's pictures kept
+// decoded by the start before (the first start after a kit changes decodes them once). Usage:
 //   bench_startup_report [PAIRS [KIT_FOLDER [COUNTED_RUNS]]]
 // (30 pairs, the demo kit, 3 counted runs by default; 0 counted runs leaves the counts out).
 
@@ -165,16 +167,18 @@ double quartile(std::vector<double> values, int quarter) {
 }
 
 // The caller's environment, offscreen, with a settings folder of the run's own that marks the
-// kit's product installed there.
-std::vector<std::string> benchEnvironment(const fs::path& config) {
+// kit's product installed there, and a cache folder of its own.
+std::vector<std::string> benchEnvironment(const fs::path& config, const fs::path& cache) {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
-        if (text.rfind("QT_QPA_PLATFORM=", 0) != 0 && text.rfind("XDG_CONFIG_HOME=", 0) != 0)
+        if (text.rfind("QT_QPA_PLATFORM=", 0) != 0 && text.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
+            text.rfind("XDG_CACHE_HOME=", 0) != 0)
             environment.push_back(text);
     }
     environment.push_back("QT_QPA_PLATFORM=offscreen");
     environment.push_back("XDG_CONFIG_HOME=" + config.string());
+    environment.push_back("XDG_CACHE_HOME=" + cache.string());
     return environment;
 }
 
@@ -239,6 +243,8 @@ struct Counts {
 Counts countRuns(const Program& program, const std::vector<double>& base,
                  const std::vector<std::string>& environment, const fs::path& scratch) {
     Counts counts;
+    if (!base.empty() && !runOnce(program, environment))
+        return {}; // the warm-up, which fills the picture cache
     for (const double baseInstructions : base) {
         const double instructions = countInstructions(program, environment, scratch);
         if (instructions <= 0)
@@ -318,7 +324,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     fs::current_path(copy);
-    const std::vector<std::string> environment = benchEnvironment(config);
+    // The picture cache keeps no picture of a file changed in the last two seconds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    const std::vector<std::string> environment = benchEnvironment(config, scratch / "cache");
     const Program base{"minimal dialog", (bin / "bench_minimal_dialog").string(), {}};
     const std::vector<Program> programs = {
         {"routewise /UTIL, logon dialog", (bin / "bench_startup_logon").string(), {"/UTIL"}},

@@ -57,10 +57,14 @@ void TestPictureFile::readsWhatTheFileHolds() {
     const QImage expected(path, format.constData());
     QVERIFY(!expected.isNull());
     QCOMPARE(readPictureImage(path), expected);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(readPictureImage(file), expected);
     QCOMPARE(readPicture(path).toImage(), QPixmap::fromImage(expected).toImage());
     const bool builtIn =
         format != "jpeg" && name.endsWith(QString::fromLatin1(format), Qt::CaseInsensitive);
     QCOMPARE(!readBuiltInPicture(path).isNull(), builtIn);
+    QCOMPARE(!readBuiltInPictureImage(file).isNull(), builtIn);
 }
 
 void TestPictureFile::pngIsReadWithoutTheImagePlugins() {

@@ -1,0 +1,145 @@
+#include "platform/cachefolder.h"
+
+#include <cerrno>
+#include <ctime>
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+
+std::int64_t nsOf(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * kNsPerSecond + time.tv_nsec;
+}
+
+// A name of the folder itself: no path, nothing that leads out of it.
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
+           name != QLatin1String("..");
+}
+
+bool isPrivateFolder(int fd) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
+}
+
+int openFolder(const QByteArray& path) {
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return -1;
+    return open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool writeAll(int fd, QByteArrayView bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n =
+            write(fd, bytes.data() + written, static_cast<size_t>(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+// A new file in the folder, made by us alone: a name already taken (a planted link included)
+// is passed over.
+int createFresh(int folder, const QByteArray& name, QByteArray& fresh) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        fresh = '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        const int fd = openat(folder, fresh.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<FileIdentity> fileIdentityOf(int fd) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileIdentity{
+        static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::int64_t>(info.st_size), nsOf(info.st_mtim), nsOf(info.st_ctim)};
+}
+
+std::int64_t fileClockNowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return nsOf(now);
+}
+
+QString userCacheBase() {
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.startsWith(QLatin1Char('/')))
+        return cache;
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.startsWith(QLatin1Char('/')))
+        return {};
+    return home + QStringLiteral("/.cache");
+}
+
+PrivateCacheFolder::PrivateCacheFolder(const QString& base, const QString& name) {
+    if (base.isEmpty() || !isPlainName(name))
+        return;
+    const int baseFd = openFolder(QFile::encodeName(base));
+    if (baseFd < 0)
+        return;
+    const QByteArray own = QFile::encodeName(name);
+    if (mkdirat(baseFd, own.constData(), 0700) == 0 || errno == EEXIST)
+        m_fd = openat(baseFd, own.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    close(baseFd);
+    if (m_fd >= 0 && !isPrivateFolder(m_fd)) {
+        close(m_fd);
+        m_fd = -1;
+    }
+}
+
+PrivateCacheFolder::~PrivateCacheFolder() {
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+bool PrivateCacheFolder::openForReading(const QString& name, QFile& file) const {
+    if (m_fd < 0 || !isPlainName(name))
+        return false;
+    const int fd = openat(m_fd, QFile::encodeName(name).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (fileIdentityOf(fd) && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    close(fd);
+    return false;
+}
+
+bool PrivateCacheFolder::replaceFile(const QString& name,
+                                     std::initializer_list<QByteArrayView> parts) const {
+    if (m_fd < 0 || !isPlainName(name))
+        return false;
+    const QByteArray target = QFile::encodeName(name);
+    QByteArray fresh;
+    const int fd = createFresh(m_fd, target, fresh);
+    if (fd < 0)
+        return false;
+    bool written = true;
+    for (const QByteArrayView part : parts)
+        written = written && writeAll(fd, part);
+    written = close(fd) == 0 && written;
+    if (written && renameat(m_fd, fresh.constData(), m_fd, target.constData()) == 0)
+        return true;
+    unlinkat(m_fd, fresh.constData(), 0);
+    return false;
+}

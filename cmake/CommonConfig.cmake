@@ -20,6 +20,9 @@ function(routewise_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC routewise_common ${ARG_LIBS})
+    # The plug-ins link the layers too, and not every processor links code made for programs
+    # only into a shared object (arm64 does not).
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
 # routewise_program(NAME SOURCES ... LIBS ...): one of the suite's executables.

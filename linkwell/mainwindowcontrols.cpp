@@ -3,6 +3,7 @@
 #include "linkwell/linkwellpictures.h"
 #include "linkwell/linkwelltexts.h"
 #include "linkwell/routerreading.h"
+#include "messages/readerroles.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -97,6 +98,7 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
     c.picture = new QLabel(window);
     c.picture->setGeometry(0, 0, 140, 528);
     c.picture->setPixmap(linkwellSidePicture(528));
+    keepFromReaders(c.picture);
 
     c.cbActivateInternetAccontConfig =
         checkBox(window, QStringLiteral("cbActivateInternetAccontConfig"),

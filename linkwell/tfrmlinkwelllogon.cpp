@@ -6,6 +6,7 @@
 #include "linkwell/linkwellstate.h"
 #include "linkwell/linkwelltexts.h"
 #include "messages/kitpalette.h"
+#include "messages/readerroles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,6 +63,7 @@ void TfrmLinkwellLogon::buildControls() {
     auto* picture = new QLabel(this);
     picture->setPixmap(linkwellLogonPicture());
     picture->setGeometry(12, 14, 87, 87);
+    keepFromReaders(picture);
 
     editRouterUserName = addField(QStringLiteral("Router Login Name : "), 14);
     editRouterUserName->setObjectName(QStringLiteral("editRouterUserName"));

@@ -11,6 +11,7 @@
 #include "linkwell/tfrmadvancesettings.h"
 #include "linkwell/windowsizekeys.h"
 #include "messages/kitpalette.h"
+#include "messages/readerroles.h"
 #include "messages/roundedtooltips.h"
 #include "router/commands/commandtext.h"
 #include "router/routersession.h"
@@ -42,6 +43,7 @@ TfrmLinkwellMain::TfrmLinkwellMain(RouterSession& session, SaveProgress& progres
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setAutoFillBackground(true);
     UseKitPalette(this);
+    exposeAsFrame(this);
     FormCreate();
     new RoundedToolTips(this, 260);
     // Alt+F4 on the progress window is meant for the program.

@@ -1,5 +1,7 @@
 #include "messages/companionchrome.h"
+
 #include "messages/kitpalette.h"
+#include "messages/readerroles.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -30,6 +32,7 @@ void MakeCompanionWindow(QWidget* window, const char* name, const QSize& size) {
     window->setAttribute(Qt::WA_QuitOnClose, false);
     window->setAutoFillBackground(true);
     UseKitPalette(window);
+    exposeAsFrame(window);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
     window->setFont(font);

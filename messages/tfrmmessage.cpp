@@ -2,6 +2,7 @@
 
 #include "messages/kitpalette.h"
 #include "messages/messagepictures.h"
+#include "messages/readerroles.h"
 #include "messages/windowparent.h"
 
 #include <QCloseEvent>
@@ -115,6 +116,8 @@ void TfrmMessage::buildTitle() {
     imageMessageType = new QLabel(panelTop);
     imageMessageType->setObjectName(QStringLiteral("imageMessageType"));
     imageMessageType->setGeometry(12, 6, 32, 32);
+    // The heading and title say what the message is about.
+    keepFromReaders(imageMessageType);
     labTitel = makeLabel(panelTop, "labTitel", formFont(10, true));
     labTitel->move(kLabelLeft, 6);
 }

@@ -2,6 +2,7 @@
 
 #include "messages/activityindicator.h"
 #include "messages/kitpalette.h"
+#include "messages/readerroles.h"
 #include "messages/windowparent.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ TfrmProgress::TfrmProgress(QWidget* parent)
     setObjectName(QStringLiteral("frmProgress"));
     setAttribute(Qt::WA_QuitOnClose, false);
     UseKitPalette(this);
+    exposeAsFrame(this);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
     setFont(font);

@@ -1,5 +1,7 @@
 #include "utility/pagestyle.h"
 
+#include "messages/readerroles.h"
+
 #include <algorithm>
 
 #include <QBoxLayout>
@@ -21,6 +23,8 @@ QBoxLayout* makePageColumns(QWidget* page) {
     auto* picture = makeNamed<QLabel>("imagePage", page);
     picture->setFixedWidth(kPictureColumnWidth);
     picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The menu item's picture again, beside its page's heading.
+    keepFromReaders(picture);
     // The window puts the item's menu picture here once the pictures are loaded.
     columns->addWidget(picture);
     auto* column = new QVBoxLayout;

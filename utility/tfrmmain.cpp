@@ -4,6 +4,8 @@
 #include "messages/escapekey.h"
 #include "messages/helpcontext.h"
 #include "messages/helptopic.h"
+#include "messages/kitpalette.h"
+#include "messages/readerroles.h"
 #include "messages/roundedtooltips.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
@@ -16,7 +18,6 @@
 #include "utility/menupicturelabel.h"
 #include "utility/pingtestpage.h"
 #include "utility/wirelesssettingspage.h"
-#include "messages/kitpalette.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ TfrmMain::TfrmMain(AppContext& context, RouterSession& session, QWidget* parent,
     setFixedSize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
     UseKitPalette(this);
+    exposeAsFrame(this);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setUpHelpDesk();
     buildTitleBar();

@@ -112,6 +112,8 @@ void WifiQrCode::render() {
     m_image = renderQrImage(payload(), kModulePixels, kQuietModules);
     m_picture->setPixmap(QPixmap::fromImage(m_image));
     m_caption->setText(captionText());
+    m_picture->setAccessibleName(
+        m_image.isNull() ? QString() : QStringLiteral("QR code of the network \"") + m_name + u'"');
     adjustSize();
 }
 

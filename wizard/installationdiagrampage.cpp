@@ -24,6 +24,8 @@ void InstallationDiagramPage::enterPage() {
     m_wizard.showHelpTopic(kDiagramHelp);
     m_wizard.btnNext->setEnabled(true);
     showTitle();
+    // The diagram shows what the page is about.
+    imageInstallDiagram->setAccessibleName(m_wizard.labTitel->text());
     const QPixmap diagram = picture(QStringLiteral("Image"), size());
     if (diagram.isNull())
         return;

@@ -2,6 +2,7 @@
 
 #include "config/appcontext.h"
 #include "messages/helpcontext.h"
+#include "messages/readerroles.h"
 #include "router/commands/wirelessinfo.h"
 #include "utility/wifiqrcode.h"
 #include "wizard/tfrmwizzard.h"
@@ -55,6 +56,7 @@ ManagementSecurityPage::ManagementSecurityPage(TfrmWizzard& wizard)
     buildPasswordGroup();
     buildWirelessGroup();
     imageSecurity = new QLabel(this);
+    keepFromReaders(imageSecurity);
     imageSecurity->setObjectName(QStringLiteral("imageSecurity"));
     imageSecurity->setGeometry(kGroupLeft + kGroupWidth + 8, kPasswordTop + 8,
                                kWidth - kGroupWidth - 24, 210);

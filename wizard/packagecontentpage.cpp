@@ -1,6 +1,7 @@
 #include "wizard/packagecontentpage.h"
 
 #include "config/appcontext.h"
+#include "messages/readerroles.h"
 #include "wizard/bulletlabel.h"
 #include "wizard/packagecontentitems.h"
 #include "wizard/picturebutton.h"
@@ -50,6 +51,8 @@ PackageContentPage::PackageContentPage(TfrmWizzard& wizard)
     labPlayContentVideo->move(460, kHeight - 50 + 18);
     labPlayContentVideo->setAttribute(Qt::WA_TransparentForMouseEvents);
     imagePlayContentVideo->setAccessibleName(labPlayContentVideo->text());
+    // The button reads it already.
+    keepFromReaders(labPlayContentVideo);
     connect(imagePlayContentVideo, &PictureButton::clicked, this,
             [this] { m_wizard.videoPlayback->imagePlayContentVideoClick(); });
 }

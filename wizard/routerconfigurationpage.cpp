@@ -1,6 +1,7 @@
 #include "wizard/routerconfigurationpage.h"
 
 #include "config/appcontext.h"
+#include "messages/readerroles.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 
@@ -56,6 +57,7 @@ RouterConfigurationPage::RouterConfigurationPage(TfrmWizzard& wizard)
     btnSubmitUsernamePassword->setGeometry(kFieldLeft + kWideName - 75, 128, 75, 25);
     m_wizard.watchHelp(btnSubmitUsernamePassword, 21);
     imageINternet = new QLabel(this);
+    keepFromReaders(imageINternet);
     imageINternet->setObjectName(QStringLiteral("imageINternet"));
     imageINternet->setGeometry(20, 176, kWidth - 40, kHeight - 186);
     imageINternet->setAlignment(Qt::AlignCenter);

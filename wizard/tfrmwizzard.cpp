@@ -6,6 +6,7 @@
 #include "messages/helphover.h"
 #include "messages/helptopic.h"
 #include "messages/kitpalette.h"
+#include "messages/readerroles.h"
 #include "messages/roundedtooltips.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
@@ -76,6 +77,7 @@ TfrmWizzard::TfrmWizzard(AppContext& context, RouterSession& session,
     , m_networkCardTable(networkCardTable)
     , m_hints(hints) {
     setObjectName(QStringLiteral("frmWizzard"));
+    exposeAsFrame(this);
     setFixedSize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
     UseKitPalette(this);
@@ -173,6 +175,8 @@ void TfrmWizzard::buildStepList() {
         tick->setGeometry(kMarkerLeft, 0, 28, 29);
         tick->setScaledContents(true);
         tick->hide();
+        // The step list reads which steps are done.
+        keepFromReaders(tick);
         imageDone[n] = tick;
     }
     imageIndecate = new QLabel(panelLeft);
@@ -180,6 +184,7 @@ void TfrmWizzard::buildStepList() {
     imageIndecate->setGeometry(kMarkerLeft, 0, kMarkerSize, kMarkerSize);
     imageIndecate->setScaledContents(true);
     imageIndecate->hide();
+    keepFromReaders(imageIndecate);
     sideShape = new QWidget(panelLeft);
     sideShape->setObjectName(QStringLiteral("sideShape"));
     sideShape->setGeometry(panelLeft->rect());

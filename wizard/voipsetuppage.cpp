@@ -2,6 +2,7 @@
 
 #include "config/appcontext.h"
 #include "messages/helpcontext.h"
+#include "messages/readerroles.h"
 #include "messages/tusermessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
@@ -51,6 +52,7 @@ VoipSetupPage::VoipSetupPage(TfrmWizzard& wizard)
     gbVoIP2 = buildLine(2, &cbVoIP2, &btnLine2CustumSettings, &editVoIPNumber2, &editVoIPPassword2);
     gbVoIP2->move(20, 40 + kGroupHeight + 10);
     imageVoip = new QLabel(this);
+    keepFromReaders(imageVoip);
     imageVoip->setObjectName(QStringLiteral("imageVoip"));
     imageVoip->setGeometry(20 + kGroupWidth + 10, 40, kWidth - kGroupWidth - 50,
                            2 * kGroupHeight + 10);

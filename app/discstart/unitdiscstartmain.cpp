@@ -10,6 +10,7 @@
 #include "messages/applicationtitle.h"
 #include "messages/escapekey.h"
 #include "messages/kitpalette.h"
+#include "messages/readerroles.h"
 #include "platform/messagepresenter.h"
 #include "platform/shell.h"
 
@@ -92,6 +93,7 @@ void TfrmDiscstartMain::buildLayout() {
     white.setColor(QPalette::Link, QColor(0x1a, 0x5f, 0xb4));
     setPalette(white);
     setAutoFillBackground(true);
+    exposeAsFrame(this);
 
     imageBack = new QLabel(this);
     imageBack->setObjectName(QStringLiteral("imageBack"));

@@ -2,6 +2,7 @@
 
 #include "app/routewise/gradientbar.h"
 #include "messages/kitpalette.h"
+#include "messages/readerroles.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -28,9 +29,11 @@ TfrmConnectingToRouter::TfrmConnectingToRouter(QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
     UseKitPalette(this);
+    exposeAsFrame(this);
 
     image = new QLabel(this);
     image->setObjectName(QStringLiteral("image"));
+    keepFromReaders(image);
     image->setGeometry(16, 20, kPictureSize, kPictureSize);
     image->setAlignment(Qt::AlignCenter);
 

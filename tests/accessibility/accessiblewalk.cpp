@@ -108,10 +108,29 @@ bool isClickable(QAccessibleInterface* node, bool isRoot) {
     return takesClicks(widget);
 }
 
+// A caption that says again what the control before it is named.
+void collectRepeats(QAccessibleInterface* node, QStringList& faults) {
+    QString previous;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child == nullptr || child->state().invisible)
+            continue;
+        const QString name = child->text(QAccessible::Name).trimmed();
+        if (child->role() == QAccessible::StaticText && !name.isEmpty() && name == previous)
+            faults << describe(child) + QStringLiteral(" repeats \"%1\"").arg(name);
+        previous = child->role() == QAccessible::StaticText ? QString() : name;
+    }
+}
+
 void collectFaults(QAccessibleInterface* node, QStringList& faults, bool isRoot = false) {
     const QAccessible::State state = node->state();
     if (state.invisible)
         return;
+    if (isRoot && node->role() != QAccessible::Window && node->role() != QAccessible::Dialog)
+        faults << describe(node) + QStringLiteral(" reads as no frame or dialog");
+    if (node->role() == QAccessible::Graphic && node->text(QAccessible::Name).trimmed().isEmpty())
+        faults << describe(node) + QStringLiteral(" is a picture without a name");
+    collectRepeats(node, faults);
     if (state.focusable && node->text(QAccessible::Name).trimmed().isEmpty())
         faults << describe(node) + QStringLiteral(" has no name");
     if (!state.disabled && isClickable(node, isRoot)) {

@@ -16,6 +16,7 @@
 #include "messages/tfrmmessage.h"
 #include "messages/tfrmprogress.h"
 #include "pc/tfrmpcqualification.h"
+#include "router/commands/tfrmcustomvoipsettings.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"
 #include "tests/accessibility/accessiblewalk.h"
@@ -123,6 +124,8 @@ void TestAccessibility::windowsAreReadableAndPressable_data() {
     // Its Cancel reads "Skip" and finishes the installation.
     row("wizard security", wizard(9), Nothing);
     row("wizard network card", only(WizardPages::NetworkConnectionSetup), Asks);
+    row("wizard video page", wizardVideo, Asks);
+    row("wizard custom phone line settings", plainWindow<TfrmCustomVoIPSettings>, Leaves);
     row("wizard mail account", only(WizardPages::EmailSetup), Asks);
     row("wizard quit question", message(24), Nothing);
     row("wizard no new password question", message(55), Nothing);

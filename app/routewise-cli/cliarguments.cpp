@@ -1,5 +1,6 @@
 #include "app/routewise-cli/cliarguments.h"
 
+#include "app/routewise-cli/commandtable.h"
 #include "app/routewise-cli/commandwords.h"
 #include "router/plainroutertext.h"
 #include "router/routeraddress.h"
@@ -10,21 +11,13 @@ namespace {
 
 const QString kProgram = QStringLiteral("routewise-cli");
 
-struct GlobalOptions {
-    QCommandLineOption router{QStringLiteral("router"), QString(), QStringLiteral("address")};
-    QCommandLineOption kit{QStringLiteral("kit"), QString(), QStringLiteral("dir")};
-    QCommandLineOption passwordFile{QStringLiteral("password-file"), QString(),
-                                    QStringLiteral("file")};
-    QCommandLineOption json{QStringLiteral("json")};
-    QCommandLineOption showSecrets{QStringLiteral("show-secrets")};
-    QCommandLineOption fast{QStringLiteral("fast")};
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
-    QCommandLineOption version{QStringLiteral("version")};
-
-    void addTo(QCommandLineParser& parser) const {
-        parser.addOptions({router, kit, passwordFile, json, showSecrets, fast, help, version});
+void addGlobalOptions(QCommandLineParser& parser) {
+    for (const CliOptionRow& row : cliOptions()) {
+        const QString valueName =
+            row.valueName != nullptr ? QString::fromLatin1(row.valueName) : QString();
+        parser.addOption(QCommandLineOption(row.names, QString(), valueName));
     }
-};
+}
 
 CliParse refused(const QString& error) {
     CliParse parse;
@@ -38,14 +31,14 @@ QString checkRouterAddress(const QString& address) {
     return {};
 }
 
-void readGlobalOptions(const QCommandLineParser& parser, const GlobalOptions& options,
-                       CliRequest& request) {
-    request.routerAddress = parser.value(options.router);
-    request.kitDir = parser.value(options.kit);
-    request.passwordFile = parser.value(options.passwordFile);
-    request.json = parser.isSet(options.json);
-    request.showSecrets = parser.isSet(options.showSecrets);
-    request.fast = parser.isSet(options.fast);
+void readGlobalOptions(const QCommandLineParser& parser, CliRequest& request) {
+    for (const CliOptionRow& row : cliOptions()) {
+        const QString name = row.names.last();
+        if (row.value != nullptr)
+            request.*(row.value) = parser.value(name);
+        if (row.flag != nullptr)
+            request.*(row.flag) = parser.isSet(name);
+    }
 }
 
 } // namespace
@@ -60,20 +53,19 @@ CliParse parseCliArguments(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Everything after the command word belongs to the command.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    const GlobalOptions options;
-    options.addTo(parser);
+    addGlobalOptions(parser);
     if (!parser.parse(QStringList{kProgram} + arguments))
         return refused(parser.errorText());
 
     CliParse parse;
-    if (parser.isSet(options.help))
+    if (parser.isSet(QStringLiteral("help")))
         return parse;
-    if (parser.isSet(options.version)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         parse.request.command = CliCommand::Version;
         return parse;
     }
-    readGlobalOptions(parser, options, parse.request);
-    if (parser.isSet(options.router))
+    readGlobalOptions(parser, parse.request);
+    if (parser.isSet(QStringLiteral("router")))
         parse.error = checkRouterAddress(parse.request.routerAddress);
     if (parse.error.isEmpty())
         parse.error = parseCommandWords(parser.positionalArguments(), parse.request);

@@ -3,10 +3,10 @@
 #include "app/routewise-cli/cliarguments.h"
 #include "app/routewise-cli/commandcontext.h"
 #include "app/routewise-cli/commands.h"
+#include "app/routewise-cli/commandtable.h"
 #include "app/routewise-cli/errorline.h"
 #include "app/routewise-cli/exitcodes.h"
 #include "app/routewise-cli/helptext.h"
-#include "app/routewise-cli/kitcheckcommand.h"
 #include "app/routewise-cli/kitsettings.h"
 #include "app/routewise-cli/outputprinter.h"
 #include "app/routewise-cli/runinputs.h"
@@ -19,41 +19,15 @@
 
 namespace {
 
-int runCommand(CommandContext& context, const TTestResults& logon) {
-    switch (context.request.command) {
-    case CliCommand::Logon:
-        return runLogon(context, logon);
-    case CliCommand::IspShow:
-        return runIspShow(context);
-    case CliCommand::IspSet:
-        return runIspSet(context);
-    case CliCommand::WirelessShow:
-        return runWirelessShow(context);
-    case CliCommand::WirelessSet:
-        return runWirelessSet(context);
-    case CliCommand::VoipShow:
-        return runVoipShow(context);
-    case CliCommand::AdminPasswordSet:
-        return runAdminPasswordSet(context);
-    case CliCommand::Ping:
-        return runPing(context);
-    case CliCommand::Save:
-        return runSave(context);
-    case CliCommand::Restart:
-        return runRestart(context);
-    default:
-        return exitStatus(ExitCode::BadUsage);
-    }
-}
-
 // Only a session that is logged on hears "user logout": after a refusal the router would take
 // it for another password.
-int runLoggedOn(CommandContext& context) {
+int runLoggedOn(CommandContext& context, const CliCommandRow& row) {
     TTestResults logon;
     const int status = logOn(context, logon);
     if (status != exitStatus(ExitCode::Done))
         return status;
-    const int commandStatus = runCommand(context, logon);
+    context.routerMac = logon.macAddress;
+    const int commandStatus = row.run(context);
     LogOutOfRouter(context.session);
     return commandStatus;
 }
@@ -69,8 +43,11 @@ int runCli(const CliRequest& request, CliEnvironment& environment) {
         environment.out << "routewise-cli " << ROUTEWISE_VERSION << '\n';
         return exitStatus(ExitCode::Done);
     }
-    if (request.command == CliCommand::KitCheck)
-        return runKitCheck(request, environment);
+    const CliCommandRow* row = commandRow(request.command);
+    if (row == nullptr)
+        return exitStatus(ExitCode::BadUsage);
+    if (row->runLocal != nullptr)
+        return row->runLocal(request, environment);
     const KitSettings kit(request);
     const RunInputs inputs =
         gatherRunInputs(request, kit, environment.passwordVariable, environment.input,
@@ -92,8 +69,9 @@ int runCli(const CliRequest& request, CliEnvironment& environment) {
                            environment.err,
                            inputs.routerAddress,
                            inputs.adminPassword,
-                           inputs.inputSecret};
-    if (request.command == CliCommand::Diagnose)
-        return runDiagnose(context);
-    return runLoggedOn(context);
+                           inputs.inputSecret,
+                           {}};
+    if (row->runLoggingOn != nullptr)
+        return row->runLoggingOn(context);
+    return runLoggedOn(context, *row);
 }

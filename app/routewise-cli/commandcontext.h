@@ -23,6 +23,8 @@ struct CommandContext {
     QString adminPassword;
     // The secret the command read from standard input before the logon, if it reads one.
     QString inputSecret;
+    // The router's MAC address, as its logon told it.
+    QString routerMac;
 };
 
 // Writes "routewise-cli: " + `message` on standard error.

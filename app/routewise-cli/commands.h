@@ -7,7 +7,7 @@ struct TTestResults;
 
 // The logon every command starts with; Done when the router accepted the password.
 int logOn(CommandContext& context, TTestResults& result);
-int runLogon(CommandContext& context, const TTestResults& result);
+int runLogon(CommandContext& context);
 
 int runIspShow(CommandContext& context);
 int runIspSet(CommandContext& context);

@@ -1,60 +1,14 @@
 #include "app/routewise-cli/commandwords.h"
 
 #include "app/routewise-cli/cliarguments.h"
+#include "app/routewise-cli/commandtable.h"
 #include "app/routewise-cli/wirelessoptions.h"
 #include "router/plainroutertext.h"
 
-#include <QList>
-
 namespace {
 
-// One command: its words, and at most one plain argument after them.
-struct CommandForm {
-    QStringList words;
-    CliCommand command;
-    QString CliRequest::*argument = nullptr;
-    const char* argumentName = nullptr;
-};
-
-const QList<CommandForm>& commandForms() {
-    static const QList<CommandForm> forms = {
-        {{QStringLiteral("logon")}, CliCommand::Logon},
-        {{QStringLiteral("isp"), QStringLiteral("show")}, CliCommand::IspShow},
-        {{QStringLiteral("isp"), QStringLiteral("set")},
-         CliCommand::IspSet,
-         &CliRequest::account,
-         "ACCOUNT"},
-        {{QStringLiteral("wireless"), QStringLiteral("show")}, CliCommand::WirelessShow},
-        {{QStringLiteral("wireless"), QStringLiteral("set")}, CliCommand::WirelessSet},
-        {{QStringLiteral("voip"), QStringLiteral("show")},
-         CliCommand::VoipShow,
-         &CliRequest::endpoint,
-         "1|2"},
-        {{QStringLiteral("admin-password"), QStringLiteral("set")}, CliCommand::AdminPasswordSet},
-        {{QStringLiteral("diagnose")}, CliCommand::Diagnose},
-        {{QStringLiteral("ping")}, CliCommand::Ping, &CliRequest::host, "HOST"},
-        {{QStringLiteral("save")}, CliCommand::Save},
-        {{QStringLiteral("restart")}, CliCommand::Restart},
-        {{QStringLiteral("kit"), QStringLiteral("check")},
-         CliCommand::KitCheck,
-         &CliRequest::checkedKitDir,
-         "DIR"},
-    };
-    return forms;
-}
-
-QString usageOf(const CommandForm& form) {
-    QString usage = form.words.join(QLatin1Char(' '));
-    if (form.command == CliCommand::WirelessSet)
-        usage += QStringLiteral(" [--enable|--disable] [--essid NAME] [--channel N] "
-                                "[--wpa on|off] [--key-stdin]");
-    if (form.argumentName != nullptr)
-        usage += QLatin1Char(' ') + QLatin1String(form.argumentName);
-    return usage;
-}
-
-const CommandForm* findForm(const QStringList& words) {
-    for (const CommandForm& form : commandForms()) {
+const CliCommandRow* findForm(const QStringList& words) {
+    for (const CliCommandRow& form : cliCommands()) {
         if (words.mid(0, form.words.size()) == form.words)
             return &form;
     }
@@ -64,31 +18,32 @@ const CommandForm* findForm(const QStringList& words) {
 // What a first word that names no whole command can still tell the user.
 QString unknownCommand(const QStringList& words) {
     QStringList usages;
-    for (const CommandForm& form : commandForms()) {
+    for (const CliCommandRow& form : cliCommands()) {
         if (form.words.first() == words.first())
-            usages.append(usageOf(form));
+            usages.append(commandUsage(form));
     }
     if (usages.isEmpty())
         return QStringLiteral("unknown command \"%1\" (see --help)").arg(words.first());
     return QStringLiteral("%1 wants: %2").arg(words.first(), usages.join(QStringLiteral(" | ")));
 }
 
+// The options that fill the request, which a user may put after the command by mistake.
 bool looksLikeGlobalOption(const QString& word) {
-    static const QStringList globals = {
-        QStringLiteral("--router"),        QStringLiteral("--kit"),
-        QStringLiteral("--json"),          QStringLiteral("--show-secrets"),
-        QStringLiteral("--password-file"),
-    };
     const QString name = word.section(QLatin1Char('='), 0, 0);
-    return globals.contains(name);
+    for (const CliOptionRow& option : cliOptions()) {
+        if ((option.value != nullptr || option.flag != nullptr) &&
+            name == QStringLiteral("--") + option.names.last())
+            return true;
+    }
+    return false;
 }
 
-QString wrongArguments(const CommandForm& form, const QStringList& rest) {
+QString wrongArguments(const CliCommandRow& form, const QStringList& rest) {
     for (const QString& word : rest) {
         if (looksLikeGlobalOption(word))
             return QStringLiteral("%1 goes before the command").arg(word);
     }
-    return QStringLiteral("usage: routewise-cli [options] ") + usageOf(form);
+    return QStringLiteral("usage: routewise-cli [options] ") + commandUsage(form);
 }
 
 QString checkArgument(CliCommand command, const QString& value) {
@@ -112,7 +67,7 @@ QString parseCommandWords(const QStringList& words, CliRequest& request) {
         request.command = CliCommand::Help;
         return {};
     }
-    const CommandForm* form = findForm(words);
+    const CliCommandRow* form = findForm(words);
     if (form == nullptr)
         return unknownCommand(words);
     request.command = form->command;

@@ -1,89 +1,109 @@
 #include "app/routewise-cli/helptext.h"
 
+#include "app/routewise-cli/commandtable.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int kLineWidth = 88;
+constexpr int kUsageColumn = 24; // where an entry's text starts
+constexpr int kIndent = 2;
+
+// `lead` and then the bracketed groups and words of `rest`, each line at most kLineWidth long;
+// lines after the first start under the first group.
+QString wrapped(const QString& lead, const QString& rest) {
+    static const QRegularExpression group(QStringLiteral(R"(\[[^\]]*\]|\S+)"));
+    const QString indent(lead.size() + 1, QLatin1Char(' '));
+    QString text;
+    QString line = lead;
+    for (const QRegularExpressionMatch& match : group.globalMatch(rest)) {
+        if (line.size() + 1 + match.capturedLength() > kLineWidth) {
+            text += line + QLatin1Char('\n');
+            line = indent + match.captured();
+        } else {
+            line += QLatin1Char(' ') + match.captured();
+        }
+    }
+    return text + line;
+}
+
+// A usage, then its help lines from kUsageColumn on; a usage too long for that column stands
+// on lines of its own.
+QString entry(const QString& lead, const QString& rest, const char* help) {
+    const QString usage = rest.isEmpty() ? lead : lead + QLatin1Char(' ') + rest;
+    const QString margin(kUsageColumn, QLatin1Char(' '));
+    const QString indent(kIndent, QLatin1Char(' '));
+    QString text;
+    if (usage.size() <= kUsageColumn - 2 * kIndent)
+        text = indent + usage.leftJustified(kUsageColumn - kIndent);
+    else
+        text = wrapped(indent + lead, rest) + QLatin1Char('\n') + margin;
+    const QStringList lines = QString::fromUtf8(help).split(QLatin1Char('\n'));
+    return text + lines.join(QLatin1Char('\n') + margin) + QLatin1Char('\n');
+}
+
+QString synopsis() {
+    QStringList groups;
+    for (const CliOptionRow& row : cliOptions()) {
+        if (row.value != nullptr || row.flag != nullptr)
+            groups.append(QLatin1Char('[') + optionUsage(row) + QLatin1Char(']'));
+    }
+    groups.append(QStringLiteral("COMMAND [ARGS]"));
+    return wrapped(QStringLiteral("Usage: routewise-cli"), groups.join(QLatin1Char(' '))) +
+           QLatin1Char('\n');
+}
+
+QString optionEntries() {
+    QString text;
+    for (const CliOptionRow& row : cliOptions())
+        text += entry(optionUsage(row), QString(), row.help);
+    return text;
+}
+
+QString commandEntries() {
+    QString text;
+    for (const CliCommandRow& row : cliCommands()) {
+        const QString words = row.words.join(QLatin1Char(' '));
+        const QString usage = commandUsage(row);
+        text += entry(words, usage.mid(words.size() + 1), row.help);
+    }
+    return text;
+}
+
+} // namespace
+
 QString helpText() {
-    return QStringLiteral(
-        "Usage: routewise-cli [--router ADDRESS] [--kit DIR] [--password-file FILE] [--json]\n"
-        "                     [--show-secrets] [--fast] COMMAND [ARGS]\n"
-        "\n"
-        "The router operations of the utility panel, from a terminal. Every command logs on to\n"
-        "the router's command line first (about 13 seconds) and logs out at the end.\n"
-        "\n"
-        "Options (before the command):\n"
-        "  --router ADDRESS      The router as HOST or HOST:PORT (port 23 when none is given).\n"
-        "                        Default: [MAIN] RouterIP of the kit's setup.ini, else\n"
-        "                        192.168.1.254.\n"
-        "  --kit DIR             The operator kit folder holding setup.ini. Default: the\n"
-        "                        current folder (without a setup.ini there, every setting\n"
-        "                        takes its default).\n"
-        "  --password-file FILE  Read the administrator password from the first line of FILE.\n"
-        "                        Without it: the environment variable ROUTEWISE_PASSWORD when\n"
-        "                        set and not empty, else the factory default password\n"
-        "                        ([MAIN] FactoryPassword of setup.ini, \"kelpy\" by default).\n"
-        "                        Passwords are never taken from the command line.\n"
-        "  --json                Print one JSON object with the same fields instead of lines.\n"
-        "  --show-secrets        Print passwords and keys; otherwise they show as \"********\".\n"
-        "  --fast                End every router wait as soon as the router has answered,\n"
-        "                        each wait keeping its usual length as its limit (also when\n"
-        "                        the kit's [MAIN] FastRouterWaits is \"True\").\n"
-        "  -h, --help            Print this text.\n"
-        "  --version             Print the suite's version.\n"
-        "\n"
-        "Commands:\n"
-        "  logon                 Log on; prints \"logon: ok\" and \"mac: \" with the router's\n"
-        "                        MAC address.\n"
-        "  isp show              The account of the PPPoE link \"wanlink\" and the router's\n"
-        "                        addresses: userName, realm, accountPassword, wanAddress,\n"
-        "                        lanAddress, lanMask. The name is split at its \"@\" into\n"
-        "                        userName and realm when the kit's [ROUTER_CONFIGURATION_PAGE]\n"
-        "                        activeateUsenameList is \"True\".\n"
-        "  isp set ACCOUNT       Store ACCOUNT as the account name; the account password is\n"
-        "                        the first line of standard input. Confirmed from the router's\n"
-        "                        listing.\n"
-        "  wireless show         wirelessEnabled, essid, wpaEnabled, wpa1Enabled, preSharedKey,\n"
-        "                        defaultChannel.\n"
-        "  wireless set [--enable|--disable] [--essid NAME] [--channel N] [--wpa on|off]\n"
-        "               [--key-stdin]\n"
-        "                        Read the wireless settings, change the ones given and store\n"
-        "                        them all. --wpa switches both WPA flags; --key-stdin takes the\n"
-        "                        key from the first line of standard input; channels are 1 to\n"
-        "                        11. With wireless and WPA on, a network name and a key of at\n"
-        "                        least 8 characters are needed.\n"
-        "  voip show 1|2         One VoIP line: voipNumber, voipPassword, registrationStatus,\n"
-        "                        callWaitEnabled and its sipSettings (registrar, registrarPort,\n"
-        "                        regExpires, userDomain, outboundProxy, outboundProxyPort).\n"
-        "  admin-password set    Give the router a new administrator password, read from the\n"
-        "                        first line of standard input. Later runs need it (see\n"
-        "                        --password-file).\n"
-        "  diagnose              The utility panel's diagnostics run with the kit's settings\n"
-        "                        (its first check is the logon): one line per check with its\n"
-        "                        line number, \"passed\", \"failed\" or \"not tested\" and its\n"
-        "                        result text, separated by tabs.\n"
-        "  ping HOST             Four ICMP echo requests from this computer to HOST; prints\n"
-        "                        the ping page's text line for line.\n"
-        "  save                  \"system config save\": make the stored settings permanent\n"
-        "                        (waits 16 seconds).\n"
-        "  restart               \"system restart\": restart the router.\n"
-        "  kit check DIR         Check an operator kit without a router: what the programs\n"
-        "                        would miss in setup.ini, temop.xml, the help files, the\n"
-        "                        pictures, videos and menu files. One line per finding, or\n"
-        "                        JSON with --json. Exit 0 when nothing is missing, else 1.\n"
-        "\n"
-        "The router applies each stored setting at once; run \"save\" to keep it over a restart.\n"
-        "Values that would travel to the router (account name and password, network name, key,\n"
-        "passwords) are refused when they hold a line break or another control character.\n"
-        "\n"
-        "Exit status:\n"
-        "  0   done\n"
-        "  1   bad usage or a refused value (message on standard error; nothing was sent)\n"
-        "  2   no ICMP handle could be opened (ping)\n"
-        "  3   the router refused the administrator password\n"
-        "  4   the router is not reachable or did not answer\n"
-        "  5   the router did not confirm a store\n"
-        "  10+N  diagnose: N is the line number of the first failed check\n"
-        "\n"
-        "Environment:\n"
-        "  ROUTEWISE_PASSWORD       The administrator password (see --password-file).\n"
-        "  ROUTEWISE_PACE_DIVISOR   A test aid: divides every wait by this whole number, for\n"
-        "                           runs against a simulator that answers at once. A real\n"
-        "                           router needs the real waits.\n");
+    return synopsis() +
+           QStringLiteral(
+               "\n"
+               "The router operations of the utility panel, from a terminal. Every command logs "
+               "on to\n"
+               "the router's command line first (about 13 seconds) and logs out at the end.\n"
+               "\n"
+               "Options (before the command):\n") +
+           optionEntries() + QStringLiteral("\nCommands:\n") + commandEntries() +
+           QStringLiteral(
+               "\n"
+               "The router applies each stored setting at once; run \"save\" to keep it over a "
+               "restart.\n"
+               "Values that would travel to the router (account name and password, network name, "
+               "key,\n"
+               "passwords) are refused when they hold a line break or another control character.\n"
+               "\n"
+               "Exit status:\n"
+               "  0   done\n"
+               "  1   bad usage or a refused value (message on standard error; nothing was sent)\n"
+               "  2   no ICMP handle could be opened (ping)\n"
+               "  3   the router refused the administrator password\n"
+               "  4   the router is not reachable or did not answer\n"
+               "  5   the router did not confirm a store\n"
+               "  10+N  diagnose: N is the line number of the first failed check\n"
+               "\n"
+               "Environment:\n"
+               "  ROUTEWISE_PASSWORD       The administrator password (see --password-file).\n"
+               "  ROUTEWISE_PACE_DIVISOR   A test aid: divides every wait by this whole number, "
+               "for\n"
+               "                           runs against a simulator that answers at once. A real\n"
+               "                           router needs the real waits.\n");
 }

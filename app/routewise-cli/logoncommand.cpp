@@ -25,10 +25,10 @@ int logOn(CommandContext& context, TTestResults& result) {
     return exitStatus(ExitCode::NotReachable);
 }
 
-int runLogon(CommandContext& context, const TTestResults& result) {
+int runLogon(CommandContext& context) {
     context.printer.printFields({
         {QStringLiteral("logon"), QStringLiteral("ok")},
-        {QStringLiteral("mac"), result.macAddress},
+        {QStringLiteral("mac"), context.routerMac},
     });
     return exitStatus(ExitCode::Done);
 }

@@ -88,6 +88,7 @@ void TestCliArguments::refused_data() {
         << words("logon --json") << "--json goes before the command";
     QTest::newRow("global option with value after")
         << words("isp show --router=1.2.3.4") << "--router=1.2.3.4 goes before";
+    QTest::newRow("every global option after") << words("save --fast") << "--fast goes before";
     QTest::newRow("voip line 3") << words("voip show 3") << "voip show wants the line 1 or 2";
     QTest::newRow("voip without line") << words("voip show") << "voip show 1|2";
     QTest::newRow("ping without host") << words("ping") << "ping HOST";

@@ -1,11 +1,14 @@
 // What routewise-cli --help lists, a terminal user finds in its manual page and in the shell's
-// completion as well.
+// completion as well: both are held to the program's own table of options and commands.
 
+#include "app/routewise-cli/commandtable.h"
 #include "app/routewise-cli/helptext.h"
 #include "tests/support/testpaths.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -22,6 +25,93 @@ QStringList helpOptions() {
     for (const QRegularExpressionMatch& match : option.globalMatch(helpText()))
         options.append(match.captured(1));
     return options;
+}
+
+const QString kManualPage = QStringLiteral("packaging/man/routewise-cli.1.scd");
+const QString kCompletion = QStringLiteral("packaging/completion/routewise-cli");
+
+// The lines of the manual page's section `name` that name an entry ("*isp show*, ...").
+QStringList manualHeadings(const QString& name) {
+    const QString page = sourceText(kManualPage);
+    const qsizetype start = page.indexOf(QStringLiteral("\n# %1\n").arg(name));
+    if (start < 0)
+        return {};
+    const qsizetype end = page.indexOf(QStringLiteral("\n# "), start + 1);
+    QStringList headings;
+    for (const QString& line : page.mid(start, end - start).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('*')))
+            headings.append(line);
+    }
+    return headings;
+}
+
+// "*isp set* _account_" as --help writes it: "isp set ACCOUNT".
+QString plainUsage(QString marked) {
+    static const QRegularExpression bold(QStringLiteral(R"(\*([^*]+)\*)"));
+    static const QRegularExpression italic(QStringLiteral("_([^_]+)_"));
+    marked.replace(bold, QStringLiteral("\\1"));
+    QRegularExpressionMatch match;
+    while ((match = italic.match(marked)).hasMatch())
+        marked.replace(match.capturedStart(), match.capturedLength(), match.captured(1).toUpper());
+    return marked;
+}
+
+QStringList tableCommandUsages() {
+    QStringList usages;
+    for (const CliCommandRow& row : cliCommands())
+        usages.append(commandUsage(row));
+    return usages;
+}
+
+QStringList tableOptionUsages() {
+    QStringList usages;
+    for (const CliOptionRow& row : cliOptions())
+        usages.append(optionUsage(row));
+    return usages;
+}
+
+// What the shell offers for the command line `words`, the last being the one being typed, from
+// the completion script itself. The two helpers it takes from the shell's completion library are
+// stood in for: the words as the shell split them, and a folder or file name.
+QSet<QString> completions(const QStringList& words) {
+    static const QString script = QStringLiteral(R"(
+_init_completion() {
+    words=("${COMP_WORDS[@]}"); cword=$COMP_CWORD
+    cur=${COMP_WORDS[COMP_CWORD]}; prev=${COMP_WORDS[COMP_CWORD-1]}
+}
+_filedir() { COMPREPLY=(FILE); }
+source "$1"; shift
+COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+_routewise_cli
+printf '%s\n' "${COMPREPLY[@]}"
+)");
+    QProcess bash;
+    bash.start(QStringLiteral("bash"),
+               QStringList{QStringLiteral("-c"), script, QStringLiteral("bash"),
+                           sourcePath(kCompletion), QStringLiteral("routewise-cli")} +
+                   words);
+    if (!bash.waitForFinished() || bash.exitCode() != 0)
+        return {QStringLiteral("bash failed: ") + QString::fromUtf8(bash.readAllStandardError())};
+    QSet<QString> offered;
+    for (const QString& line : QString::fromUtf8(bash.readAllStandardOutput()).split('\n'))
+        if (!line.isEmpty())
+            offered.insert(line);
+    return offered;
+}
+
+QSet<QString> firstWords() {
+    QSet<QString> words;
+    for (const CliCommandRow& row : cliCommands())
+        words.insert(row.words.first());
+    return words;
+}
+
+QSet<QString> longOptionNames(const QString& text) {
+    QSet<QString> names;
+    static const QRegularExpression option(QStringLiteral(R"(--[\w-]+)"));
+    for (const QRegularExpressionMatch& match : option.globalMatch(text))
+        names.insert(match.captured());
+    return names;
 }
 
 } // namespace
@@ -60,6 +150,72 @@ private slots:
     void lineCheckRecordIsNamed() {
         QFETCH(QString, file);
         QVERIFY(sourceText(file).contains(QLatin1String("Tavlin_test.txt")));
+    }
+
+    // The manual page names the table's commands and options, in its order, as --help does.
+    void manualPageFollowsTheTable() {
+        QStringList commands;
+        for (const QString& heading : manualHeadings(QStringLiteral("COMMANDS")))
+            commands += plainUsage(heading).split(QStringLiteral(", "));
+        QCOMPARE(commands, tableCommandUsages());
+        QStringList options;
+        for (const QString& heading : manualHeadings(QStringLiteral("OPTIONS")))
+            options.append(plainUsage(heading));
+        QCOMPARE(options, tableOptionUsages());
+        const QStringList synopsis = manualHeadings(QStringLiteral("SYNOPSIS"));
+        QVERIFY(!synopsis.isEmpty());
+        const QString help = helpText();
+        const QString helpSynopsis = help.left(help.indexOf(QLatin1String("\n\n")));
+        QCOMPARE(
+            plainUsage(synopsis.first()),
+            helpSynopsis.mid(helpSynopsis.indexOf(QLatin1String("routewise-cli"))).simplified());
+    }
+
+    // The completion offers the table's words at each place of a command line.
+    void completionFollowsTheTable() {
+        QCOMPARE(completions({QString()}), firstWords());
+        QSet<QString> options;
+        for (const CliOptionRow& row : cliOptions())
+            options.insert(QStringLiteral("--") + row.names.last());
+        QCOMPARE(completions({QStringLiteral("-")}), options);
+        // An option's value is no command word: the command is still to come after it.
+        for (const CliOptionRow& row : cliOptions()) {
+            if (row.value != nullptr)
+                QCOMPARE(completions({QStringLiteral("--") + row.names.last(), QStringLiteral("x"),
+                                      QString()}),
+                         firstWords());
+        }
+    }
+
+    void completionOffersEveryCommandsWords_data() {
+        QTest::addColumn<QString>("command");
+        for (const CliCommandRow& row : cliCommands())
+            QTest::newRow(qPrintable(commandUsage(row))) << commandUsage(row);
+    }
+    void completionOffersEveryCommandsWords() {
+        QFETCH(QString, command);
+        const CliCommandRow* row = nullptr;
+        for (const CliCommandRow& candidate : cliCommands())
+            if (commandUsage(candidate) == command)
+                row = &candidate;
+        QVERIFY(row != nullptr);
+        if (row->words.size() > 1) {
+            QSet<QString> verbs;
+            for (const CliCommandRow& other : cliCommands())
+                if (other.words.first() == row->words.first())
+                    verbs.insert(other.words.at(1));
+            QCOMPARE(completions({row->words.first(), QString()}), verbs);
+        }
+        const QStringList typed = row->words;
+        if (row->options != nullptr)
+            QCOMPARE(completions(typed + QStringList{QStringLiteral("--")}),
+                     longOptionNames(QLatin1String(row->options)));
+        const QString argument = QLatin1String(row->argumentName);
+        if (argument.contains(QLatin1Char('|'))) {
+            const QStringList choices = argument.split(QLatin1Char('|'));
+            QCOMPARE(completions(typed + QStringList{QString()}),
+                     QSet<QString>(choices.begin(), choices.end()));
+        }
     }
 };
 

@@ -10,9 +10,9 @@
 #include "feedback/smtprelay.h"
 #include "feedback/supportpage.h"
 #include "feedback/supportrequest.h"
+#include "messages/kitpalette.h"
 #include "platform/messagepresenter.h"
 #include "platform/realpacer.h"
-#include "messages/kitpalette.h"
 
 #include <QApplication>
 #include <QButtonGroup>

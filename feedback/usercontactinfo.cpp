@@ -2,8 +2,8 @@
 
 #include "feedback/formbackground.h"
 #include "feedback/formstyle.h"
-#include "platform/messagepresenter.h"
 #include "messages/kitpalette.h"
+#include "platform/messagepresenter.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

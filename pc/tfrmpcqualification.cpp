@@ -1,11 +1,11 @@
 #include "pc/tfrmpcqualification.h"
 
 #include "config/appcontext.h"
+#include "messages/kitpalette.h"
 #include "pc/pcqualificationreport.h"
 #include "pc/reportprinter.h"
 #include "platform/messagepresenter.h"
 #include "platform/tempdir.h"
-#include "messages/kitpalette.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "router/commands/tfrmcustomvoipsettings.h"
 
-#include "ui_tfrmcustomvoipsettings.h"
 #include "messages/kitpalette.h"
+#include "ui_tfrmcustomvoipsettings.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -59,13 +59,7 @@ PackageContentPage::PackageContentPage(TfrmWizzard& wizard)
 
 void PackageContentPage::enterPage() {
     m_wizard.showHelpTopic(kPackageHelp);
-    if (context().HelpDeskMode)
-        m_wizard.sideShape->show();
-    m_wizard.showMainBackground();
-    m_wizard.imageIndecate->show();
-    m_wizard.btnPrevious->show();
-    m_wizard.panelLeft->show();
-    m_wizard.panelTitel->show();
+    m_wizard.showStepLayout();
     m_wizard.btnNext->setEnabled(true);
     const QString main = QStringLiteral("MAIN");
     imagePlayContentVideo->setPictures(

@@ -322,8 +322,14 @@ void TfrmWizzard::assemblePageOrder() {
 }
 
 void TfrmWizzard::wizzardBookPageChanged(int index) {
-    if (auto* current = qobject_cast<WizardPage*>(wizzardBook->widget(index)))
-        current->enterPage();
+    auto* current = qobject_cast<WizardPage*>(wizzardBook->widget(index));
+    if (current == nullptr)
+        return;
+    // Whichever page a kit has first after the welcome page leaves the welcome look behind.
+    const QString name = current->name();
+    if (panelLeft->isHidden() && name != WizardPages::Welcome && name != WizardPages::VideoWatch)
+        showStepLayout();
+    current->enterPage();
 }
 
 void TfrmWizzard::openPage(const QString& name) {
@@ -371,6 +377,16 @@ void TfrmWizzard::setBackground(const QPixmap& picture) {
 void TfrmWizzard::showMainBackground() {
     m_mainBackgroundDue = true;
     update();
+}
+
+void TfrmWizzard::showStepLayout() {
+    if (m_context.HelpDeskMode)
+        sideShape->show();
+    showMainBackground();
+    imageIndecate->show();
+    btnPrevious->show();
+    panelLeft->show();
+    panelTitel->show();
 }
 
 void TfrmWizzard::readMainBackground() {

@@ -102,6 +102,9 @@ public:
     void setBackground(const QPixmap& picture);
     // The [MAIN] MainBackGround picture, when the file exists (read when next painted).
     void showMainBackground();
+    // The look of every page after the welcome page: the main background, the title bar, the
+    // step list with its marker, and Previous.
+    void showStepLayout();
 
     // Help-desk mode: a help topic of the wizard's help file in the information window, and the
     // hover help of a control. watchHelp gives `control` its help number in every mode. The

@@ -32,6 +32,8 @@ private slots:
     void stepList_data();
     void stepList();
     void nextWalksEveryEnabledPageToTheSecurityPage();
+    void everyPageAfterTheWelcomePageHasTheStepLayout_data();
+    void everyPageAfterTheWelcomePageHasTheStepLayout();
     void previousTakesTheTickOfTheStepReturnedTo();
     void previousFromTheFirstStepReturnsToTheWelcomePage();
     void cancelAsksBeforeItEnds_data();
@@ -74,6 +76,15 @@ TfrmWizzard* atTheSecurityPage(WizardFixture& fixture, bool passwordApplied) {
     wizard->openPage(WP::ManagementSecurity);
     wizard->state.AdminPasswordApplied = passwordApplied;
     return wizard;
+}
+
+// The demo kit's pages in the order Next walks them.
+QStringList demoWalk() {
+    return {WP::PackageContent,      WP::HardwareInstallation,
+            WP::InstallationDiagram, WP::DiagnosticsTest,
+            WP::LineVerification,    WP::RouterConfiguration,
+            WP::TestIspSettings,     WP::VoipSetup,
+            WP::ManagementSecurity};
 }
 
 } // namespace
@@ -206,6 +217,56 @@ void TestWizardWindow::nextWalksEveryEnabledPageToTheSecurityPage() {
     QVERIFY(wizard->btnPrevious->isHidden());
     QCOMPARE(wizard->btnCancel->text(), QStringLiteral("Skip"));
     QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{38});
+}
+
+void TestWizardWindow::everyPageAfterTheWelcomePageHasTheStepLayout_data() {
+    QTest::addColumn<QStringList>("leftOut");
+    for (const QString& page : demoWalk())
+        QTest::newRow(qPrintable(page)) << QStringList{page};
+    QTest::newRow("the first three")
+        << QStringList{WP::PackageContent, WP::HardwareInstallation, WP::InstallationDiagram};
+}
+
+// The welcome page hides the title bar and the step list; the page after it, whichever a kit
+// has there, and every later one show them again over the main background.
+void TestWizardWindow::everyPageAfterTheWelcomePageHasTheStepLayout() {
+    QFETCH(QStringList, leftOut);
+    WizardFixture fixture;
+    for (const QString& page : leftOut)
+        fixture.setIni(page, QStringLiteral("Enabled"), QStringLiteral("False"));
+    QVERIFY(fixture.startRouter());
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    QVERIFY(fixture.logOn());
+    wizard->state.DiagnosticsPassed = true;
+    wizard->state.IspAccountSubmitted = true;
+    wizard->state.IspTestPassed = true;
+    QVERIFY(wizard->panelLeft->isHidden());
+    const QImage main(sourcePath(QStringLiteral("kit/demo/images/wizard_background.png")));
+    const QPoint bare(8, TfrmWizzard::kClientHeight - TfrmWizzard::kBottomHeight - 8);
+    QStringList expected = demoWalk();
+    for (const QString& page : leftOut)
+        expected.removeAll(page);
+    QStringList walked;
+    for (qsizetype click = 0; click < expected.size(); ++click) {
+        QVERIFY2(wizard->btnNext->isEnabled(), qPrintable(wizard->currentPageName()));
+        clickNext(wizard);
+        const QString name = wizard->currentPageName();
+        walked.append(name);
+        QVERIFY2(wizard->panelTitel->isVisible(), qPrintable(name));
+        QVERIFY2(wizard->panelLeft->isVisible(), qPrintable(name));
+        QVERIFY2(wizard->imageIndecate->isVisible(), qPrintable(name));
+        const QLabel* step = wizard->labSide[wizard->currentIndex()];
+        QVERIFY2(step->isVisible(), qPrintable(name));
+        QCOMPARE(wizard->imageIndecate->y(), step->y() - 24 / 4);
+        QVERIFY2(!wizard->labTitel->text().isEmpty(), qPrintable(name));
+        QVERIFY2(!wizard->labTitel->text().startsWith(QStringLiteral("Welcome")), qPrintable(name));
+        QCOMPARE(wizard->btnPrevious->isVisible(), name != WP::ManagementSecurity);
+        QCOMPARE(wizard->grab().toImage().pixel(bare), main.pixel(bare));
+        if (walked.size() == 1 && leftOut == QStringList{WP::PackageContent})
+            saveScreenshot(wizard, QStringLiteral("wizard-after-welcome-without-package-page"));
+    }
+    QCOMPARE(walked, expected);
 }
 
 void TestWizardWindow::previousTakesTheTickOfTheStepReturnedTo() {

@@ -54,6 +54,7 @@ void DialogPresenter::showNote(TUserMessageType type, const QString& caption, co
     note.heading = caption;
     note.description = title;
     note.body = text;
+    note.bodyWrapWidth = TfrmMessage::kNoteBodyWidth;
     showMessage(note);
 }
 

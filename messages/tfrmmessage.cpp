@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kRightMargin = 20;
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 const QColor kLine(0x7F, 0x9D, 0xC2);
 const QColor kFrame(0x4E, 0x6F, 0x99);
@@ -78,7 +77,7 @@ QString displayText(const QString& text) {
     return shown;
 }
 
-// A label sized to its text; a line wider than the screen allows wraps instead.
+// A label sized to its text; a line wider than `maximumWidth` wraps instead.
 void sizeToText(QLabel* label, int maximumWidth) {
     label->setWordWrap(false);
     QSize size = label->sizeHint();
@@ -102,7 +101,7 @@ TfrmMessage::TfrmMessage(QWidget* parent)
     labInfo = makeLabel(this, "labInfo", formFont(8, false));
     labInfo->move(kLabelLeft, kInfoTop);
     buildBottom();
-    resize(536, 321);
+    resize(kDesignWidth, 321);
 }
 
 void TfrmMessage::buildCaption() {
@@ -214,7 +213,9 @@ void TfrmMessage::FormShow() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const int widest = screen.width() - kLabelLeft - kRightMargin;
     sizeToText(labTitel, widest);
-    sizeToText(labInfo, widest);
+    const int bodyWidest =
+        m_message.bodyWrapWidth > 0 ? qMin(widest, m_message.bodyWrapWidth) : widest;
+    sizeToText(labInfo, bodyWidest);
     const int height = kTopHeight + kBottomHeight + labInfo->height() + kInfoTop;
     int width = labTitel->width() < labInfo->width()
                     ? labInfo->width() + labInfo->x() + kRightMargin

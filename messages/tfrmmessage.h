@@ -19,6 +19,10 @@ public:
     static constexpr int kTopHeight = 45;
     static constexpr int kBottomHeight = 42;
     static constexpr int kButtonPanelWidth = 85;
+    static constexpr int kDesignWidth = 536;
+    static constexpr int kRightMargin = 20;
+    // The body width of the program's own notes: the dialog keeps its design width.
+    static constexpr int kNoteBodyWidth = kDesignWidth - kLabelLeft - kRightMargin;
 
     explicit TfrmMessage(QWidget* parent = nullptr);
 

@@ -44,6 +44,9 @@ struct TUserMessages {
     QString body;
     QString whatsThis;
     QString whatsThisDescription;
+    // The program's own texts are not broken into lines by hand: their body wraps at this width.
+    // 0, as for catalogue texts (broken by their author), keeps each line whole.
+    int bodyWrapWidth = 0;
 };
 
 // The record that shows only the What's-this part of `message`.

@@ -24,6 +24,13 @@ const QByteArray kCatalog = catalogOf(R"(
     <MessageDescription>No answer</MessageDescription>
     <MessageBody>{VAR}eiCurrentPingAddress{/VAR} did not answer.</MessageBody>
   </appmessage11>
+  <appmessage12>
+    <MessageType>tmWarning</MessageType>
+    <MessageBottons>[mbtnOK]</MessageBottons>
+    <MessageHeading>Password</MessageHeading>
+    <MessageDescription>Not set</MessageDescription>
+    <MessageBody>The password was not set: check that the router is switched on and that its cable is plugged in.</MessageBody>
+  </appmessage12>
   <appmessage38>
     <MessageType>tmConferm</MessageType>
     <MessageBottons>[mbtnYes][mbtnNo][mbtnWhatsThis]</MessageBottons>
@@ -33,6 +40,15 @@ const QByteArray kCatalog = catalogOf(R"(
     <WhatsThis>A phone line over the Internet./NLYou need its number.</WhatsThis>
     <WhatsThisMessageDescription>About phone lines</WhatsThisMessageDescription>
   </appmessage38>)");
+
+const QString kLongText = QStringLiteral(
+    "The new administrator password was not set: the router stopped answering. Check that the "
+    "router is switched on and that its network cable is plugged in, then try again.");
+
+// Wider than a note's body, narrower than the screen.
+const QString kCatalogueText =
+    QStringLiteral("The password was not set: check that the router is switched on and that its "
+                   "cable is plugged in.");
 
 template <typename T> T* activeModal() {
     return qobject_cast<T*>(QApplication::activeModalWidget());
@@ -80,6 +96,8 @@ private slots:
     void unreadableMessageAnswersOK();
     void systemQuestions();
     void programMessagesInTheProgramsDialog();
+    void longTextsWrapOnlyInTheProgramsOwnNotes_data();
+    void longTextsWrapOnlyInTheProgramsOwnNotes();
 
 private:
     QTemporaryDir m_dir;
@@ -127,6 +145,58 @@ void TestDialogPresenter::programMessagesInTheProgramsDialog() {
         QCOMPARE(picture, MessagePictureIndex(failure ? TUserMessageType::tmWarning
                                                       : TUserMessageType::tmInfo));
     }
+}
+
+void TestDialogPresenter::longTextsWrapOnlyInTheProgramsOwnNotes_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("program message") << 0 << true;
+    QTest::newRow("information") << 1 << true;
+    QTest::newRow("catalogue message") << 2 << false;
+}
+
+// The program's own notes wrap at the dialog's design width and grow taller instead of wider;
+// a catalogue text keeps each of its lines whole, as its author broke them.
+void TestDialogPresenter::longTextsWrapOnlyInTheProgramsOwnNotes() {
+    QFETCH(int, kind);
+    QFETCH(bool, wraps);
+    DialogPresenter presenter(m_context);
+    QSize dialog;
+    QRect body;
+    int needed = 0;
+    int line = 0;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        TfrmMessage* form = activeModal<TfrmMessage>();
+        QVERIFY(form != nullptr);
+        const QLabel* info = form->findChild<QLabel*>(QStringLiteral("labInfo"));
+        dialog = form->size();
+        body = info->geometry();
+        needed = info->wordWrap() ? info->heightForWidth(info->width()) : info->sizeHint().height();
+        line = info->fontMetrics().lineSpacing();
+        shown = info->text();
+        if (kind == 0)
+            saveScreenshot(form, QStringLiteral("program_message_long"));
+        click(form, "btnOK");
+    });
+    if (kind == 0)
+        presenter.showProgramMessage(QStringLiteral("Password"), kLongText, true);
+    else if (kind == 1)
+        presenter.showInformation(QStringLiteral("Password"), QStringLiteral("Not set"), kLongText);
+    else
+        presenter.showAppMessage(12);
+    QCOMPARE(shown, kind == 2 ? kCatalogueText : kLongText);
+    QCOMPARE(dialog.height(), 45 + 42 + body.height() + 86);
+    QVERIFY(body.height() >= needed);
+    if (!wraps) {
+        QCOMPARE(body.height(), line);
+        QCOMPARE(dialog.width(), body.width() + 54 + 20);
+        QVERIFY(dialog.width() > TfrmMessage::kDesignWidth);
+        return;
+    }
+    QVERIFY(dialog.width() <= TfrmMessage::kDesignWidth);
+    QVERIFY(body.right() < dialog.width());
+    QVERIFY(body.height() >= 2 * line);
 }
 
 void TestDialogPresenter::whatsThisFlowThroughThePresenter() {

@@ -9,8 +9,12 @@ const QString kMain = QStringLiteral("MAIN");
 
 } // namespace
 
+QString ReadRouterIp(const SetupIni& ini, const QString& missing) {
+    return ini.readString(kMain, QStringLiteral("RouterIP"), missing);
+}
+
 QString ReadRouterAddress(const SetupIni& ini) {
-    return ini.readString(kMain, QStringLiteral("RouterIP"), QStringLiteral("0.0.0.0"));
+    return ReadRouterIp(ini, kNoRouterAddress);
 }
 
 bool ReadFastRouterWaits(const SetupIni& ini) {
@@ -21,7 +25,8 @@ void ReadMainTexts(AppContext& context) {
     const SetupIni& ini = context.setupIni;
     const auto main = [&ini](const char* key) { return ini.readString(kMain, QLatin1String(key)); };
     context.RouterName = main("RouterName");
-    context.RouterIP = main("RouterIP");
+    // Messages show an unset address as nothing.
+    context.RouterIP = ReadRouterIp(ini, QString());
     context.CompanyName = main("Company");
     context.SupplierName = main("SupplyerName");
     context.RouterHelpLine1 = main("routerHelpLine1");

@@ -7,7 +7,14 @@ class SetupIni;
 
 // Settings of setup.ini's [MAIN] section that more than one program or form reads.
 
-// [MAIN] RouterIP as the logons use it: "0.0.0.0" when setup.ini leaves it out.
+// [MAIN] RouterIP, the router's address; `missing` when setup.ini leaves it out. Every reader
+// goes through here; what a missing one stands for differs by reader.
+QString ReadRouterIp(const SetupIni& ini, const QString& missing);
+
+// What the logon dialog shows and the logons connect to when setup.ini names no router.
+inline const QString kNoRouterAddress = QStringLiteral("0.0.0.0");
+
+// [MAIN] RouterIP as the logons use it: kNoRouterAddress when setup.ini leaves it out.
 QString ReadRouterAddress(const SetupIni& ini);
 
 // [MAIN] FastRouterWaits: each router wait ends once the router has answered ("False" when

@@ -12,4 +12,7 @@ struct RouterAddress {
     bool valid = false;
 };
 
+// Where a router answers when it leaves the factory.
+inline const QString kFactoryRouterAddress = QStringLiteral("192.168.1.254");
+
 RouterAddress parseRouterAddress(const QString& address);

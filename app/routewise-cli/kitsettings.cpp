@@ -4,13 +4,12 @@
 #include "config/datafiletext.h"
 #include "config/factorypassword.h"
 #include "config/mainsettings.h"
+#include "router/routeraddress.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-const QString kMain = QStringLiteral("MAIN");
 
 QString setupIniPath(const QString& kitDir) {
     const QString folder = kitDir.isEmpty() ? QDir::currentPath() : kitDir;
@@ -33,8 +32,9 @@ KitSettings::KitSettings(const CliRequest& request)
 QString KitSettings::routerAddress() const {
     if (!m_routerOption.isEmpty())
         return m_routerOption;
-    const QString address = m_ini.readString(kMain, QStringLiteral("RouterIP"));
-    return address.isEmpty() ? QLatin1String(kFactoryAddress) : address;
+    // A terminal user without a kit means the router as it came; an empty RouterIP names none.
+    const QString address = ReadRouterIp(m_ini, kFactoryRouterAddress);
+    return address.isEmpty() ? kFactoryRouterAddress : address;
 }
 
 bool KitSettings::splitRealm() const {

@@ -10,8 +10,6 @@ struct CliRequest;
 // current folder unless --kit names another.
 class KitSettings {
 public:
-    static constexpr const char* kFactoryAddress = "192.168.1.254";
-
     explicit KitSettings(const CliRequest& request);
 
     // Why the kit cannot be used (a named kit folder without setup.ini); empty when it can.

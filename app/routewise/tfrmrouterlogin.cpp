@@ -91,7 +91,7 @@ void TfrmRouterLogin::buildControls() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(16, 12, 264, 16);
 
-    editIPAddress = new QLineEdit(QStringLiteral("0.0.0.0"), this);
+    editIPAddress = new QLineEdit(kNoRouterAddress, this);
     editIPAddress->setObjectName(QStringLiteral("editIPAddress"));
     editIPAddress->setGeometry(16, 30, 264, 22);
     editIPAddress->setValidator(new RouterAddressValidator(editIPAddress));

@@ -156,6 +156,9 @@ void TestCliParts::kitDefaults() {
     QCOMPARE(kit.routerAddress(), QStringLiteral("192.168.1.254"));
     QVERIFY(!kit.splitRealm());
     QCOMPARE(kit.factoryPassword(), QStringLiteral("kelpy"));
+    // An empty RouterIP names no router either.
+    writeFile(dir.filePath(QStringLiteral("setup.ini")), "[MAIN]\nRouterIP=\n");
+    QCOMPARE(KitSettings(request).routerAddress(), QStringLiteral("192.168.1.254"));
 }
 
 void TestCliParts::kitValues() {

@@ -11,6 +11,7 @@ class TestMainSettings : public QObject {
 private slots:
     void init();
     void routerAddressDefaultsToZeros();
+    void routerIpMissingIsTheReadersDefault();
     void mainTextsGoToTheirFields();
     void fastRouterWaitsOnlyWhenTrue_data();
     void fastRouterWaitsOnlyWhenTrue();
@@ -37,6 +38,18 @@ void TestMainSettings::routerAddressDefaultsToZeros() {
     QCOMPARE(ReadRouterAddress(SetupIni(m_path)), QStringLiteral("0.0.0.0"));
     writeIni("[MAIN]\nRouterIP=10.0.0.138\n");
     QCOMPARE(ReadRouterAddress(SetupIni(m_path)), QStringLiteral("10.0.0.138"));
+}
+
+// Each reader says what a missing RouterIP stands for; a value that is there, even an empty one,
+// is the value.
+void TestMainSettings::routerIpMissingIsTheReadersDefault() {
+    const QString missing = QStringLiteral("192.168.1.254");
+    QCOMPARE(ReadRouterIp(SetupIni(m_path), missing), missing);
+    writeIni("[MAIN]\nRouterIP=127.0.0.1:2323\n");
+    QCOMPARE(ReadRouterIp(SetupIni(m_path), missing), QStringLiteral("127.0.0.1:2323"));
+    writeIni("[MAIN]\nRouterIP=\n");
+    QCOMPARE(ReadRouterIp(SetupIni(m_path), missing), QString());
+    QCOMPARE(ReadRouterAddress(SetupIni(m_path)), QString());
 }
 
 void TestMainSettings::mainTextsGoToTheirFields() {

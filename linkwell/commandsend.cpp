@@ -1,6 +1,5 @@
 #include "linkwell/commandsend.h"
 
-#include "router/commands/commandtext.h"
 #include "router/routersession.h"
 
 void sendCommand(RouterSession& session, const QString& command) {
@@ -9,9 +8,8 @@ void sendCommand(RouterSession& session, const QString& command) {
         session.SendRouterLine(command);
         return;
     }
-    const QString text = command.chopped(lineEnd.size());
-    if (valuesArePlain({text}))
-        session.sendDirect(commandLineAndEmptyLine(text));
+    session.SendRouterLine(command.chopped(lineEnd.size()),
+                           RouterSession::LineEnd::CrLfAndEmptyLine);
 }
 
 void sendCommands(RouterSession& session, const QStringList& commands) {

@@ -13,7 +13,7 @@
 #include "messages/kitpalette.h"
 #include "messages/readerroles.h"
 #include "messages/roundedtooltips.h"
-#include "router/commands/commandtext.h"
+#include "router/plainroutertext.h"
 #include "router/routersession.h"
 
 #include <QApplication>
@@ -193,13 +193,9 @@ bool TfrmLinkwellMain::valuesArePlainOrTold(bool siteFields) {
                    {editVPNPassword, QStringLiteral("site password")},
                    {editVPNLanIP, QStringLiteral("site lan ip range")}};
     for (const auto& [edit, name] : fields) {
-        if (valuesArePlain({edit->text()}))
+        if (isPlainRouterText(edit->text()))
             continue;
-        inform(QStringLiteral("The %1 holds a line break or another invisible control "
-                              "character, perhaps pasted with it. The router cannot take it.\r\n"
-                              "Please retype the %1.")
-                   .arg(name),
-               edit);
+        inform(controlCharacterRefusal(name), edit);
         return false;
     }
     return true;

@@ -162,11 +162,12 @@ void RouterSession::checkPendingConnect() {
     m_socket->abort();
 }
 
-void RouterSession::SendRouterLine(const QString& text) {
-    // A control character would end the line early and start a second command.
+bool RouterSession::SendRouterLine(const QString& text, LineEnd end) {
     if (!isPlainRouterText(text))
-        return;
-    sendDirect(text.toUtf8() + QByteArrayLiteral("\r\n"));
+        return false;
+    const QByteArray crLf = QByteArrayLiteral("\r\n");
+    sendDirect(text.toUtf8() + (end == LineEnd::CrLfAndEmptyLine ? crLf + crLf : crLf));
+    return true;
 }
 
 void RouterSession::sendDirect(const QByteArray& bytes) {

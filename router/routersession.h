@@ -45,10 +45,13 @@ public:
     // Closes any current connection and connects to `address` ("host" or "host:port", port 23
     // by default). True when the new connection is up after the two waits of 101 passes.
     bool ConnectRouter(const QString& address);
-    // Sends `text` + CR LF when connected; otherwise nothing.
-    void SendRouterLine(const QString& text);
-    // Sends prepared bytes that already end in CR LF, when connected.
-    void sendDirect(const QByteArray& bytes);
+    // How a line ends: CR LF, or CR LF and then an empty line, for commands whose reply should
+    // end with one (both go out in one write).
+    enum class LineEnd { CrLf, CrLfAndEmptyLine };
+    // Sends `text` and its line end when connected; otherwise nothing. Every line to the router
+    // goes this way: a text with a control character, which would end the line early and start
+    // a second command, is refused and nothing is sent (false).
+    bool SendRouterLine(const QString& text, LineEnd end = LineEnd::CrLf);
     // Closes the socket without sending anything.
     void close();
     // The user has left: the connection closes, nothing more is sent on this session, and every
@@ -92,6 +95,7 @@ private:
         RouterSession& m_session;
     };
 
+    void sendDirect(const QByteArray& bytes);
     void WSocket1DataAvailable();
     void WSocket1Error();
     void WSocket1SessionClosed();

@@ -4,7 +4,7 @@
 #include "utility/wifiqrcode.h"
 #include "utility/wirelesskeyfilter.h"
 #include "wizard/managementsecuritypage.h"
-#include "wizard/plaininput.h"
+#include "messages/plaininput.h"
 #include "wizard/routerchangesrecord.h"
 #include "wizard/securityapply.h"
 #include "wizard/tfrmwizzard.h"

@@ -3,7 +3,7 @@
 #include "platform/messagepresenter.h"
 #include "router/commands/ispaccount.h"
 #include "router/routerresult.h"
-#include "wizard/plaininput.h"
+#include "messages/plaininput.h"
 #include "wizard/routerchangesrecord.h"
 #include "wizard/routerconfigurationpage.h"
 #include "wizard/tfrmwizzard.h"

@@ -3,7 +3,7 @@
 #include "platform/messagepresenter.h"
 #include "router/commands/routersettingsstate.h"
 #include "router/commands/tfrmcustomvoipsettings.h"
-#include "wizard/plaininput.h"
+#include "messages/plaininput.h"
 #include "wizard/routerchangesrecord.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/voipsetuppage.h"

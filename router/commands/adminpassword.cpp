@@ -42,8 +42,7 @@ RouterResult SaveAdminPassword(RouterSession& session, Progress& progress,
         session.RouterOutput().clear();
         session.pacer().processMessages();
         const RouterReplyMark mark = markReplies(session);
-        session.sendDirect(
-            commandLine(QStringLiteral("system set user admin password ") + newPassword));
+        session.SendRouterLine(QStringLiteral("system set user admin password ") + newPassword);
         session.pacer().sleep(kPassMs);
         result = routerResult(session, mark, waitForPrompt(session, progress));
     }

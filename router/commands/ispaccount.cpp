@@ -16,10 +16,8 @@ constexpr int kLoadPasses = 30;
 constexpr int kLoadPassMs = 200;
 
 void sendAccount(RouterSession& session, const QString& accountName, const QString& password) {
-    session.sendDirect(
-        commandLine(QStringLiteral("pppoe set transport wanlink username ") + accountName));
-    session.sendDirect(
-        commandLine(QStringLiteral("pppoe set transport wanlink password ") + password));
+    session.SendRouterLine(QStringLiteral("pppoe set transport wanlink username ") + accountName);
+    session.SendRouterLine(QStringLiteral("pppoe set transport wanlink password ") + password);
 }
 
 AccountConfirmation pollAccountListing(RouterSession& session, Progress& progress,
@@ -35,7 +33,7 @@ AccountConfirmation pollAccountListing(RouterSession& session, Progress& progres
     });
     for (int pass = 1; pass <= kSavePasses && !confirmed.both(); ++pass) {
         session.RouterOutput().clear();
-        session.sendDirect(commandLine(QStringLiteral("pppoe show transport wanlink")));
+        session.SendRouterLine(QStringLiteral("pppoe show transport wanlink"));
         pacer.processMessages();
         progress.setPosition(pass);
         pacer.sleep(1500);
@@ -95,7 +93,7 @@ public:
 private:
     void send(const QString& command) {
         m_session.RouterOutput().clear();
-        m_session.sendDirect(commandLineAndEmptyLine(command));
+        m_session.SendRouterLine(command, RouterSession::LineEnd::CrLfAndEmptyLine);
     }
 
     RouterSession& m_session;
@@ -152,7 +150,7 @@ QString ReadPPPRemoteAddress(RouterSession& session) {
         return {};
     Pacer& pacer = session.pacer();
     session.RouterOutput().clear();
-    session.sendDirect(commandLine(QStringLiteral("pppoe show transport wanlink")));
+    session.SendRouterLine(QStringLiteral("pppoe show transport wanlink"));
     pacer.sleep(1000);
     LineScanCursor cursor;
     for (int pass = 1; pass <= 10; ++pass) {

@@ -20,7 +20,7 @@ RouterResult ConfirmISPInfo(RouterSession& session, const QString& accountName,
     Pacer& pacer = session.pacer();
     session.RouterOutput().clear();
     const RouterReplyMark mark = markReplies(session);
-    session.sendDirect(commandLine(QStringLiteral("pppoe show transport wanlink")));
+    session.SendRouterLine(QStringLiteral("pppoe show transport wanlink"));
     AccountConfirmation confirmed;
     LineScanCursor cursor;
     for (int pass = 1; pass <= kConfirmPasses && !confirmed.both(); ++pass) {

@@ -23,10 +23,9 @@ int consoleItem(const QString& endpoint) {
 void readEndpoint(RouterSession& session, int item, TRouterVoIPInfo& info) {
     Pacer& pacer = session.pacer();
     session.RouterOutput().clear();
-    session.sendDirect(commandLine(QStringLiteral("console enable")));
+    session.SendRouterLine(QStringLiteral("console enable"));
     pacer.processMessages();
-    session.sendDirect(
-        commandLine(QStringLiteral("im show ImVoipEndpoint item") + QString::number(item)));
+    session.SendRouterLine(QStringLiteral("im show ImVoipEndpoint item") + QString::number(item));
     pacer.processMessages();
     pacer.sleep(1000);
     // Every pass runs: later lines and passes overwrite earlier values.
@@ -43,7 +42,7 @@ void leaveConsole(RouterSession& session) {
     session.SendRouterLine(QStringLiteral("exit"));
     pacer.sleep(200);
     pacer.processMessages();
-    session.sendDirect(commandLineAndEmptyLine(QString()));
+    session.SendRouterLine(QString(), RouterSession::LineEnd::CrLfAndEmptyLine);
     pacer.sleep(300);
     pacer.processMessages();
 }
@@ -65,10 +64,14 @@ void sendSipSettings(RouterSession& session, const QString& endpoint,
 void sendIdentity(RouterSession& session, const QString& endpoint, const QString& number,
                   const QString& password) {
     const QString prefix = QStringLiteral("voip set endpoint ") + endpoint + QLatin1Char(' ');
-    session.sendDirect(commandLineAndEmptyLine(prefix + QStringLiteral("epname ") + number));
-    session.sendDirect(commandLineAndEmptyLine(prefix + QStringLiteral("loginName ") + number));
-    session.sendDirect(commandLineAndEmptyLine(prefix + QStringLiteral("password ") + password));
-    session.sendDirect(commandLineAndEmptyLine(prefix + QStringLiteral("displayname ") + number));
+    session.SendRouterLine(prefix + QStringLiteral("epname ") + number,
+                           RouterSession::LineEnd::CrLfAndEmptyLine);
+    session.SendRouterLine(prefix + QStringLiteral("loginName ") + number,
+                           RouterSession::LineEnd::CrLfAndEmptyLine);
+    session.SendRouterLine(prefix + QStringLiteral("password ") + password,
+                           RouterSession::LineEnd::CrLfAndEmptyLine);
+    session.SendRouterLine(prefix + QStringLiteral("displayname ") + number,
+                           RouterSession::LineEnd::CrLfAndEmptyLine);
 }
 
 bool allPlain(const TVoIPSetings& settings, const QString& password, const QString& number,

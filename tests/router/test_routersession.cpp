@@ -57,7 +57,7 @@ void TestRouterSession::connectsAfterTwoWaits() {
 void TestRouterSession::sendBeforeAnyConnectionSendsNothing() {
     RouterSession session(m_pacer);
     session.SendRouterLine(QStringLiteral("admin"));
-    session.sendDirect("system info\r\n");
+    session.SendRouterLine(QStringLiteral("system info"));
     QVERIFY(!session.RouterConnected());
     QVERIFY(session.ConnectRouter(m_sim.address()));
     session.SendRouterLine(QStringLiteral("user logout"));
@@ -69,17 +69,20 @@ void TestRouterSession::sendsLinesWithCrLf() {
     RouterSession session(m_pacer);
     QVERIFY(session.ConnectRouter(m_sim.address()));
     session.SendRouterLine(QStringLiteral("admin"));
-    session.sendDirect("kelpy\r\n");
+    session.SendRouterLine(QStringLiteral("kelpy"));
     session.SendRouterLine(QString());
-    QVERIFY(passUntil(m_pacer, [&] { return m_sim.transcript().size() == 3; }));
-    QCOMPARE(m_sim.transcript(), (QStringList{"admin", "kelpy", ""}));
+    QVERIFY(session.SendRouterLine(QStringLiteral("system info"),
+                                   RouterSession::LineEnd::CrLfAndEmptyLine));
+    QVERIFY(passUntil(m_pacer, [&] { return m_sim.transcript().size() == 5; }));
+    QCOMPARE(m_sim.transcript(), (QStringList{"admin", "kelpy", "", "system info", ""}));
 }
 
 void TestRouterSession::lineWithControlCharacterIsNotSent() {
     RouterSession session(m_pacer);
     QVERIFY(session.ConnectRouter(m_sim.address()));
-    session.SendRouterLine(QStringLiteral("admin\r\nsystem restart"));
-    session.SendRouterLine(QStringLiteral("ad\tmin"));
+    QVERIFY(!session.SendRouterLine(QStringLiteral("admin\r\nsystem restart")));
+    QVERIFY(!session.SendRouterLine(QStringLiteral("ad\tmin"),
+                                    RouterSession::LineEnd::CrLfAndEmptyLine));
     session.SendRouterLine(QStringLiteral("admin"));
     QVERIFY(passUntil(m_pacer, [&] { return !m_sim.transcript().isEmpty(); }));
     passUntil(

@@ -43,3 +43,8 @@ RouterAddress parseRouterAddress(const QString& address) {
     result.valid = readPort(text.mid(colon + 1), &result.port) && !result.host.isEmpty();
     return result;
 }
+
+QString routerHostOf(const QString& address) {
+    const RouterAddress parsed = parseRouterAddress(address);
+    return parsed.valid ? parsed.host : address;
+}

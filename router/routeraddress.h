@@ -16,3 +16,7 @@ struct RouterAddress {
 inline const QString kFactoryRouterAddress = QStringLiteral("192.168.1.254");
 
 RouterAddress parseRouterAddress(const QString& address);
+
+// The host `address` names, as leases and gateways name the router; `address` itself when it is
+// no router address, so that it matches what it matched before.
+QString routerHostOf(const QString& address);

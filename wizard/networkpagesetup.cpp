@@ -116,22 +116,16 @@ private:
     QList<QPointer<QWidget>> m_held;
 };
 
-// A RouterIP may carry ":port"; leases and gateways name the router by its host alone, as the
-// router search compares them.
-QString routerHost(const QString& routerIp) {
-    const RouterAddress address = parseRouterAddress(routerIp);
-    return address.valid ? address.host : routerIp;
-}
-
 NetworkCardSetup setupOf(TfrmWizzard& wizard) {
     AppContext& context = wizard.context();
+    // Leases and gateways name the router by its host alone, as the router search does.
     return {*context.networkBackend,
             *context.pacer,
             *context.progress,
             *context.presenter,
             wizard.networkCardTable(),
             wizard.SelectedNetworkCard,
-            routerHost(ReadRouterAddress(context.setupIni)),
+            routerHostOf(ReadRouterAddress(context.setupIni)),
             context.HelpDeskMode};
 }
 

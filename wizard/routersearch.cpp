@@ -25,8 +25,7 @@ bool suitsAsDefault(const TNetworkCardInfo& card) {
 int FindRouterCard(const NetworkCardTable& table, const QString& routerIp,
                    const QString& routerIpRange) {
     // An address may carry ":port"; the adapters know the router by its host alone.
-    const RouterAddress address = parseRouterAddress(routerIp);
-    const QString host = address.valid ? address.host : routerIp;
+    const QString host = routerHostOf(routerIp);
     for (int i = 0; i < table.size(); ++i) {
         if (leadsToRouter(table.at(i), host, routerIpRange))
             return i;

@@ -38,6 +38,7 @@ void TestRouterAddress::parse() {
     QFETCH(int, port);
     const RouterAddress parsed = parseRouterAddress(address);
     QCOMPARE(parsed.valid, valid);
+    QCOMPARE(routerHostOf(address), valid ? host : address);
     if (!valid)
         return;
     QCOMPARE(parsed.host, host);

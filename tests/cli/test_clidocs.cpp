@@ -3,6 +3,7 @@
 
 #include "app/routewise-cli/commandtable.h"
 #include "app/routewise-cli/helptext.h"
+#include "router/routeraddress.h"
 #include "tests/support/testpaths.h"
 
 #include <QFile>
@@ -169,6 +170,12 @@ private slots:
         QCOMPARE(
             plainUsage(synopsis.first()),
             helpSynopsis.mid(helpSynopsis.indexOf(QLatin1String("routewise-cli"))).simplified());
+    }
+
+    // The address a run without RouterIP goes to is the one the help and the manual page name.
+    void factoryAddressIsDocumented() {
+        QVERIFY(helpText().contains(kFactoryRouterAddress));
+        QVERIFY(sourceText(kManualPage).contains(kFactoryRouterAddress));
     }
 
     // The completion offers the table's words at each place of a command line.

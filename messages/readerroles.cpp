@@ -1,6 +1,7 @@
 #include "messages/readerroles.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -54,4 +55,12 @@ void exposeAsFrame(QWidget* window) {
 
 void keepFromReaders(QWidget* widget) {
     mark(widget, kUnread);
+}
+
+void nameSelectionBox(QWidget* box, const QString& name) {
+    box->setAccessibleName(name);
+    auto* label = new QLabel(name, box->parentWidget());
+    label->setObjectName(box->objectName() + QStringLiteral("Label"));
+    label->setBuddy(box);
+    label->hide();
 }

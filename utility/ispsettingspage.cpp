@@ -1,6 +1,7 @@
 #include "utility/ispsettingspage.h"
 
 #include "config/appcontext.h"
+#include "messages/readerroles.h"
 #include "messages/readingorder.h"
 #include "platform/messagepresenter.h"
 #include "platform/progress.h"
@@ -51,7 +52,7 @@ void IspSettingsPage::buildControls() {
     rows->addRow(QStringLiteral("ADSL Username : "), nameRow);
     rows->addRow(QStringLiteral("ADSL Password :"), editPassword);
     tieRowLabel(rows, nameRow, editUserName);
-    cbUserNameList->setAccessibleName(QStringLiteral("ADSL Username domain"));
+    nameSelectionBox(cbUserNameList, QStringLiteral("ADSL Username domain"));
     column->addLayout(rows);
     btnSubmitUsernamePassword =
         makePageButton(QStringLiteral("Submit"), "btnSubmitUsernamePassword", this);

@@ -51,7 +51,7 @@ RouterConfigurationPage::RouterConfigurationPage(TfrmWizzard& wizard)
     m_wizard.watchHelp(editPassword, 20);
     nameCaption->setBuddy(editUserName);
     passwordCaption->setBuddy(editPassword);
-    cbUserNameList->setAccessibleName(QStringLiteral("ADSL Username domain"));
+    nameSelectionBox(cbUserNameList, QStringLiteral("ADSL Username domain"));
     btnSubmitUsernamePassword = new QPushButton(QStringLiteral("Submit"), this);
     btnSubmitUsernamePassword->setObjectName(QStringLiteral("btnSubmitUsernamePassword"));
     btnSubmitUsernamePassword->setGeometry(kFieldLeft + kWideName - 75, 128, 75, 25);

@@ -44,6 +44,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -68,6 +69,8 @@ private slots:
     void diagnosticsRowsReadTheirState_data();
     void diagnosticsRowsReadTheirState();
     void messageDialogReadsHeadingDescriptionBody();
+    void realmBoxKeepsItsNameOnceChosen_data();
+    void realmBoxKeepsItsNameOnceChosen();
     void pressingAMenuPictureOpensItsPage();
     void pressingTheHelpDeskTitleOpensTheWindow();
 };
@@ -378,6 +381,34 @@ void TestAccessibility::messageDialogReadsHeadingDescriptionBody() {
     collectTexts(dialog, texts);
     QCOMPARE(texts, (QStringList{QStringLiteral("Caption"), QStringLiteral("Title"),
                                  QStringLiteral("Body")}));
+}
+
+void TestAccessibility::realmBoxKeepsItsNameOnceChosen_data() {
+    QTest::addColumn<Opener>("open");
+    QTest::newRow("utility ISP page") << Opener([] { return utilityPage("labISP"); });
+    QTest::newRow("wizard router configuration") << Opener([] { return wizardPage(6); });
+}
+
+// A reader here takes a selection box's chosen item as its name and names the box by the label
+// tied to it; that label still says what the box is for once a realm is chosen.
+void TestAccessibility::realmBoxKeepsItsNameOnceChosen() {
+    QFETCH(Opener, open);
+    const OpenWindow opened = open();
+    QVERIFY(opened.window != nullptr);
+    opened.window->show();
+    QComboBox* realms = nullptr;
+    for (auto* box : opened.window->findChildren<QComboBox*>(QStringLiteral("cbUserNameList"))) {
+        if (box->isVisible())
+            realms = box;
+    }
+    QVERIFY(realms != nullptr);
+    if (realms->count() == 0)
+        realms->addItem(QStringLiteral("@quokka.net"));
+    realms->setCurrentIndex(realms->count() - 1);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(realms);
+    const auto labels = box->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("ADSL Username domain"));
 }
 
 // What a reader's press does is what a click does.

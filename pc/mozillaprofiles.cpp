@@ -181,6 +181,18 @@ QStringList mozillaProfileRoots(MozillaClient client, const MozillaPlaces& place
             h + QStringLiteral("/.var/app/org.mozilla.firefox/config/mozilla/firefox")};
 }
 
+bool mozillaProfileListUnusable(MozillaClient client, const MozillaPlaces& places) {
+    for (const QString& root : mozillaProfileRoots(client, places)) {
+        for (const char* name : {"/profiles.ini", "/installs.ini"}) {
+            const ProfileFileRead read =
+                readProfileFile(root + QLatin1String(name), kMaxIniBytes).result;
+            if (read == ProfileFileRead::NotRegular || read == ProfileFileRead::TooLarge)
+                return true;
+        }
+    }
+    return false;
+}
+
 QString findMozillaProfile(MozillaClient client, const MozillaPlaces& places) {
     for (const QString& root : mozillaProfileRoots(client, places)) {
         const QString profile = profileOf(readProfiles(root));

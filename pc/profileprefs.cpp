@@ -59,6 +59,8 @@ ProfileWriteResult editProfilePrefs(const QString& profileDir,
 
 ProfileWriteResult editClientPrefs(MozillaClient client, const MozillaPlaces& places,
                                    const std::function<bool(PrefsJs&)>& edit) {
+    if (mozillaProfileListUnusable(client, places))
+        return ProfileWriteResult::UnusableProfileList;
     QString profile = findMozillaProfile(client, places);
     if (profile.isEmpty())
         profile = createMozillaProfile(client, places);

@@ -14,7 +14,9 @@ enum class ProfileWriteResult {
     NotSetUp,      // no profile, and none could be made (the client is not installed)
     BadValue,      // a value cannot be written into prefs.js: nothing written
     UnusableFile,  // prefs.js is no regular file (a FIFO, a device) or far too large: left alone
-    Failed,        // the profile's files could not be read or written
+    UnusableProfileList, // profiles.ini or installs.ini is no regular file or far too large:
+                         // no profile looked for or made, nothing written
+    Failed,              // the profile's files could not be read or written
 };
 
 // Far above any real prefs.js (tens of kilobytes, a few megabytes with many accounts); a
@@ -32,6 +34,8 @@ inline constexpr char kPrefsBackupName[] = "prefs.js.bak";
 ProfileWriteResult editProfilePrefs(const QString& profileDir,
                                     const std::function<bool(PrefsJs&)>& edit);
 
-// The same on the profile the client opens, made first when the client has none.
+// The same on the profile the client opens, made first when the client has none. A profile
+// list (profiles.ini, installs.ini) that is not a regular file or is too large in any of the
+// client's folders stops it (UnusableProfileList): the client itself could not read it either.
 ProfileWriteResult editClientPrefs(MozillaClient client, const MozillaPlaces& places,
                                    const std::function<bool(PrefsJs&)>& edit);

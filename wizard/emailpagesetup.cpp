@@ -31,6 +31,11 @@ QString notWrittenText(ProfileWriteResult result) {
         return QStringLiteral("Thunderbird's settings file (prefs.js) is not an ordinary file, or "
                               "is far too large, so no mail account was set up. Thunderbird's "
                               "settings were left as they were.");
+    case ProfileWriteResult::UnusableProfileList:
+        return QStringLiteral(
+            "Thunderbird's list of profiles (profiles.ini or installs.ini) is not "
+            "an ordinary file, or is far too large, so no mail account was set "
+            "up. Thunderbird's settings were left as they were.");
     case ProfileWriteResult::Failed:
     case ProfileWriteResult::Written:
         break;

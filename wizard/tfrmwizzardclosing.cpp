@@ -46,6 +46,11 @@ QString startPageNotSetText(ProfileWriteResult result, const QString& address) {
         return QStringLiteral("Firefox's settings file (prefs.js) is not an ordinary file, or is "
                               "far too large, so its start page was left as it was.") +
                byHand;
+    case ProfileWriteResult::UnusableProfileList:
+        return QStringLiteral("Firefox's list of profiles (profiles.ini or installs.ini) is not an "
+                              "ordinary file, or is far too large, so its start page was left as "
+                              "it was.") +
+               byHand;
     case ProfileWriteResult::BadValue:
     case ProfileWriteResult::Failed:
     case ProfileWriteResult::Written:

@@ -183,14 +183,38 @@ void TestHostileProfiles::startPage_data() {
                 noCheck};
     QTest::newRow("profiles.ini is a FIFO")
         << Case{[](const Places& p) { return fifo(p.root() + QStringLiteral("/profiles.ini")); },
-                ProfileWriteResult::NotSetUp,
+                ProfileWriteResult::UnusableProfileList,
                 {},
                 noCheck};
-    QTest::newRow("installs.ini is a FIFO: profiles.ini still names the profile") << Case{
+    QTest::newRow("installs.ini is a FIFO beside a good profiles.ini") << Case{
         [](const Places& p) {
             return profileWith(p, kOldPrefs) && fifo(p.root() + QStringLiteral("/installs.ini"));
         },
-        ProfileWriteResult::Written, kNewLines, noCheck};
+        ProfileWriteResult::UnusableProfileList,
+        {},
+        noCheck};
+    QTest::newRow("profiles.ini is a folder") << Case{
+        [](const Places& p) { return QDir().mkpath(p.root() + QStringLiteral("/profiles.ini")); },
+        ProfileWriteResult::UnusableProfileList,
+        {},
+        noCheck};
+    QTest::newRow("profiles.ini far larger than any real one")
+        << Case{[](const Places& p) {
+                    const QString ini = p.root() + QStringLiteral("/profiles.ini");
+                    return profileWith(p, kOldPrefs) && QFile::resize(ini, 1024 * 1024 + 1);
+                },
+                ProfileWriteResult::UnusableProfileList,
+                {},
+                noCheck};
+    QTest::newRow("a snap profile list is a FIFO")
+        << Case{[](const Places& p) {
+                    return profileWith(p, kOldPrefs) &&
+                           fifo(p.home + QStringLiteral(
+                                             "/snap/firefox/common/.mozilla/firefox/profiles.ini"));
+                },
+                ProfileWriteResult::UnusableProfileList,
+                {},
+                noCheck};
     QTest::newRow("prefs.js far larger than any real one is not read") << Case{
         [](const Places& p) {
             return profileWith(p, kOldPrefs) && QFile::resize(p.prefs(), kMaxPrefsBytes + 1);

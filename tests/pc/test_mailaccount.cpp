@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // The POP3 account the wizard's mail page gives the mail client.
 class TestMailAccount : public QObject {
     Q_OBJECT
@@ -19,6 +21,7 @@ private slots:
     void writtenIntoTheProfileTheClientOpens();
     void createsAProfileWhenTheClientHasNone();
     void noClientNoProfile();
+    void aProfileListThatIsAFifoIsRefused();
 
 private:
     MozillaPlaces places() const;
@@ -203,6 +206,18 @@ void TestMailAccount::createsAProfileWhenTheClientHasNone() {
 void TestMailAccount::noClientNoProfile() {
     QCOMPARE(SetupMailAccount(kValues, places()), ProfileWriteResult::NotSetUp);
     QVERIFY(QDir(m_home.path()).isEmpty());
+}
+
+// A FIFO would hold the read for good; the mail client itself cannot use such a list either.
+void TestMailAccount::aProfileListThatIsAFifoIsRefused() {
+    QVERIFY(writeProfileTree(m_home.path(), {{QStringLiteral("install/application.ini"), {}}}));
+    const QString root = m_home.path() + QStringLiteral("/.thunderbird");
+    QVERIFY(QDir().mkpath(root));
+    QCOMPARE(mkfifo(QFile::encodeName(root + QStringLiteral("/profiles.ini")).constData(), 0600),
+             0);
+    QCOMPARE(SetupMailAccount(kValues, places()), ProfileWriteResult::UnusableProfileList);
+    QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("profiles.ini")});
 }
 
 QTEST_GUILESS_MAIN(TestMailAccount)

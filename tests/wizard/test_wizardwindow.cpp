@@ -388,6 +388,10 @@ void TestWizardWindow::finishWithTheBrowserOpenAsksToCloseIt_data() {
         << QList<R>{R::UnusableFile} << 1
         << QStringList{
                QStringLiteral("Firefox's settings file (prefs.js) is not an ordinary file")};
+    QTest::newRow("profile list a FIFO")
+        << QList<R>{R::UnusableProfileList} << 1
+        << QStringList{QStringLiteral("Firefox's list of profiles (profiles.ini or installs.ini) "
+                                      "is not an ordinary file")};
 }
 
 // The page is set once the user closed the browser; otherwise they are told, and the closing

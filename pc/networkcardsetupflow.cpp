@@ -194,6 +194,11 @@ void SetupRun::run() {
 } // namespace
 
 void ShowChosenNetworkCard(NetworkCardPage& page, NetworkCardSetup& setup) {
+    // A network service that stopped answering is said as soon as the adapters are shown, in
+    // the words a failed set-up would use, so it is said once.
+    const QString silence = setup.backend.serviceSilence();
+    if (!silence.isEmpty())
+        page.showNote(NetworkSetupRefusalText(kNetworkSetupUnsupported, silence) + kByHandText);
     const std::optional<QString> chosen = page.chosenCard();
     if (!chosen) {
         page.setSetupButtonEnabled(false);

@@ -60,7 +60,8 @@ inline constexpr int kMessageAskToReconfigure = 41;
 inline constexpr int kMessageCableUnplugged = 42;
 inline constexpr int kMessageGatewayNotRouter = 51;
 
-// The adapter list's change: reads the chosen adapter and shows its values.
+// The adapter list's change: reads the chosen adapter and shows its values. A network service
+// that does not answer is said on the page.
 void ShowChosenNetworkCard(NetworkCardPage& page, NetworkCardSetup& setup);
 
 // The set-up button: switches the chosen adapter on, to automatic addresses and DNS, and waits

@@ -43,6 +43,7 @@ TPCQualificationInfo CheckPCQualification(AppContext& context, SystemFacts& fact
     context.presenter->showAppMessage(37);
     form.loadReport(PCQualificationReportLines(info, requirements, ReadPCReportSettings(context)));
     form.setVerdictText(PCQualificationVerdictText(info));
+    form.setNetworkNote(PCQualificationNetworkNote(network));
     form.showReport();
     return info;
 }

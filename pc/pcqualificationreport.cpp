@@ -2,6 +2,7 @@
 
 #include "config/appcontext.h"
 #include "pc/pcqualification.h"
+#include "platform/networkbackend.h"
 
 namespace {
 
@@ -168,6 +169,14 @@ QString PCQualificationVerdictText(const TPCQualificationInfo& info) {
     if (info.adapterFound && !info.tcpIpEnabled)
         text += QStringLiteral(" Warning: TCP/IP Installed, your network card may be disabled.");
     return text;
+}
+
+QString PCQualificationNetworkNote(const NetworkBackend& network) {
+    if (network.serviceSilence().isEmpty())
+        return {};
+    return QStringLiteral("This PC's NetworkManager does not answer, so the network adapter was "
+                          "read from the system itself. The wizard cannot set up the network "
+                          "card while NetworkManager does not answer.");
 }
 
 QByteArray PCQualificationReportFile(const QStringList& lines) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 struct AppContext;
+class NetworkBackend;
 
 // What the report takes from outside the check: where its pictures are, the help desk's
 // number, and the moment and locale it was made in.
@@ -32,6 +33,10 @@ QStringList PCQualificationReportLines(const TPCQualificationInfo& info,
 // The report's verdicts in words for a screen reader, which reads its verdict pictures as
 // nothing: "Not met: CDROM." / "Every requirement is met.", with a warning when TCP/IP is off.
 QString PCQualificationVerdictText(const TPCQualificationInfo& info);
+
+// What the report window says beside its buttons when the network service stopped answering
+// while the adapters were read; empty otherwise.
+QString PCQualificationNetworkNote(const NetworkBackend& network);
 
 // The file's bytes: the lines with "\n" after each. Characters outside ASCII become numeric
 // references, so the page reads the same whatever charset its head names.

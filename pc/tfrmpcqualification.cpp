@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -47,6 +48,12 @@ TfrmPCQualification::TfrmPCQualification(AppContext& context, QWidget* parent)
     bottomBar->setFixedHeight(kBottomBarHeight);
     auto* buttons = new QHBoxLayout(bottomBar);
     buttons->setContentsMargins(8, 8, 8, 8);
+    labNetworkNote = new QLabel(bottomBar);
+    labNetworkNote->setObjectName(QStringLiteral("labNetworkNote"));
+    labNetworkNote->setTextFormat(Qt::PlainText);
+    labNetworkNote->setWordWrap(true);
+    labNetworkNote->hide();
+    buttons->addWidget(labNetworkNote, 1);
     buttons->addStretch();
     buttons->addWidget(btnPrint);
     buttons->addWidget(btnOk);
@@ -80,6 +87,11 @@ bool TfrmPCQualification::loadReport(const QStringList& lines) {
 
 void TfrmPCQualification::setVerdictText(const QString& text) {
     browser->setAccessibleDescription(text);
+}
+
+void TfrmPCQualification::setNetworkNote(const QString& text) {
+    labNetworkNote->setText(text);
+    labNetworkNote->setVisible(!text.isEmpty());
 }
 
 void TfrmPCQualification::showReport() {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 struct AppContext;
+class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
 class QTextBrowser;
@@ -22,6 +23,8 @@ public:
     // What a screen reader says of the page besides its text: its verdicts in words, as the
     // page shows them as pictures only.
     void setVerdictText(const QString& text);
+    // A sentence beside the buttons about how the network adapter was read; none when empty.
+    void setNetworkNote(const QString& text);
     // Shows the report modally and deletes its file after the window closes.
     void showReport();
 
@@ -36,6 +39,7 @@ public:
     QTextBrowser* browser = nullptr;
     QPushButton* btnPrint = nullptr;
     QPushButton* btnOk = nullptr;
+    QLabel* labNetworkNote = nullptr;
 
     QString reportPath() const;
 

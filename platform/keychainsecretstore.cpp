@@ -1,7 +1,6 @@
 #include "platform/keychainsecretstore.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -66,17 +65,27 @@ QDBusPendingCall askForDefaultKeyring() {
     return QDBusConnection::sessionBus().asyncCall(call);
 }
 
+// The session bus itself answers at once; it is asked with a short limit all the same, as a
+// window is up while it is.
+constexpr int kBusQuestionTimeoutMs = 1000;
+
+QDBusMessage askTheBus(const QString& question, const QVariantList& arguments = {}) {
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), question);
+    ask.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(ask, QDBus::Block, kBusQuestionTimeoutMs);
+}
+
 // Whether a KWallet daemon is on the bus or can be started there.
 bool walletOnTheBus() {
-    const QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    if (bus == nullptr)
-        return false;
     const QStringList wallets = {QStringLiteral("org.kde.kwalletd6"),
                                  QStringLiteral("org.kde.kwalletd5"),
                                  QStringLiteral("org.kde.kwalletd")};
-    const QDBusReply<QStringList> activatable = bus->activatableServiceNames();
+    const QDBusReply<QStringList> activatable = askTheBus(QStringLiteral("ListActivatableNames"));
     for (const QString& wallet : wallets) {
-        if (bus->isServiceRegistered(wallet) || activatable.value().contains(wallet))
+        const QDBusReply<bool> running = askTheBus(QStringLiteral("NameHasOwner"), {wallet});
+        if ((running.isValid() && running.value()) || activatable.value().contains(wallet))
             return true;
     }
     return false;

@@ -40,6 +40,7 @@ public:
             return m_silence;
         return m_chosen ? m_chosen->lastChangeFailure() : QString();
     }
+    QString serviceSilence() const override { return m_silence; }
     bool createCheckpoint(const QString& description, int rollbackSeconds) override {
         return reading(
             [&](NetworkBackend& b) { return b.createCheckpoint(description, rollbackSeconds); });
@@ -105,6 +106,10 @@ NetworkChangeOutcome NetworkBackend::setAutomaticDnsOfConnection(const QString&)
 }
 
 QString NetworkBackend::lastChangeFailure() const {
+    return {};
+}
+
+QString NetworkBackend::serviceSilence() const {
     return {};
 }
 

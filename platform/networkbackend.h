@@ -77,6 +77,9 @@ public:
     virtual NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName);
     // The system's own words for the last change that was not made; empty after a success.
     virtual QString lastChangeFailure() const;
+    // The system's words for a network service that is there but stopped answering, so the
+    // adapters are read without it; empty while it answers, or where there is none.
+    virtual QString serviceSilence() const;
 
     // A safety net for the changes that follow: unless they are kept, the system puts this
     // adapter's set-up back as it is now by itself, at most `rollbackSeconds` after this program

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include <QDBusArgument>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
@@ -116,10 +115,16 @@ NetworkManagerBackend::NetworkManagerBackend(QDBusConnection bus, Options option
     registerNmSettingsTypes();
 }
 
+// Asked of the bus itself, with the reads' limit: the question comes while a window is up.
 bool NetworkManagerBackend::isRunning(const QDBusConnection& bus) {
-    if (!bus.isConnected() || bus.interface() == nullptr)
+    if (!bus.isConnected())
         return false;
-    return bus.interface()->isServiceRegistered(kService).value();
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    ask << kService;
+    const QDBusReply<bool> reply = bus.call(ask, QDBus::Block, kReadTimeoutMs);
+    return reply.isValid() && reply.value();
 }
 
 QString NetworkManagerBackend::silenceText() {

@@ -30,6 +30,10 @@ public:
     // a read unanswered this long is wedged, and is then asked nothing more: it counts as not
     // there, so a wedged service holds a window up for one such wait, not one per device.
     static constexpr int kReadTimeoutMs = 500;
+    // The longest the end of a set-up waits for its checkpoints to go. NetworkManager answers
+    // at once with the authorisation the checkpoint was made with; should it ask again, or be
+    // slow, it still removes them once it gets to it, without this program waiting.
+    static constexpr int kCheckpointDestroyTimeoutMs = 1000;
     bool stoppedAnswering() const { return m_silent; }
     // What a caller tells the user about a service that stopped answering.
     static QString silenceText();
@@ -79,8 +83,9 @@ private:
     bool addProfile(const Device& device, QString& path);
     bool activate(const Device& device, const QString& profile);
     bool applyToDevice(const Device& device, const QString& profile);
-    // Sends the call; on an error keeps its words and says whether it was a refusal.
-    bool call(QDBusMessage message, QDBusMessage* reply = nullptr);
+    // Sends the call; on an error keeps its words and says whether it was a refusal. A read on
+    // the way to a change (`isRead`) has the reads' limit; a change has the bus's own.
+    bool call(QDBusMessage message, QDBusMessage* reply = nullptr, bool isRead = false);
     NetworkChangeOutcome failure() const;
 
     struct Checkpoint {

@@ -34,7 +34,9 @@ bool NetworkManagerBackend::createCheckpoint(const QString& description, int rol
     create << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(device->path)})
            << uint(rollbackSeconds) << kDeleteNewConnections;
     // A system that refuses or lacks checkpoints leaves the change unguarded, as before; the
-    // change's own failure words stay those of the change.
+    // change's own failure words stay those of the change. The bus's own limit: the
+    // checkpoint may first ask the user for an administrator's password, and one made after
+    // this program stopped waiting would roll the change back with no heartbeat to stop it.
     const QDBusMessage reply = m_bus.call(create);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return false;
@@ -72,7 +74,8 @@ void NetworkManagerBackend::destroyCheckpoints() {
     for (const Checkpoint& checkpoint : std::as_const(m_checkpoints)) {
         QDBusMessage destroy = managerCall(QStringLiteral("CheckpointDestroy"));
         destroy << QVariant::fromValue(QDBusObjectPath(checkpoint.path));
-        m_bus.call(destroy);
+        // Sent even to a service that went quiet since: changes it made must not roll back.
+        m_bus.call(destroy, QDBus::Block, kCheckpointDestroyTimeoutMs);
     }
     m_checkpoints.clear();
 }

@@ -54,14 +54,14 @@ QDBusMessage method(const QString& path, const QString& interface, const QString
 
 } // namespace
 
-bool NetworkManagerBackend::call(QDBusMessage message, QDBusMessage* reply) {
+bool NetworkManagerBackend::call(QDBusMessage message, QDBusMessage* reply, bool isRead) {
     if (m_silent) {
         m_lastFailure = silenceText();
         m_lastRefused = false;
         return false;
     }
     // A change may wait on the user's answer to an authorisation prompt: the bus's own limit.
-    const QDBusMessage answer = m_bus.call(message);
+    const QDBusMessage answer = isRead ? read(message) : m_bus.call(message);
     if (answer.type() == QDBusMessage::ReplyMessage) {
         if (reply != nullptr)
             *reply = answer;
@@ -160,7 +160,7 @@ NetworkChangeOutcome NetworkManagerBackend::editProfile(const std::optional<Devi
     if (!isObject(profile) && !addProfile(*device, profile))
         return failure();
     QDBusMessage reply;
-    if (!call(method(profile, kSettingsConnection, QStringLiteral("GetSettings")), &reply))
+    if (!call(method(profile, kSettingsConnection, QStringLiteral("GetSettings")), &reply, true))
         return failure();
     NmConnectionSettings settings;
     reply.arguments().value(0).value<QDBusArgument>() >> settings;

@@ -1,6 +1,13 @@
+#include "pc/networkcards.h"
+#include "pc/networkcardsetupflow.h"
 #include "pc/networksetup.h"
+#include "pc/pcqualificationreport.h"
 #include "platform/networkbackend.h"
 #include "platform/networkmanagerbackend.h"
+#include "tests/pc/fakenetworkcardpage.h"
+#include "tests/support/recordingpacer.h"
+#include "tests/support/recordingprogress.h"
+#include "tests/support/scriptedpresenter.h"
 #include "tests/support/testpaths.h"
 
 #include <QDBusConnection>
@@ -18,6 +25,7 @@ private slots:
     void cleanupTestCase();
     void aSilentServiceIsWaitedForOnce();
     void theProgramsTakeItAsNoneAndSaySo();
+    void theWindowsThatListTheCardsNameIt();
 
 private:
     // The reads the service has left unanswered so far.
@@ -64,8 +72,10 @@ int TestNetworkManagerSilent::unansweredReads() {
 }
 
 void TestNetworkManagerSilent::aSilentServiceIsWaitedForOnce() {
-    // NetworkManager answers in milliseconds; the window waits at most this long for it.
+    // NetworkManager answers in milliseconds; the window waits at most this long for it, and
+    // for its checkpoints to go at the end of a set-up.
     QVERIFY(NetworkManagerBackend::kReadTimeoutMs <= 500);
+    QVERIFY(NetworkManagerBackend::kCheckpointDestroyTimeoutMs <= 1000);
     QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("silent"));
     QVERIFY(NetworkManagerBackend::isRunning(bus));
     NetworkManagerBackend backend(bus);
@@ -94,6 +104,35 @@ void TestNetworkManagerSilent::theProgramsTakeItAsNoneAndSaySo() {
                             "cannot be set up from here."));
     backend->readAdapter(QStringLiteral("eth0"));
     QCOMPARE(unansweredReads() - before, 1);
+}
+
+// The report of the PC check and the network page say it as soon as they show the cards, on
+// the page once however often its list is read again or a set-up is refused.
+void TestNetworkManagerSilent::theWindowsThatListTheCardsNameIt() {
+    const std::unique_ptr<NetworkBackend> backend = makeNetworkBackend();
+    QVERIFY(backend->serviceSilence().isEmpty());
+    QVERIFY(PCQualificationNetworkNote(*backend).isEmpty());
+    NetworkCardTable table;
+    BuildNetworkCardTable(*backend, ListNetworkCards(*backend), table);
+    QCOMPARE(backend->serviceSilence(), NetworkManagerBackend::silenceText());
+    QCOMPARE(PCQualificationNetworkNote(*backend),
+             QStringLiteral("This PC's NetworkManager does not answer, so the network adapter was "
+                            "read from the system itself. The wizard cannot set up the network "
+                            "card while NetworkManager does not answer."));
+
+    FakeNetworkCardPage page;
+    RecordingPacer pacer;
+    RecordingProgress progress;
+    ScriptedPresenter presenter;
+    TNetworkCardInfo selected;
+    NetworkCardSetup setup{
+        *backend, pacer, progress, presenter, table, selected, QStringLiteral("192.168.1.254")};
+    ShowChosenNetworkCard(page, setup);
+    const QString told = QStringLiteral("This PC's NetworkManager does not answer, so its "
+                                        "network card cannot be set up from here. Set the card "
+                                        "up by hand as described above, then press Next.");
+    QCOMPARE(page.notes, QStringList{told});
+    QVERIFY(presenter.shownNumbers().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestNetworkManagerSilent)

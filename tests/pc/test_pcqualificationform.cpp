@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -53,6 +54,7 @@ private slots:
     void allMetShowsNothing();
     void missedRequirementShowsMessage37ThenTheReport();
     void hostileAdapterNameIsShownAsText();
+    void aSilentNetworkServiceIsNamedBesideTheButtons();
     void printToPdfGivesThePage();
     void printWithoutAPrinterSaysSo();
 
@@ -147,6 +149,32 @@ void TestPCQualificationForm::missedRequirementShowsMessage37ThenTheReport() {
     QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(form.btnPrint->text(), QStringLiteral("Print"));
     QCOMPARE(form.btnOk->text(), QStringLiteral("OK"));
+    QVERIFY(form.labNetworkNote->isHidden());
+}
+
+// The report is the first window that shows the cards: it says why they were read without
+// NetworkManager, beside its buttons, with no message of its own.
+void TestPCQualificationForm::aSilentNetworkServiceIsNamedBesideTheButtons() {
+    failOnTheDrive(m_facts, m_network);
+    m_network.setServiceSilence(QStringLiteral("NetworkManager does not answer on the system bus"));
+    TfrmPCQualification form(m_context);
+    bool noteShown = false;
+    bool grown = false;
+    QString note;
+    whenModalShows([&](QWidget* modal) {
+        grown = QTest::qWaitFor([&] { return modal->width() > 400; }, 2000);
+        noteShown = form.labNetworkNote->isVisible();
+        note = form.labNetworkNote->text();
+        saveScreenshot(modal, QStringLiteral("pc_qualification_report_silent_network"));
+        QTest::mouseClick(form.btnOk, Qt::LeftButton);
+    });
+    runCheck(form);
+    QCOMPARE(m_presenter.shownNumbers(), QList<int>{37});
+    QVERIFY(grown);
+    QVERIFY(noteShown);
+    QCOMPARE(note, QStringLiteral("This PC's NetworkManager does not answer, so the network "
+                                  "adapter was read from the system itself. The wizard cannot "
+                                  "set up the network card while NetworkManager does not answer."));
 }
 
 void TestPCQualificationForm::hostileAdapterNameIsShownAsText() {

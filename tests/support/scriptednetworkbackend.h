@@ -38,6 +38,9 @@ public:
                                        const QStringList& servers) override;
     NetworkChangeOutcome setAutomaticDnsOfConnection(const QString& connectionName) override;
     QString lastChangeFailure() const override { return m_failure; }
+    QString serviceSilence() const override { return m_silence; }
+    // From now on the network service counts as one that stopped answering, in these words.
+    void setServiceSilence(const QString& words) { m_silence = words; }
     bool createCheckpoint(const QString& description, int rollbackSeconds) override;
     void destroyCheckpoints() override;
     // The checkpoints asked for, apart from the changes: "create <description> <seconds>",
@@ -67,5 +70,6 @@ private:
     NetworkChangeOutcome m_outcome = NetworkChangeOutcome::Done;
     QString m_outcomeFailure;
     QString m_failure;
+    QString m_silence;
     std::function<void(const QString&)> m_onChange;
 };

@@ -1,3 +1,4 @@
+#include "platform/networkmanagerbackend.h"
 #include "tests/support/screenshot.h"
 #include "tests/wizard/test_networkpagesetup_fixture.h"
 
@@ -33,6 +34,7 @@ private slots:
     void failedSetupShowsPresentValuesAndTwelve();
     void routerAddressWithAPortIsLeasedByItsHost();
     void unmanagedNetworkLetsTheUserGoOnByHand();
+    void aSilentNetworkServiceIsSaidOnThePageOnce();
 
 private:
     void startAt(const QString& routerIp);
@@ -166,6 +168,31 @@ void TestNetworkPageSetup::unmanagedNetworkLetsTheUserGoOnByHand() {
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     QCOMPARE(wizard.currentPageName(), WizardPages::DiagnosticsTest);
     QVERIFY(!wizard.state.NetworkStepDone);
+}
+
+// A NetworkManager that stopped answering while the cards were read: said on the page when
+// it shows them, without a message box, and once however often the page is entered or the
+// set-up refused.
+void TestNetworkPageSetup::aSilentNetworkServiceIsSaidOnThePageOnce() {
+    NetworkConnectionSetupPage& page = networkPage(*m_routewise);
+    TfrmWizzard& wizard = *m_routewise->wizard();
+    const QString words = NetworkManagerBackend::silenceText();
+    m_run->network.setServiceSilence(words);
+    m_run->network.setChangeOutcome(NetworkChangeOutcome::Unsupported, words);
+    const QString told = QStringLiteral("This PC's NetworkManager does not answer, so its "
+                                        "network card cannot be set up from here.");
+    openNetworkPage(wizard);
+    QCOMPARE(wizard.currentPageName(), WizardPages::NetworkConnectionSetup);
+    QVERIFY(m_run->presenter.shownNumbers().isEmpty());
+    QVERIFY(m_run->presenter.systemTexts().isEmpty());
+    QCOMPARE(page.infoMemoNetCard->toPlainText().count(told), 1);
+    openNetworkPage(wizard);
+    QCOMPARE(page.infoMemoNetCard->toPlainText().count(told), 1);
+    m_run->presenter.queueAnswer(kYes);
+    page.btnSetupNetworkCard->click();
+    QCOMPARE(m_run->presenter.shownNumbers(), (QList<int>{41, 12}));
+    QCOMPARE(page.infoMemoNetCard->toPlainText().count(told), 1);
+    saveScreenshot(&wizard, QStringLiteral("wizard_network_page_silent_service"));
 }
 
 QTEST_MAIN(TestNetworkPageSetup)

@@ -24,11 +24,12 @@ DialogPresenter::DialogPresenter(const AppContext& context, QWidget* parent)
     : m_context(context)
     , m_parent(parent) {}
 
-int DialogPresenter::showAppMessage(int number) {
+MessageAnswer DialogPresenter::showAppMessage(int number) {
     TUserMessages record;
     if (!readMessage(number, record))
-        return static_cast<int>(TUserMessageButton::mbtnOK);
-    return showMessage(record);
+        return MessageAnswer::Ok;
+    // The dialog answers with the button's catalogue value, which the answers keep.
+    return static_cast<MessageAnswer>(showMessage(record));
 }
 
 void DialogPresenter::showWhatsThisOfMessage(int number) {

@@ -15,7 +15,7 @@ class DialogPresenter final : public MessagePresenter {
 public:
     explicit DialogPresenter(const AppContext& context, QWidget* parent = nullptr);
 
-    int showAppMessage(int number) override;
+    MessageAnswer showAppMessage(int number) override;
     void showWhatsThisOfMessage(int number) override;
     bool askRetryCancel(const QString& text) override;
     void showSystemMessage(const QString& caption, const QString& text) override;

@@ -2,6 +2,7 @@
 
 #include "pc/networkcards.h"
 #include "pc/networksetup.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/networkbackend.h"
 #include "platform/pacer.h"
@@ -11,9 +12,6 @@ namespace {
 
 using ValueLabel = NetworkCardPage::ValueLabel;
 using Colour = NetworkCardPage::Colour;
-
-constexpr int kButtonNo = 1;
-constexpr int kButtonYes = 2;
 
 constexpr int kStatusOff = 0;
 constexpr int kStatusConnected = 2;
@@ -100,7 +98,7 @@ void SetupRun::switchOn() {
         if (status == kStatusConnected)
             return;
         if (status == kStatusNoCable)
-            m_setup.presenter.showAppMessage(kMessageCableUnplugged);
+            m_setup.presenter.showAppMessage(AppMessage::CableUnplugged);
     }
 }
 
@@ -148,7 +146,7 @@ void SetupRun::fail() {
     ShowChosenNetworkCard(m_page, m_setup);
     if (IsNetworkSetupRefusal(m_refusal))
         m_page.showNote(NetworkSetupRefusalText(m_refusal, m_refusalWords) + kByHandText);
-    m_setup.presenter.showAppMessage(kMessageSetupFailed);
+    m_setup.presenter.showAppMessage(AppMessage::AdapterSetupIncomplete);
     m_page.enableNext();
     m_page.setBusy(false);
     m_page.setSetupButtonEnabled(true);
@@ -157,16 +155,17 @@ void SetupRun::fail() {
 void SetupRun::run() {
     const TNetworkCardInfo& card = m_setup.selectedNetworkCard;
     if (card.DHCPEnabled && card.DefaultGateway != m_setup.routerIP) {
-        m_setup.presenter.showAppMessage(kMessageGatewayNotRouter);
+        m_setup.presenter.showAppMessage(AppMessage::GatewayNotRouter);
         return;
     }
-    const int answer = m_setup.presenter.showAppMessage(kMessageAskToReconfigure);
-    if (answer == kButtonNo) {
-        m_setup.presenter.showAppMessage(kMessageSetupDeclined);
+    const MessageAnswer answer =
+        m_setup.presenter.showAppMessage(AppMessage::AskReconfigureAdapter);
+    if (answer == MessageAnswer::No) {
+        m_setup.presenter.showAppMessage(AppMessage::AdapterSetupDeclined);
         m_page.endProgram();
         return;
     }
-    if (answer != kButtonYes) {
+    if (answer != MessageAnswer::Yes) {
         fail();
         return;
     }

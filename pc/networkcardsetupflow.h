@@ -2,6 +2,7 @@
 
 #include "pc/networksetup.h"
 #include "pc/tnetworkcardinfo.h"
+#include "platform/appmessages.h"
 
 #include <optional>
 
@@ -54,11 +55,6 @@ struct NetworkCardSetup {
 };
 
 // Messages of the set-up.
-inline constexpr int kMessageSetupFailed = 12;
-inline constexpr int kMessageSetupDeclined = 31;
-inline constexpr int kMessageAskToReconfigure = 41;
-inline constexpr int kMessageCableUnplugged = 42;
-inline constexpr int kMessageGatewayNotRouter = 51;
 
 // The adapter list's change: reads the chosen adapter and shows its values. A network service
 // that does not answer is said on the page.

@@ -4,6 +4,7 @@
 #include "pc/pcqualification.h"
 #include "pc/pcqualificationreport.h"
 #include "pc/tfrmpcqualification.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/networkbackend.h"
 #include "platform/systemfacts.h"
@@ -40,7 +41,7 @@ TPCQualificationInfo CheckPCQualification(AppContext& context, SystemFacts& fact
     const TPCQualificationInfo info = QualifyPC(requirements, facts, network, *context.pacer);
     if (PCQualificationMet(info))
         return info;
-    context.presenter->showAppMessage(37);
+    context.presenter->showAppMessage(AppMessage::PcBelowMinimum);
     form.loadReport(PCQualificationReportLines(info, requirements, ReadPCReportSettings(context)));
     form.setVerdictText(PCQualificationVerdictText(info));
     form.setNetworkNote(PCQualificationNetworkNote(network));

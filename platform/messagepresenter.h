@@ -2,14 +2,17 @@
 
 #include <QString>
 
+// The button that closed a catalogue message, with the catalogue's own values.
+enum class MessageAnswer { Ok = 0, No = 1, Yes = 2, Retry = 3, Cancel = 4 };
+
 // The one way the programs put a question or a note in front of the user.
 class MessagePresenter {
 public:
     virtual ~MessagePresenter() = default;
 
-    // Message `number` of the catalogue, read and expanded at this moment.
-    // Returns the value of the button that closed it: 0 OK, 1 No, 2 Yes, 3 Retry, 4 Cancel.
-    virtual int showAppMessage(int number) = 0;
+    // Message `number` of the catalogue (see AppMessage), read and expanded at this moment.
+    // Returns the button that closed it.
+    virtual MessageAnswer showAppMessage(int number) = 0;
 
     // Shows only the What's-this part of message `number`.
     virtual void showWhatsThisOfMessage(int number) = 0;

@@ -3,6 +3,7 @@
 #include "config/appcontext.h"
 #include "config/storedadminpassword.h"
 #include "messages/readingorder.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "router/commands/adminpassword.h"
 #include "utility/busyscope.h"
@@ -81,12 +82,12 @@ void AdminSettingsPage::btnUpdateAdminPasswordClick() {
         return;
     MessagePresenter& presenter = *m_panel.context.presenter;
     if (editNewPassword->text() != ediConfirmPassword->text()) {
-        presenter.showAppMessage(8);
+        presenter.showAppMessage(AppMessage::AdminPasswordsDiffer);
         ediConfirmPassword->setFocus();
         return;
     }
     if (editNewPassword->text().isEmpty()) {
-        presenter.showAppMessage(9);
+        presenter.showAppMessage(AppMessage::AdminPasswordEmpty);
         return;
     }
     if (!checkPlainValue(m_panel, editNewPassword, QStringLiteral("new password")))
@@ -106,6 +107,6 @@ void AdminSettingsPage::storeNewPassword() {
     if (m_panel.logonFields != nullptr)
         m_panel.logonFields->setRouterPassword(password);
     WriteStoredAdminPassword(m_panel.context, password, this);
-    m_panel.context.presenter->showAppMessage(29);
+    m_panel.context.presenter->showAppMessage(AppMessage::AdminPasswordChanged);
     m_panel.flags.ConfigChanged = true;
 }

@@ -1,5 +1,6 @@
 #include "utility/closingsteps.h"
 
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
 #include "platform/progress.h"
@@ -10,7 +11,6 @@ namespace {
 constexpr int kSavePassMs = 1000;
 constexpr int kSaveProgressStep = 10;
 constexpr int kRestartWaitMs = 1000;
-constexpr int kMessageRestarting = 40;
 
 } // namespace
 
@@ -52,7 +52,7 @@ bool RunClosingSteps(RouterSession& session, Progress& progress, MessagePresente
     if (flags.ConfigChanged)
         SaveRouterConfiguration(session, progress);
     if (flags.RestartNeeded) {
-        presenter.showAppMessage(kMessageRestarting);
+        presenter.showAppMessage(AppMessage::PanelRestartsRouter);
         RestartRouter(session);
     }
     LogOutOfRouter(session);

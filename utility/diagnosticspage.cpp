@@ -1,6 +1,7 @@
 #include "utility/diagnosticspage.h"
 
 #include "config/appcontext.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pinger.h"
 #include "utility/busyscope.h"
@@ -98,23 +99,23 @@ void DiagnosticsPage::buildLines() {
 
 // The explanation buttons beside the lines: each shows the message of its line's failure.
 void DiagnosticsPage::sb1Click() {
-    m_panel.context.presenter->showAppMessage(4);
+    m_panel.context.presenter->showAppMessage(AppMessage::RouterNotReachable);
 }
 
 void DiagnosticsPage::sb3Click() {
-    m_panel.context.presenter->showAppMessage(5);
+    m_panel.context.presenter->showAppMessage(AppMessage::LineNotSynchronised);
 }
 
 void DiagnosticsPage::sb4Click() {
-    m_panel.context.presenter->showAppMessage(10);
+    m_panel.context.presenter->showAppMessage(AppMessage::PppLinkNotUp);
 }
 
 void DiagnosticsPage::sb5Click() {
-    m_panel.context.presenter->showAppMessage(15);
+    m_panel.context.presenter->showAppMessage(AppMessage::PanelInternetNotReachableFromRouter);
 }
 
 void DiagnosticsPage::sb6Click() {
-    m_panel.context.presenter->showAppMessage(16);
+    m_panel.context.presenter->showAppMessage(AppMessage::InternetNotReachableFromPc);
 }
 
 void DiagnosticsPage::showHelpDeskControls(const DiagnosticsSettings& settings) {

@@ -3,6 +3,7 @@
 #include "config/appcontext.h"
 #include "messages/readerroles.h"
 #include "messages/readingorder.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/progress.h"
 #include "router/commands/ispaccount.h"
@@ -115,12 +116,12 @@ void IspSettingsPage::btnSubmitUsernamePasswordClick() {
         return;
     MessagePresenter& presenter = *m_panel.context.presenter;
     if (editUserName->text().isEmpty()) {
-        presenter.showAppMessage(43);
+        presenter.showAppMessage(AppMessage::IspUserNameEmpty);
         editUserName->setFocus();
         return;
     }
     if (editPassword->text().isEmpty()) {
-        presenter.showAppMessage(44);
+        presenter.showAppMessage(AppMessage::IspPasswordEmpty);
         editPassword->setFocus();
         return;
     }
@@ -132,9 +133,9 @@ void IspSettingsPage::btnSubmitUsernamePasswordClick() {
                                                      accountName(), editPassword->text()));
     busy.commandDone();
     if (saved) {
-        presenter.showAppMessage(25);
+        presenter.showAppMessage(AppMessage::IspAccountStored);
         m_panel.flags.ConfigChanged = true;
     } else {
-        presenter.showAppMessage(7);
+        presenter.showAppMessage(AppMessage::IspAccountNotStored);
     }
 }

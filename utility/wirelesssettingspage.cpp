@@ -2,6 +2,7 @@
 
 #include "config/appcontext.h"
 #include "messages/readingorder.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "router/commands/wirelesschannels.h"
 #include "router/commands/wirelessinfo.h"
@@ -213,12 +214,12 @@ bool WirelessSettingsPage::validate() {
     MessagePresenter& presenter = *m_panel.context.presenter;
     if (rbEnableWIFI->isChecked() && rbEnableSecutiry->isChecked()) {
         if (editSSID->text().isEmpty()) {
-            presenter.showAppMessage(33);
+            presenter.showAppMessage(AppMessage::WirelessNameEmptyWithSecurity);
             editSSID->setFocus();
             return false;
         }
         if (editSecurityKey->text().size() < kMinimumKeyLength) {
-            presenter.showAppMessage(34);
+            presenter.showAppMessage(AppMessage::PanelWirelessKeyTooShort);
             editSecurityKey->setFocus();
             return false;
         }
@@ -244,5 +245,5 @@ void WirelessSettingsPage::btnSubmitWIFIClick() {
         return;
     m_panel.flags.ConfigChanged = true;
     holdQrCode();
-    m_panel.context.presenter->showAppMessage(28);
+    m_panel.context.presenter->showAppMessage(AppMessage::WirelessStored);
 }

@@ -1,5 +1,6 @@
 // The diagnostics page's router steps.
 #include "config/appcontext.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "utility/diagnostictestlist.h"
 #include "wizard/diagnosisrun.h"
@@ -11,9 +12,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int kRefusedPasswordMessage = 1;
-constexpr int kPassedMessage = 30;
 
 QString checkName(DiagnosisTest test) {
     switch (test) {
@@ -55,7 +53,7 @@ void DiagnosticsTestPage::btnDiagnoseClick() {
     MessagePresenter& presenter = *app.presenter;
     if (outcome.logonRefused) {
         hourglass.restore();
-        presenter.showAppMessage(kRefusedPasswordMessage);
+        presenter.showAppMessage(AppMessage::WizardPasswordRefused);
         m_wizard.endProgram();
         return;
     }
@@ -77,7 +75,7 @@ void DiagnosticsTestPage::btnDiagnoseClick() {
     if (!outcome.passed)
         return;
     m_wizard.state.DiagnosticsPassed = true;
-    presenter.showAppMessage(kPassedMessage);
+    presenter.showAppMessage(AppMessage::DiagnosisPassed);
     hourglass.restore();
     m_wizard.btnNext->setEnabled(true);
     m_wizard.btnNextClick();
@@ -85,17 +83,17 @@ void DiagnosticsTestPage::btnDiagnoseClick() {
 
 // The explanation buttons of help-desk mode show what each failure would say.
 void DiagnosticsTestPage::sb1Click() {
-    context().presenter->showAppMessage(3);
+    context().presenter->showAppMessage(AppMessage::NoRouterLogon);
 }
 
 void DiagnosticsTestPage::sb2Click() {
-    context().presenter->showAppMessage(5);
+    context().presenter->showAppMessage(AppMessage::LineNotSynchronised);
 }
 
 void DiagnosticsTestPage::sb3Click() {
-    context().presenter->showAppMessage(10);
+    context().presenter->showAppMessage(AppMessage::PppLinkNotUp);
 }
 
 void DiagnosticsTestPage::sb4Click() {
-    context().presenter->showAppMessage(11);
+    context().presenter->showAppMessage(AppMessage::InternetNotReachableFromRouter);
 }

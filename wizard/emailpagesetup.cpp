@@ -1,6 +1,7 @@
 // The mail page's set-up button.
 #include "config/appcontext.h"
 #include "pc/mailaccount.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "wizard/emailsetuppage.h"
 #include "wizard/tfrmwizzard.h"
@@ -11,8 +12,6 @@
 #include <QLineEdit>
 
 namespace {
-
-constexpr int kMailSetUpMessage = 35;
 
 // Why the account was not written, for the user; the page stays so they can try again.
 QString notWrittenText(ProfileWriteResult result) {
@@ -69,6 +68,6 @@ void EmailSetupPage::btnSetupEmailClick() {
         run.presenter->showSystemMessage(run.AppTitle, notWrittenText(result));
         return;
     }
-    run.presenter->showAppMessage(kMailSetUpMessage);
+    run.presenter->showAppMessage(AppMessage::MailClientSetUp);
     m_wizard.btnNextClick();
 }

@@ -2,6 +2,7 @@
 
 #include "config/appcontext.h"
 #include "messages/tusermessages.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
@@ -63,8 +64,7 @@ QLineEdit* EmailSetupPage::addRow(const QString& caption, const char* name, int 
 }
 
 void EmailSetupPage::enterPage() {
-    const int answer = context().presenter->showAppMessage(kSetUpQuestion);
-    if (answer == static_cast<int>(TUserMessageButton::mbtnNo)) {
+    if (context().presenter->showAppMessage(AppMessage::AskSetUpMail) == MessageAnswer::No) {
         m_wizard.btnNextClick();
         return;
     }
@@ -78,5 +78,5 @@ void EmailSetupPage::enterPage() {
 }
 
 void EmailSetupPage::btnWhatsThisClick() {
-    context().presenter->showWhatsThisOfMessage(kSetUpQuestion);
+    context().presenter->showWhatsThisOfMessage(AppMessage::AskSetUpMail);
 }

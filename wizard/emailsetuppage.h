@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/appmessages.h"
 #include "wizard/wizardpage.h"
 
 class QLineEdit;
@@ -11,8 +12,6 @@ class EmailSetupPage final : public WizardPage {
     Q_OBJECT
 
 public:
-    static constexpr int kSetUpQuestion = 39;
-
     explicit EmailSetupPage(TfrmWizzard& wizard);
 
     void enterPage() override;

@@ -1,10 +1,11 @@
 // The security page's router step.
 #include "config/appcontext.h"
+#include "messages/plaininput.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "utility/wifiqrcode.h"
 #include "utility/wirelesskeyfilter.h"
 #include "wizard/managementsecuritypage.h"
-#include "messages/plaininput.h"
 #include "wizard/routerchangesrecord.h"
 #include "wizard/securityapply.h"
 #include "wizard/tfrmwizzard.h"
@@ -16,8 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int kAppliedMessage = 29;
 
 // editSSIDKeyPress on the network name and the key: typed punctuation that the router's
 // console would misread is dropped. Pasted text is checked on Apply instead.
@@ -115,7 +114,7 @@ void ManagementSecurityPage::btnUpdateAdminPasswordClick() {
     }
     qrCode->setHeld(input.networkName,
                     wireless.wpaEnabled && wireless.wpa1Enabled ? input.key : QString());
-    app.presenter->showAppMessage(kAppliedMessage);
+    app.presenter->showAppMessage(AppMessage::AdminPasswordChanged);
     m_wizard.state.AdminPasswordApplied = true;
     m_wizard.btnCancel->show();
     m_wizard.FinishWizard();

@@ -4,6 +4,7 @@
 #include "config/mainsettings.h"
 #include "messages/tusermessages.h"
 #include "pc/networkcards.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
 #include "router/routersession.h"
@@ -148,8 +149,9 @@ void NetworkConnectionSetupPage::connectThroughCard() {
         m_wizard.state.NetworkStepDone = true;
         return;
     }
-    const int answer = context().presenter->showAppMessage(kDetectedMessage);
-    if (answer != static_cast<int>(TUserMessageButton::mbtnCancel)) {
+    const MessageAnswer answer =
+        context().presenter->showAppMessage(AppMessage::RouterPagesRouterNotReachable);
+    if (answer != MessageAnswer::Cancel) {
         m_wizard.openPage(WizardPages::InstallationDiagram);
         setNavigationEnabled(true);
         return;

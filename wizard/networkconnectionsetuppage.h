@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/appmessages.h"
 #include "wizard/wizardpage.h"
 
 class QComboBox;
@@ -13,8 +14,6 @@ class NetworkConnectionSetupPage final : public WizardPage {
     Q_OBJECT
 
 public:
-    static constexpr int kDetectedMessage = 14;
-
     explicit NetworkConnectionSetupPage(TfrmWizzard& wizard);
 
     void enterPage() override;

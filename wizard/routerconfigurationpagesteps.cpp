@@ -1,9 +1,10 @@
 // The ISP account page's router step.
 #include "config/appcontext.h"
+#include "messages/plaininput.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "router/commands/ispaccount.h"
 #include "router/routerresult.h"
-#include "messages/plaininput.h"
 #include "wizard/routerchangesrecord.h"
 #include "wizard/routerconfigurationpage.h"
 #include "wizard/tfrmwizzard.h"
@@ -14,15 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-constexpr int kNoUserNameMessage = 43;
-constexpr int kNoPasswordMessage = 44;
-constexpr int kStoredMessage = 25;
-constexpr int kNotStoredMessage = 7;
-
-} // namespace
-
 void RouterConfigurationPage::connectSteps() {}
 
 void RouterConfigurationPage::btnSubmitUsernamePasswordClick() {
@@ -31,12 +23,12 @@ void RouterConfigurationPage::btnSubmitUsernamePasswordClick() {
         return;
     MessagePresenter& presenter = *app.presenter;
     if (editUserName->text().isEmpty()) {
-        presenter.showAppMessage(kNoUserNameMessage);
+        presenter.showAppMessage(AppMessage::IspUserNameEmpty);
         editUserName->setFocus();
         return;
     }
     if (editPassword->text().isEmpty()) {
-        presenter.showAppMessage(kNoPasswordMessage);
+        presenter.showAppMessage(AppMessage::IspPasswordEmpty);
         editPassword->setFocus();
         return;
     }
@@ -65,14 +57,14 @@ void RouterConfigurationPage::btnSubmitUsernamePasswordClick() {
         return;
     recordAccountStore(m_wizard.state.routerChanges, stored, accountName, editPassword->text());
     if (stored) {
-        presenter.showAppMessage(kStoredMessage);
+        presenter.showAppMessage(AppMessage::IspAccountStored);
         m_wizard.btnNext->setEnabled(true);
         m_wizard.state.IspAccountSubmitted = true;
         m_wizard.btnNextClick();
     } else {
         // The catalogue's message says the router did not take it; other causes are named.
         if (stored == RouterOutcome::NeverConfirmed)
-            presenter.showAppMessage(kNotStoredMessage);
+            presenter.showAppMessage(AppMessage::IspAccountNotStored);
         else
             presenter.showProgramMessage(
                 app.AppTitle, routerResultText(stored.outcome, QStringLiteral("The ISP account")),

@@ -1,6 +1,7 @@
 #include "wizard/securityapply.h"
 
 #include "config/storedadminpassword.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "router/commands/adminpassword.h"
 #include "router/commands/wirelessinfo.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int kYes = 2;
 constexpr int kMinimumKeyLength = 8;
 constexpr int kMinimumNameLength = 3;
 
@@ -17,25 +17,25 @@ constexpr int kMinimumNameLength = 3;
 SecurityFocus CheckSecurityInput(MessagePresenter& presenter, const TWirelessInfo& wireless,
                                  const SecurityInput& input) {
     if (input.newPassword != input.confirmation) {
-        presenter.showAppMessage(8);
+        presenter.showAppMessage(AppMessage::AdminPasswordsDiffer);
         return SecurityFocus::Confirmation;
     }
     if (input.newPassword.isEmpty()) {
-        presenter.showAppMessage(9);
+        presenter.showAppMessage(AppMessage::AdminPasswordEmpty);
         return SecurityFocus::NewPassword;
     }
     if ((input.networkName.isEmpty() || input.networkName == wireless.essid) &&
-        presenter.showAppMessage(53) == kYes)
+        presenter.showAppMessage(AppMessage::WirelessNameUnchanged) == MessageAnswer::Yes)
         return SecurityFocus::NetworkName;
     if ((input.key.isEmpty() || input.key == wireless.preSharedKey) &&
-        presenter.showAppMessage(52) == kYes)
+        presenter.showAppMessage(AppMessage::WirelessKeyUnchanged) == MessageAnswer::Yes)
         return SecurityFocus::Key;
     if (!input.key.isEmpty() && input.key.size() < kMinimumKeyLength) {
-        presenter.showAppMessage(19);
+        presenter.showAppMessage(AppMessage::WirelessKeyTooShort);
         return SecurityFocus::Key;
     }
     if (!input.networkName.isEmpty() && input.networkName.size() < kMinimumNameLength) {
-        presenter.showAppMessage(20);
+        presenter.showAppMessage(AppMessage::WirelessNameTooShort);
         return SecurityFocus::NetworkName;
     }
     return SecurityFocus::None;

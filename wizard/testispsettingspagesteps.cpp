@@ -1,5 +1,6 @@
 // The ISP test page's router steps.
 #include "config/appcontext.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "utility/diagnostictestlist.h"
 #include "wizard/diagnosisrun.h"
@@ -10,12 +11,6 @@
 #include "wizard/wizardbusy.h"
 
 #include <QPushButton>
-
-namespace {
-
-constexpr int kPassedMessage = 32;
-
-} // namespace
 
 void TestIspSettingsPage::connectSteps() {}
 
@@ -55,7 +50,7 @@ void TestIspSettingsPage::btnTestISPClick() {
     btnTestISP->setEnabled(true);
     if (!outcome.passed)
         return;
-    presenter.showAppMessage(kPassedMessage);
+    presenter.showAppMessage(AppMessage::InternetTestPassed);
     hourglass.restore();
     m_wizard.state.IspTestPassed = true;
     m_wizard.btnNext->setEnabled(true);
@@ -63,9 +58,9 @@ void TestIspSettingsPage::btnTestISPClick() {
 }
 
 void TestIspSettingsPage::sb5Click() {
-    context().presenter->showAppMessage(13);
+    context().presenter->showAppMessage(AppMessage::InternetTestPppLinkNotUp);
 }
 
 void TestIspSettingsPage::sb6Click() {
-    context().presenter->showAppMessage(11);
+    context().presenter->showAppMessage(AppMessage::InternetNotReachableFromRouter);
 }

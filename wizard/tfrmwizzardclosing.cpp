@@ -5,6 +5,7 @@
 #include "config/setupini.h"
 #include "feedback/mainusercommunication.h"
 #include "messages/tusermessages.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
 #include "platform/progress.h"
@@ -18,15 +19,7 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int kNoNewPasswordMessage = 55;
-constexpr int kSurveyMessage = 56;
-constexpr int kFinishedMessage = 22;
 constexpr int kSaveRange = 180;
-
-int buttonValue(TUserMessageButton button) {
-    return static_cast<int>(button);
-}
 
 const QString kBrowserOpenText =
     QStringLiteral("Firefox is open, so its start page cannot be set. Please close Firefox, then "
@@ -66,7 +59,7 @@ QString startPageNotSetText(ProfileWriteResult result, const QString& address) {
 void TfrmWizzard::FinishWizard() {
     MessagePresenter& presenter = *m_context.presenter;
     if (!state.AdminPasswordApplied &&
-        presenter.showAppMessage(kNoNewPasswordMessage) == buttonValue(TUserMessageButton::mbtnYes))
+        presenter.showAppMessage(AppMessage::QuitBeforePasswordSet) == MessageAnswer::Yes)
         return;
     const bool helpDesk = m_context.HelpDeskMode;
     if (managementSecurityPage()->cbDeafultWebsite->isChecked() && !helpDesk)
@@ -81,7 +74,7 @@ void TfrmWizzard::FinishWizard() {
     if (managementSecurityPage()->cbSurvay->isChecked() && !helpDesk)
         offerQuestionnaire();
     if (helpDesk) {
-        presenter.showAppMessage(kFinishedMessage);
+        presenter.showAppMessage(AppMessage::WizardFinished);
         endProgram(0);
         return;
     }
@@ -89,7 +82,7 @@ void TfrmWizzard::FinishWizard() {
     if (leaving())
         return;
     if (notKept.isEmpty())
-        presenter.showAppMessage(kFinishedMessage);
+        presenter.showAppMessage(AppMessage::WizardFinished);
     else
         presenter.showProgramMessage(m_context.AppTitle, notKept, true);
     endProgram(0);
@@ -133,8 +126,7 @@ void TfrmWizzard::saveRouterConfiguration() {
 }
 
 void TfrmWizzard::offerQuestionnaire() {
-    if (m_context.presenter->showAppMessage(kSurveyMessage) !=
-        buttonValue(TUserMessageButton::mbtnOK))
+    if (m_context.presenter->showAppMessage(AppMessage::OfferFeedback) != MessageAnswer::Ok)
         return;
     if (openQuestionnaire) {
         openQuestionnaire();

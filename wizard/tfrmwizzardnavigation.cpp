@@ -2,6 +2,7 @@
 #include "config/appcontext.h"
 #include "messages/helpcontext.h"
 #include "messages/tusermessages.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "wizard/steplistaccessible.h"
 #include "wizard/tfrmwizzard.h"
@@ -18,7 +19,6 @@ const QString kNext = QStringLiteral("Next");
 const QString kSkip = QStringLiteral("Skip");
 const QString kCancel = QStringLiteral("Cancel");
 constexpr int kNextHelp = 2;
-constexpr int kQuitMessage = 24;
 
 void setLabelBold(QLabel* label, bool bold) {
     QFont font = label->font();
@@ -74,8 +74,7 @@ void TfrmWizzard::btnCancelClick() {
 void TfrmWizzard::QuitConfirmation() {
     if (btnCancel->text() != kCancel)
         return;
-    const int answer = m_context.presenter->showAppMessage(kQuitMessage);
-    if (answer == static_cast<int>(TUserMessageButton::mbtnYes))
+    if (m_context.presenter->showAppMessage(AppMessage::ConfirmQuit) == MessageAnswer::Yes)
         endProgram(0);
 }
 

@@ -1,6 +1,7 @@
 #include "wizard/videoplayback.h"
 
 #include "config/appcontext.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
 #include "wizard/packagecontentpage.h"
@@ -26,7 +27,6 @@ const QString kTitlePrefix = QStringLiteral("  Video Name : ");
 const QString kStop = QStringLiteral("Stop");
 const QString kPause = QStringLiteral("Pause");
 const QString kPlay = QStringLiteral("Play");
-constexpr int kMissingVideoMessage = 18;
 constexpr int kTimerInterval = 1;
 constexpr int kStopDelay = 200;
 
@@ -79,7 +79,7 @@ void VideoPlayback::selectVideo(int n) {
     const QString file =
         m_wizard.context().VideosDir + ini.readString(section, QStringLiteral("Video%1").arg(n));
     if (!QFileInfo(file).isFile()) {
-        m_wizard.context().presenter->showAppMessage(kMissingVideoMessage);
+        m_wizard.context().presenter->showAppMessage(AppMessage::VideoMissing);
         return;
     }
     m_wizard.state.VideoEndText = ini.readString(section, QStringLiteral("EndText%1").arg(n));
@@ -95,7 +95,7 @@ void VideoPlayback::imagePlayContentVideoClick() {
         m_wizard.state.VideoEndText.clear();
         PlayVideo(file, kTitlePrefix + ini.readString(section, QStringLiteral("Title")));
     } else {
-        m_wizard.context().presenter->showAppMessage(kMissingVideoMessage);
+        m_wizard.context().presenter->showAppMessage(AppMessage::VideoMissing);
     }
     m_wizard.packageContentPage()->imagePlayContentVideo->showNormal();
 }

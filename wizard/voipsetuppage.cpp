@@ -4,6 +4,7 @@
 #include "messages/helpcontext.h"
 #include "messages/readerroles.h"
 #include "messages/tusermessages.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
 #include "wizard/tfrmwizzard.h"
@@ -110,8 +111,7 @@ QGroupBox* VoipSetupPage::buildLine(int line, QComboBox** provider, QPushButton*
 }
 
 void VoipSetupPage::enterPage() {
-    const int answer = context().presenter->showAppMessage(kSetUpQuestion);
-    if (answer == static_cast<int>(TUserMessageButton::mbtnNo)) {
+    if (context().presenter->showAppMessage(AppMessage::AskSetUpVoip) == MessageAnswer::No) {
         m_wizard.btnNextClick();
         return;
     }

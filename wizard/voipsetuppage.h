@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/appmessages.h"
 #include "wizard/wizardpage.h"
 
 class QComboBox;
@@ -14,7 +15,6 @@ class VoipSetupPage final : public WizardPage {
     Q_OBJECT
 
 public:
-    static constexpr int kSetUpQuestion = 38;
     static constexpr int kSkipHelp = 52;
 
     explicit VoipSetupPage(TfrmWizzard& wizard);

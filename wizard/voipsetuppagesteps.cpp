@@ -1,9 +1,10 @@
 // The VoIP page's router step and its custom SIP settings.
 #include "config/appcontext.h"
+#include "messages/plaininput.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "router/commands/routersettingsstate.h"
 #include "router/commands/tfrmcustomvoipsettings.h"
-#include "messages/plaininput.h"
 #include "wizard/routerchangesrecord.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/voipsetuppage.h"
@@ -19,9 +20,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int kStoredMessage = 27;
-constexpr int kSetUpQuestion = 38;
 
 // Runs the page's enter and exit handlers of a box as it gains and loses the focus.
 class FocusHandlers final : public QObject {
@@ -165,7 +163,7 @@ void VoipSetupPage::btnSubmitVOIPClick() {
         giveBack();
         return;
     }
-    app.presenter->showAppMessage(kStoredMessage);
+    app.presenter->showAppMessage(AppMessage::WizardVoipStored);
     giveBack();
     m_wizard.btnNextClick();
 }
@@ -208,5 +206,5 @@ void VoipSetupPage::editVoIPPassword2Exit() {
 
 void VoipSetupPage::btnWhatsThisClick() {
     if (!context().HelpDeskMode)
-        context().presenter->showWhatsThisOfMessage(kSetUpQuestion);
+        context().presenter->showWhatsThisOfMessage(AppMessage::AskSetUpVoip);
 }

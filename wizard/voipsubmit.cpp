@@ -1,5 +1,6 @@
 #include "wizard/voipsubmit.h"
 
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/progress.h"
 #include "router/commands/routersettingsstate.h"
@@ -7,10 +8,6 @@
 #include "router/routersession.h"
 
 namespace {
-
-constexpr int kNoNumberMessage = 45;
-constexpr int kNoPasswordMessage = 54;
-constexpr int kOk = 0;
 
 TVoIPSetings clearedLineSettings() {
     TVoIPSetings settings;
@@ -83,11 +80,12 @@ VoipSubmitResult SubmitVoipLines(RouterSession& session, Progress& progress,
     if (input.line1.shown) {
         const VoipLineEntry& line = input.line1;
         if (line.number.isEmpty()) {
-            presenter.showAppMessage(kNoNumberMessage);
+            presenter.showAppMessage(AppMessage::VoipNumberEmpty);
             result.focus = VoipSubmitFocus::Number1;
             return result;
         }
-        if (line.password.isEmpty() && presenter.showAppMessage(kNoPasswordMessage) != kOk) {
+        if (line.password.isEmpty() &&
+            presenter.showAppMessage(AppMessage::VoipPasswordEmpty) != MessageAnswer::Ok) {
             result.focus = VoipSubmitFocus::Password1;
             return result;
         }
@@ -104,7 +102,8 @@ VoipSubmitResult SubmitVoipLines(RouterSession& session, Progress& progress,
         result.outcome = store(records.Line2SipSettings, QString(), QString(), QStringLiteral("2"));
         return result;
     }
-    if (line.password.isEmpty() && presenter.showAppMessage(kNoPasswordMessage) != kOk) {
+    if (line.password.isEmpty() &&
+        presenter.showAppMessage(AppMessage::VoipPasswordEmpty) != MessageAnswer::Ok) {
         result.focus = VoipSubmitFocus::Password2;
         return result;
     }

@@ -11,6 +11,7 @@
 #include "messages/escapekey.h"
 #include "messages/kitpalette.h"
 #include "messages/readerroles.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/shell.h"
 
@@ -31,7 +32,6 @@ constexpr int kClientHeight = 453;
 // shows at its own size, cut at the right edge, rather than scaled down a few pixels.
 constexpr int kBackgroundWidth = 420;
 constexpr int kBandHeight = 41;
-constexpr int kStartFailedMessage = 17;
 // Buttons keep the footer's left margin from the right edge too.
 constexpr int kButtonLeft = kClientWidth - 10 - 75;
 
@@ -230,7 +230,7 @@ void TfrmDiscstartMain::startPlain(const TMenuStart& start) {
     if (result.document)
         showShellError(result.errorText);
     else
-        m_presenter.showAppMessage(kStartFailedMessage);
+        m_presenter.showAppMessage(AppMessage::LauncherCannotStart);
 }
 
 void TfrmDiscstartMain::startWaiting(const TMenuStart& start) {

@@ -9,6 +9,7 @@
 #include "messages/helptopic.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
+#include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "router/routerlogon.h"
 #include "router/ttestresults.h"
@@ -27,8 +28,6 @@ constexpr int kClientWidth = 296;
 constexpr int kClientHeight = 149;
 
 // The catalogue's messages for a refused password and for a router that never answered.
-constexpr int kMessagePasswordRefused = 2;
-constexpr int kMessageNoAnswer = 4;
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -215,8 +214,9 @@ void TfrmRouterLogin::btnOKClick() {
     }
     cursor.restore();
     if (!m_cancelRequested && m_context.presenter != nullptr)
-        m_context.presenter->showAppMessage(
-            m_routerLogonResult.logonRefused ? kMessagePasswordRefused : kMessageNoAnswer);
+        m_context.presenter->showAppMessage(m_routerLogonResult.logonRefused
+                                                ? AppMessage::LogonPasswordRefused
+                                                : AppMessage::RouterNotReachable);
     btnOK->setEnabled(true);
     if (m_cancelRequested)
         reject();

@@ -3,6 +3,7 @@
 #include "messages/dialogpresenter.h"
 #include "messages/messagepictures.h"
 #include "messages/tfrmmessage.h"
+#include "platform/appmessages.h"
 #include "tests/support/screenshot.h"
 
 #include <QAbstractButton>
@@ -119,7 +120,8 @@ void TestDialogPresenter::readsWhenShownWithTodaysValues() {
         body = labelText(form, "labInfo");
         click(form, "btnOK");
     });
-    QCOMPARE(presenter.showAppMessage(11), 0);
+    QCOMPARE(presenter.showAppMessage(AppMessage::InternetNotReachableFromRouter),
+             MessageAnswer::Ok);
     QCOMPARE(body, QStringLiteral("10.20.30.40 did not answer."));
 }
 
@@ -184,7 +186,7 @@ void TestDialogPresenter::longTextsWrapOnlyInTheProgramsOwnNotes() {
     else if (kind == 1)
         presenter.showInformation(QStringLiteral("Password"), QStringLiteral("Not set"), kLongText);
     else
-        presenter.showAppMessage(12);
+        presenter.showAppMessage(AppMessage::AdapterSetupIncomplete);
     QCOMPARE(shown, kind == 2 ? kCatalogueText : kLongText);
     QCOMPARE(dialog.height(), 45 + 42 + body.height() + 86);
     QVERIFY(body.height() >= needed);
@@ -214,7 +216,7 @@ void TestDialogPresenter::whatsThisFlowThroughThePresenter() {
         QVERIFY(question->isVisible());
         click(question, "btnNo");
     });
-    QCOMPARE(presenter.showAppMessage(38), 1);
+    QCOMPARE(presenter.showAppMessage(AppMessage::AskSetUpVoip), MessageAnswer::No);
     QCOMPARE(
         explanation,
         QStringLiteral("About phone lines|A phone line over the Internet.\nYou need its number."));
@@ -229,7 +231,7 @@ void TestDialogPresenter::whatsThisOfMessage() {
         QCOMPARE(view->visibleButtons().size(), 1);
         click(view, "btnOK");
     });
-    presenter.showWhatsThisOfMessage(38);
+    presenter.showWhatsThisOfMessage(AppMessage::AskSetUpVoip);
     QCOMPARE(shown, QStringLiteral("What's This|About phone lines"));
 }
 
@@ -256,7 +258,7 @@ void TestDialogPresenter::unreadableMessageAnswersOK() {
     const bool picture = number == 14 && contents == kCatalog;
     answerBox(QMessageBox::Ok, &text, &caption,
               picture ? QStringLiteral("message-unreadable") : QString());
-    QCOMPARE(presenter.showAppMessage(number), 0);
+    QCOMPARE(presenter.showAppMessage(number), MessageAnswer::Ok);
     QVERIFY2(text.contains(QStringLiteral("Message 14 ")), qPrintable(text));
     QVERIFY(text.contains(m_context.MessageFile));
     QVERIFY(text.contains(reason));

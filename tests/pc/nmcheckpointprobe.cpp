@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kYes = 2;
-
 // The set-up's waits at a quarter of their length, with the event loop running through them.
 class QuickPacer final : public Pacer {
 public:
@@ -39,7 +37,7 @@ int runWizardSetup(NetworkManagerBackend& backend, const QString& card, int seco
     QuickPacer pacer;
     RecordingProgress progress;
     ScriptedPresenter presenter;
-    presenter.queueAnswer(kYes);
+    presenter.queueAnswer(MessageAnswer::Yes);
     NetworkCardTable table;
     BuildNetworkCardTable(backend, ListNetworkCards(backend), table);
     TNetworkCardInfo selected;

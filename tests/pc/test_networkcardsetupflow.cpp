@@ -24,8 +24,6 @@ const QString kCard = QStringLiteral("Realtek RTL8111 Gigabit Ethernet (enp3s0)"
 const QString kConnection = QStringLiteral("Wired connection 1");
 const QString kRouter = QStringLiteral("192.168.1.254");
 const QString kOtherRouter = QStringLiteral("10.0.0.138");
-constexpr int kYes = 2;
-constexpr int kNo = 1;
 
 NetworkAdapterFacts fixedAddress() {
     return ScriptedNetworkBackend::fixedAddressFacts(kCard);
@@ -151,7 +149,7 @@ void TestNetworkCardSetupFlow::nothingChosenDisablesTheButtonOnly() {
 
 void TestNetworkCardSetupFlow::automaticAddressWithAnotherGatewayStopsAtFiftyOne() {
     choose(routerLease(kOtherRouter));
-    m_f->presenter.queueAnswer(kYes);
+    m_f->presenter.queueAnswer(MessageAnswer::Yes);
     click();
     QCOMPARE(m_f->presenter.shownNumbers(), QList<int>{51});
     QVERIFY(m_f->backend.changes().isEmpty());
@@ -161,7 +159,7 @@ void TestNetworkCardSetupFlow::automaticAddressWithAnotherGatewayStopsAtFiftyOne
 
 void TestNetworkCardSetupFlow::automaticAddressFromTheRouterGoesStraightToFortyOne() {
     choose(routerLease());
-    m_f->presenter.queueAnswer(kYes);
+    m_f->presenter.queueAnswer(MessageAnswer::Yes);
     click();
     QCOMPARE(m_f->presenter.shownNumbers().value(0), 41);
     QVERIFY(m_f->page.networkStepDone);
@@ -169,7 +167,7 @@ void TestNetworkCardSetupFlow::automaticAddressFromTheRouterGoesStraightToFortyO
 
 void TestNetworkCardSetupFlow::declinedEndsTheProgram() {
     choose(fixedAddress());
-    m_f->presenter.queueAnswer(kNo);
+    m_f->presenter.queueAnswer(MessageAnswer::No);
     click();
     QCOMPARE(m_f->presenter.shownNumbers(), (QList<int>{41, 31}));
     QVERIFY(m_f->page.programEnded);
@@ -180,7 +178,7 @@ void TestNetworkCardSetupFlow::declinedEndsTheProgram() {
 void TestNetworkCardSetupFlow::otherAnswerShowsTwelveAndChangesNothing() {
     choose(fixedAddress());
     const qsizetype readsBefore = m_f->backend.reads().size();
-    m_f->presenter.queueAnswer(0);
+    m_f->presenter.queueAnswer(MessageAnswer::Ok);
     click();
     QCOMPARE(m_f->presenter.shownNumbers(), (QList<int>{41, 12}));
     QVERIFY(m_f->backend.changes().isEmpty());
@@ -192,7 +190,7 @@ void TestNetworkCardSetupFlow::otherAnswerShowsTwelveAndChangesNothing() {
 
 void TestNetworkCardSetupFlow::fixedAddressSwitchedToTheRoutersLease() {
     choose(fixedAddress());
-    m_f->presenter.queueAnswer(kYes);
+    m_f->presenter.queueAnswer(MessageAnswer::Yes);
     // The lease is there at the third poll.
     m_f->backend.setOnChange([this](const QString& change) {
         if (change.startsWith(QLatin1String("automaticAddress")))
@@ -219,7 +217,7 @@ void TestNetworkCardSetupFlow::fixedAddressSwitchedToTheRoutersLease() {
 
 void TestNetworkCardSetupFlow::fixedAddressWithoutRouterLeasePollsElevenTimes() {
     choose(fixedAddress());
-    m_f->presenter.queueAnswer(kYes);
+    m_f->presenter.queueAnswer(MessageAnswer::Yes);
     click();
     QCOMPARE(m_f->pacer.countOf(1000), 1 + 11);
     QCOMPARE(m_f->pacer.countOf(2000), 1);
@@ -245,7 +243,7 @@ void TestNetworkCardSetupFlow::changesRunInsideACheckpoint_data() {
 void TestNetworkCardSetupFlow::changesRunInsideACheckpoint() {
     QFETCH(bool, leased);
     choose(fixedAddress());
-    m_f->presenter.queueAnswer(kYes);
+    m_f->presenter.queueAnswer(MessageAnswer::Yes);
     QList<qsizetype> checkpointsAtChanges;
     m_f->backend.setOnChange([&](const QString& change) {
         checkpointsAtChanges.append(m_f->backend.checkpoints().size());
@@ -262,7 +260,7 @@ void TestNetworkCardSetupFlow::automaticAddressFromAnotherServerPollsTwentyOneTi
     NetworkAdapterFacts facts = routerLease(kOtherRouter);
     facts.gateways = {kRouter}; // passes the gateway check; the lease is not the router's
     choose(facts);
-    m_f->presenter.queueAnswer(kYes);
+    m_f->presenter.queueAnswer(MessageAnswer::Yes);
     click();
     QCOMPARE(m_f->backend.changes(),
              (QStringList{"automaticDnsOf " + kConnection, "dns " + kCard + " "}));
@@ -278,7 +276,7 @@ void TestNetworkCardSetupFlow::switchedOffAdapterIsSwitchedOnAndLeased() {
     off.linkState = NetworkLinkState::Disabled;
     off.dhcpServer.clear();
     choose(off);
-    m_f->presenter.queueAnswer(kYes);
+    m_f->presenter.queueAnswer(MessageAnswer::Yes);
     m_f->backend.setOnChange([this](const QString& change) {
         if (change.startsWith(QLatin1String("switchOn")))
             changeAtPass(2, routerLease());
@@ -296,7 +294,7 @@ void TestNetworkCardSetupFlow::cableUnpluggedShowsFortyTwoAtEachPassThenTwelve()
     NetworkAdapterFacts off = fixedAddress();
     off.linkState = NetworkLinkState::Disabled;
     choose(off);
-    m_f->presenter.queueAnswer(kYes);
+    m_f->presenter.queueAnswer(MessageAnswer::Yes);
     NetworkAdapterFacts unplugged = fixedAddress();
     unplugged.linkState = NetworkLinkState::CableUnplugged;
     m_f->backend.setOnChange([&](const QString& change) {
@@ -317,7 +315,7 @@ void TestNetworkCardSetupFlow::refusedSwitchOnWaitsNoPasses() {
     NetworkAdapterFacts off = fixedAddress();
     off.linkState = NetworkLinkState::Disabled;
     choose(off);
-    m_f->presenter.queueAnswer(kYes);
+    m_f->presenter.queueAnswer(MessageAnswer::Yes);
     m_f->backend.setChangeOutcome(NetworkChangeOutcome::Refused,
                                   QStringLiteral("Not authorized to control networking."));
     click();
@@ -344,7 +342,7 @@ void TestNetworkCardSetupFlow::unmanagedNetworkEndsWithTwelveAndANoteOnThePage()
     NetworkAdapterFacts facts = dhcp ? routerLease(QString()) : fixedAddress();
     facts.gateways = {kRouter};
     choose(facts);
-    m_f->presenter.queueAnswer(kYes);
+    m_f->presenter.queueAnswer(MessageAnswer::Yes);
     m_f->backend.setChangeOutcome(NetworkChangeOutcome::Unsupported);
     click();
     // The switch to automatic addressing is given its second even when it fails.

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-int ScriptedPresenter::showAppMessage(int number) {
+MessageAnswer ScriptedPresenter::showAppMessage(int number) {
     // The kit checker tells operators which messages the programs show; a caller that shows
     // one it does not know of fails its own test until the table lists it.
     if (findKitMessageNeed(number) == nullptr)
@@ -15,7 +15,7 @@ int ScriptedPresenter::showAppMessage(int number) {
     m_shown.append(number);
     if (m_whenShown)
         m_whenShown(number);
-    return m_answers.isEmpty() ? 0 : m_answers.takeFirst();
+    return m_answers.isEmpty() ? MessageAnswer::Ok : m_answers.takeFirst();
 }
 
 bool ScriptedPresenter::askRetryCancel(const QString& text) {

@@ -8,10 +8,10 @@
 #include <QStringList>
 
 // Answers from a script, records what was asked. With the script empty, a catalogue
-// message answers 0 (OK), Retry / Cancel answers Cancel and Yes / No answers Yes.
+// message answers OK, Retry / Cancel answers Cancel and Yes / No answers Yes.
 class ScriptedPresenter final : public MessagePresenter {
 public:
-    int showAppMessage(int number) override;
+    MessageAnswer showAppMessage(int number) override;
     void showWhatsThisOfMessage(int number) override { m_whatsThis.append(number); }
     bool askRetryCancel(const QString& text) override;
     void showSystemMessage(const QString& caption, const QString& text) override;
@@ -22,8 +22,8 @@ public:
     void showInformation(const QString& caption, const QString& title,
                          const QString& text) override;
 
-    // The next answers, in order: button values for showAppMessage.
-    void queueAnswer(int buttonValue) { m_answers.append(buttonValue); }
+    // The next answers, in order, for showAppMessage.
+    void queueAnswer(MessageAnswer answer) { m_answers.append(answer); }
     // The next answers to Retry / Cancel and Yes / No questions.
     void queueRetry(bool retry) { m_retries.append(retry); }
     void queueYes(bool yes) { m_yeses.append(yes); }
@@ -40,7 +40,7 @@ public:
     void clear();
 
 private:
-    QList<int> m_answers;
+    QList<MessageAnswer> m_answers;
     QList<bool> m_retries;
     QList<bool> m_yeses;
     QList<int> m_shown;

@@ -23,10 +23,6 @@ namespace WP = WizardPages;
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kYes = 2;
-constexpr int kCancel = 4;
-
 void click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -247,7 +243,9 @@ void TestInstallation::wholeInstallation() {
         QStringLiteral("wireless"), QJsonObject{{"essid", "RV650-4D5E"}, {"pskKey", "factory1"}})));
     QVERIFY(fixture.startWizard() != nullptr);
     // Messages 30, 25, 32, 38 (set up the phone lines: Yes), 27, 29, 56 (the survey: Cancel), 22.
-    for (int answer : {kOk, kOk, kOk, kYes, kOk, kOk, kCancel, kOk})
+    for (MessageAnswer answer :
+         {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Yes,
+          MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Cancel, MessageAnswer::Ok})
         fixture.presenter().queueAnswer(answer);
     walkToTheDiagnosis(fixture);
     if (QTest::currentTestFailed())

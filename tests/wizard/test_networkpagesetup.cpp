@@ -9,7 +9,6 @@ namespace {
 
 const QString kCard = QStringLiteral("Realtek RTL8111 Gigabit Ethernet (enp3s0)");
 const QString kRouter = QStringLiteral("192.168.1.254");
-constexpr int kYes = 2;
 
 NetworkAdapterFacts fixedAddress() {
     return ScriptedNetworkBackend::fixedAddressFacts(kCard);
@@ -84,7 +83,7 @@ void TestNetworkPageSetup::pageShowsTheChosenAdapterInColour() {
 void TestNetworkPageSetup::setupToTheRoutersLeaseCompletesTheStep() {
     NetworkConnectionSetupPage& page = networkPage(*m_routewise);
     TfrmWizzard& wizard = *m_routewise->wizard();
-    m_run->presenter.queueAnswer(kYes);
+    m_run->presenter.queueAnswer(MessageAnswer::Yes);
     QList<bool> heldDuringWaits;
     m_run->pacer.setBeforeProcessing([&] {
         heldDuringWaits.append(!page.cbListCards->isEnabled() && !wizard.btnPrevious->isEnabled() &&
@@ -114,7 +113,7 @@ void TestNetworkPageSetup::setupToTheRoutersLeaseCompletesTheStep() {
 
 void TestNetworkPageSetup::failedSetupShowsPresentValuesAndTwelve() {
     NetworkConnectionSetupPage& page = networkPage(*m_routewise);
-    m_run->presenter.queueAnswer(kYes);
+    m_run->presenter.queueAnswer(MessageAnswer::Yes);
     // The set-up switches to automatic addressing; the lease that comes is not the router's.
     m_run->network.setOnChange([&](const QString& change) {
         if (!change.startsWith(QLatin1String("automaticAddress")))
@@ -143,7 +142,7 @@ void TestNetworkPageSetup::routerAddressWithAPortIsLeasedByItsHost() {
     m_run->network.adapters()[0].facts = routerLease();
     NetworkConnectionSetupPage& page = networkPage(*m_routewise);
     page.cbListCardsChange();
-    m_run->presenter.queueAnswer(kYes);
+    m_run->presenter.queueAnswer(MessageAnswer::Yes);
     page.btnSetupNetworkCard->click();
     QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{41});
     QVERIFY(m_routewise->wizard()->state.NetworkStepDone);
@@ -156,7 +155,7 @@ void TestNetworkPageSetup::unmanagedNetworkLetsTheUserGoOnByHand() {
     TfrmWizzard& wizard = *m_routewise->wizard();
     m_run->network.setChangeOutcome(NetworkChangeOutcome::Unsupported);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        m_run->presenter.queueAnswer(kYes);
+        m_run->presenter.queueAnswer(MessageAnswer::Yes);
         page.btnSetupNetworkCard->click();
     }
     QCOMPARE(m_run->presenter.shownNumbers(), (QList<int>{41, 12, 41, 12}));
@@ -188,7 +187,7 @@ void TestNetworkPageSetup::aSilentNetworkServiceIsSaidOnThePageOnce() {
     QCOMPARE(page.infoMemoNetCard->toPlainText().count(told), 1);
     openNetworkPage(wizard);
     QCOMPARE(page.infoMemoNetCard->toPlainText().count(told), 1);
-    m_run->presenter.queueAnswer(kYes);
+    m_run->presenter.queueAnswer(MessageAnswer::Yes);
     page.btnSetupNetworkCard->click();
     QCOMPARE(m_run->presenter.shownNumbers(), (QList<int>{41, 12}));
     QCOMPARE(page.infoMemoNetCard->toPlainText().count(told), 1);

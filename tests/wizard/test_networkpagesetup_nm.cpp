@@ -8,11 +8,7 @@
 
 #include <QTest>
 
-namespace {
-
-constexpr int kYes = 2;
-
-} // namespace
+namespace {} // namespace
 
 // The wizard's network page on a real NetworkManager: the PC's adapter is one end of a cable
 // whose far end holds the router, with dnsmasq as its DHCP server and rv650sim on its address.
@@ -124,7 +120,7 @@ void TestNetworkPageSetupNm::fixedAddressTakesTheRoutersLeaseAndTheWizardReaches
     QCOMPARE(page.labConnectionName->text(), QStringLiteral("pc-eth"));
     saveScreenshot(&wizard, QStringLiteral("wizard_network_nm_1_fixed_address"));
 
-    m_run->presenter.queueAnswer(kYes);
+    m_run->presenter.queueAnswer(MessageAnswer::Yes);
     bool progressShot = false;
     m_run->pacer.setBeforeProcessing([&] {
         QWidget* progress = progressWindow(*run);
@@ -176,7 +172,7 @@ void TestNetworkPageSetupNm::disconnectedAdapterIsSwitchedOnAndLeased() {
     QCOMPARE(page.labCardStatus->text(), QStringLiteral("Disabled"));
     QCOMPARE(colourName(page.labCardStatus), QStringLiteral("#ff0000"));
     QCOMPARE(page.labCardIPAddress->text(), QStringLiteral("0.0.0.0"));
-    m_run->presenter.queueAnswer(kYes);
+    m_run->presenter.queueAnswer(MessageAnswer::Yes);
     page.btnSetupNetworkCard->click();
     QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{41});
     const int passes = m_run->pacer.countOf(2500);
@@ -193,7 +189,7 @@ void TestNetworkPageSetupNm::pulledCableShowsFortyTwoAtEachPassThenTwelve() {
     QVERIFY(run);
     NetworkConnectionSetupPage& page = networkPage(*run);
     QCOMPARE(page.labCardStatus->text(), QStringLiteral("Disabled"));
-    m_run->presenter.queueAnswer(kYes);
+    m_run->presenter.queueAnswer(MessageAnswer::Yes);
     page.btnSetupNetworkCard->click();
     QList<int> expected{41};
     expected += QList<int>(11, 42);
@@ -214,7 +210,7 @@ void TestNetworkPageSetupNm::foreignDhcpServerPollsToTheEndAndShowsTwelve() {
     std::unique_ptr<RoutewiseRun> run = startWizard();
     QVERIFY(run);
     NetworkConnectionSetupPage& page = networkPage(*run);
-    m_run->presenter.queueAnswer(kYes);
+    m_run->presenter.queueAnswer(MessageAnswer::Yes);
     page.btnSetupNetworkCard->click();
     QCOMPARE(m_run->presenter.shownNumbers(), (QList<int>{41, 12}));
     QCOMPARE(m_run->pacer.countOf(1000), 1 + 11);

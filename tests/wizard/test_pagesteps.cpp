@@ -26,11 +26,6 @@ namespace WP = WizardPages;
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kNo = 1;
-constexpr int kYes = 2;
-constexpr int kCancel = 4;
-
 void click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -298,7 +293,7 @@ void TestPageSteps::voipStoresBothLinesWithCustomSettings() {
     TfrmWizzard* wizard = start();
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
-    m_fixture->presenter().queueAnswer(kYes);
+    m_fixture->presenter().queueAnswer(MessageAnswer::Yes);
     m_fixture->openPage(WP::VoipSetup);
     VoipSetupPage* page = wizard->voipSetupPage();
     QVERIFY(!page->gbVoIP1->isHidden() && !page->gbVoIP2->isHidden());
@@ -342,17 +337,17 @@ void TestPageSteps::voipLineOnePasswordLeftEmpty() {
     TfrmWizzard* wizard = start();
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
-    m_fixture->presenter().queueAnswer(kYes);
+    m_fixture->presenter().queueAnswer(MessageAnswer::Yes);
     m_fixture->openPage(WP::VoipSetup);
     VoipSetupPage* page = wizard->voipSetupPage();
     QVERIFY(page->gbVoIP2->isHidden());
     page->editVoIPNumber1->setText(QStringLiteral("0291110001"));
-    m_fixture->presenter().queueAnswer(kCancel);
+    m_fixture->presenter().queueAnswer(MessageAnswer::Cancel);
     click(page->btnSubmitVOIP);
     QCOMPARE(focusedName(), QStringLiteral("editVoIPPassword1"));
     QVERIFY(m_fixture->routerLines().isEmpty());
     QVERIFY(page->btnSubmitVOIP->isEnabled());
-    m_fixture->presenter().queueAnswer(kOk);
+    m_fixture->presenter().queueAnswer(MessageAnswer::Ok);
     click(page->btnSubmitVOIP);
     QCOMPARE(m_fixture->presenter().shownNumbers(), (QList<int>{54, 54, 27}));
     QCOMPARE(
@@ -365,7 +360,7 @@ void TestPageSteps::voipStoreNotConfirmedGivesTheButtonsBack() {
     TfrmWizzard* wizard = start();
     QVERIFY(wizard != nullptr);
     QVERIFY(m_fixture->logOn());
-    m_fixture->presenter().queueAnswer(kYes);
+    m_fixture->presenter().queueAnswer(MessageAnswer::Yes);
     m_fixture->openPage(WP::VoipSetup);
     VoipSetupPage* page = wizard->voipSetupPage();
     page->editVoIPNumber1->setText(QStringLiteral("0291110001"));
@@ -383,7 +378,7 @@ void TestPageSteps::voipStoreNotConfirmedGivesTheButtonsBack() {
 void TestPageSteps::voipPasswordBoxesMaskWhileTheyHoldText() {
     TfrmWizzard* wizard = start();
     QVERIFY(wizard != nullptr);
-    m_fixture->presenter().queueAnswer(kYes);
+    m_fixture->presenter().queueAnswer(MessageAnswer::Yes);
     m_fixture->openPage(WP::VoipSetup);
     for (QLineEdit* box :
          {wizard->voipSetupPage()->editVoIPPassword1, wizard->voipSetupPage()->editVoIPPassword2}) {
@@ -401,7 +396,7 @@ void TestPageSteps::voipPasswordBoxesMaskWhileTheyHoldText() {
 void TestPageSteps::voipWhatsThisShowsPartOfMessage38() {
     TfrmWizzard* wizard = start();
     QVERIFY(wizard != nullptr);
-    m_fixture->presenter().queueAnswer(kYes);
+    m_fixture->presenter().queueAnswer(MessageAnswer::Yes);
     m_fixture->openPage(WP::VoipSetup);
     click(wizard->voipSetupPage()->btnWhatsThis);
     QCOMPARE(m_fixture->presenter().whatsThisNumbers(), QList<int>{38});
@@ -474,42 +469,45 @@ void TestPageSteps::securityRefusals_data() {
     QTest::addColumn<QString>("confirmation");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
     QTest::addColumn<QList<int>>("messages");
     QTest::addColumn<QString>("focused");
     QTest::newRow("confirmation differs")
         << "a1"
         << "a2"
         << "Burrow"
-        << "wombat-2026" << QList<int>{} << QList<int>{8} << "ediConfirmPassword";
+        << "wombat-2026" << QList<MessageAnswer>{} << QList<int>{8} << "ediConfirmPassword";
     QTest::newRow("no password") << ""
                                  << ""
                                  << "Burrow"
-                                 << "wombat-2026" << QList<int>{} << QList<int>{9}
+                                 << "wombat-2026" << QList<MessageAnswer>{} << QList<int>{9}
                                  << "editNewPassword";
-    QTest::newRow("name kept, Yes")
-        << "a1"
-        << "a1"
-        << "RV650-4D5E"
-        << "wombat-2026" << QList<int>{kYes} << QList<int>{53} << "editSSID";
-    QTest::newRow("key kept, Yes")
-        << "a1"
-        << "a1"
-        << "Burrow"
-        << "factory1" << QList<int>{kYes} << QList<int>{52} << "editSecurityKey";
+    QTest::newRow("name kept, Yes") << "a1"
+                                    << "a1"
+                                    << "RV650-4D5E"
+                                    << "wombat-2026" << QList<MessageAnswer>{MessageAnswer::Yes}
+                                    << QList<int>{53} << "editSSID";
+    QTest::newRow("key kept, Yes") << "a1"
+                                   << "a1"
+                                   << "Burrow"
+                                   << "factory1" << QList<MessageAnswer>{MessageAnswer::Yes}
+                                   << QList<int>{52} << "editSecurityKey";
     QTest::newRow("key of 7") << "a1"
                               << "a1"
                               << "Burrow"
-                              << "wombat1" << QList<int>{} << QList<int>{19} << "editSecurityKey";
+                              << "wombat1" << QList<MessageAnswer>{} << QList<int>{19}
+                              << "editSecurityKey";
     QTest::newRow("name ab") << "a1"
                              << "a1"
                              << "ab"
-                             << "wombat-2026" << QList<int>{} << QList<int>{20} << "editSSID";
+                             << "wombat-2026" << QList<MessageAnswer>{} << QList<int>{20}
+                             << "editSSID";
     QTest::newRow("pasted line break in the key")
         << "a1"
         << "a1"
         << "Burrow"
-        << "wombat-2026\nsystem restart" << QList<int>{} << QList<int>{} << "editSecurityKey";
+        << "wombat-2026\nsystem restart" << QList<MessageAnswer>{} << QList<int>{}
+        << "editSecurityKey";
 }
 
 void TestPageSteps::securityRefusals() {
@@ -517,7 +515,7 @@ void TestPageSteps::securityRefusals() {
     QFETCH(QString, confirmation);
     QFETCH(QString, name);
     QFETCH(QString, key);
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<MessageAnswer>, answers);
     QFETCH(QList<int>, messages);
     QFETCH(QString, focused);
     TfrmWizzard* wizard = start(simPatch(
@@ -530,7 +528,7 @@ void TestPageSteps::securityRefusals() {
     page->ediConfirmPassword->setText(confirmation);
     page->editSSID->setText(name);
     page->editSecurityKey->setText(key);
-    for (int answer : answers)
+    for (MessageAnswer answer : answers)
         m_fixture->presenter().queueAnswer(answer);
     click(page->btnUpdateAdminPassword);
     QCOMPARE(m_fixture->presenter().shownNumbers(), messages);

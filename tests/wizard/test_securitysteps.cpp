@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kNo = 1;
-constexpr int kYes = 2;
-
 TWirelessInfo routerWireless() {
     TWirelessInfo wireless;
     wireless.essid = QStringLiteral("RV650-4D5E");
@@ -57,43 +54,47 @@ void TestSecuritySteps::init() {
 
 void TestSecuritySteps::checksInOrder_data() {
     QTest::addColumn<SecurityInput>("entered");
-    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
     QTest::addColumn<QList<int>>("messages");
     QTest::addColumn<SecurityFocus>("focus");
     const QString name = QStringLiteral("Burrow");
     const QString key = QStringLiteral("wombat12");
-    QTest::newRow("confirmation differs") << input("new1", "new2", name, key) << QList<int>{}
-                                          << QList<int>{8} << SecurityFocus::Confirmation;
-    QTest::newRow("no new password")
-        << input("", "", name, key) << QList<int>{} << QList<int>{9} << SecurityFocus::NewPassword;
-    QTest::newRow("name kept, Yes") << input("new1", "new1", "RV650-4D5E", key) << QList<int>{kYes}
-                                    << QList<int>{53} << SecurityFocus::NetworkName;
+    QTest::newRow("confirmation differs")
+        << input("new1", "new2", name, key) << QList<MessageAnswer>{} << QList<int>{8}
+        << SecurityFocus::Confirmation;
+    QTest::newRow("no new password") << input("", "", name, key) << QList<MessageAnswer>{}
+                                     << QList<int>{9} << SecurityFocus::NewPassword;
+    QTest::newRow("name kept, Yes")
+        << input("new1", "new1", "RV650-4D5E", key) << QList<MessageAnswer>{MessageAnswer::Yes}
+        << QList<int>{53} << SecurityFocus::NetworkName;
     QTest::newRow("name empty, No; key kept, Yes")
-        << input("new1", "new1", "", "factory1") << QList<int>{kNo, kYes} << QList<int>{53, 52}
+        << input("new1", "new1", "", "factory1")
+        << QList<MessageAnswer>{MessageAnswer::No, MessageAnswer::Yes} << QList<int>{53, 52}
         << SecurityFocus::Key;
     QTest::newRow("both kept, No twice")
-        << input("new1", "new1", "RV650-4D5E", "factory1") << QList<int>{kNo, kNo}
-        << QList<int>{53, 52} << SecurityFocus::None;
-    QTest::newRow("key of 7") << input("new1", "new1", name, "wombat1") << QList<int>{}
+        << input("new1", "new1", "RV650-4D5E", "factory1")
+        << QList<MessageAnswer>{MessageAnswer::No, MessageAnswer::No} << QList<int>{53, 52}
+        << SecurityFocus::None;
+    QTest::newRow("key of 7") << input("new1", "new1", name, "wombat1") << QList<MessageAnswer>{}
                               << QList<int>{19} << SecurityFocus::Key;
-    QTest::newRow("key of 8") << input("new1", "new1", name, "wombat12") << QList<int>{}
+    QTest::newRow("key of 8") << input("new1", "new1", name, "wombat12") << QList<MessageAnswer>{}
                               << QList<int>{} << SecurityFocus::None;
-    QTest::newRow("name ab") << input("new1", "new1", "ab", key) << QList<int>{} << QList<int>{20}
-                             << SecurityFocus::NetworkName;
+    QTest::newRow("name ab") << input("new1", "new1", "ab", key) << QList<MessageAnswer>{}
+                             << QList<int>{20} << SecurityFocus::NetworkName;
     QTest::newRow("short key before short name")
-        << input("new1", "new1", "ab", "short") << QList<int>{} << QList<int>{19}
+        << input("new1", "new1", "ab", "short") << QList<MessageAnswer>{} << QList<int>{19}
         << SecurityFocus::Key;
     QTest::newRow("empty key, No: no length check")
-        << input("new1", "new1", name, "") << QList<int>{kNo} << QList<int>{52}
-        << SecurityFocus::None;
+        << input("new1", "new1", name, "") << QList<MessageAnswer>{MessageAnswer::No}
+        << QList<int>{52} << SecurityFocus::None;
 }
 
 void TestSecuritySteps::checksInOrder() {
     QFETCH(SecurityInput, entered);
-    QFETCH(QList<int>, answers);
+    QFETCH(QList<MessageAnswer>, answers);
     QFETCH(QList<int>, messages);
     QFETCH(SecurityFocus, focus);
-    for (int answer : answers)
+    for (MessageAnswer answer : answers)
         m_steps.presenter.queueAnswer(answer);
     QCOMPARE(CheckSecurityInput(m_steps.presenter, routerWireless(), entered), focus);
     QCOMPARE(m_steps.presenter.shownNumbers(), messages);

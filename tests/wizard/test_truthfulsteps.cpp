@@ -20,8 +20,6 @@ namespace WP = WizardPages;
 
 namespace {
 
-constexpr int kNo = 1;
-constexpr int kYes = 2;
 constexpr int kFinished = 22;
 
 void click(QAbstractButton* button) {
@@ -190,7 +188,7 @@ void TestTruthfulSteps::silentPasswordStepIsToldAndNotClaimed() {
     QVERIFY(page->btnUpdateAdminPassword->isEnabled());
     QVERIFY(!wizard->btnCancel->isHidden());
     QVERIFY(!wizard->state.AdminPasswordApplied);
-    m_fixture->presenter().queueAnswer(kNo);
+    m_fixture->presenter().queueAnswer(MessageAnswer::No);
     click(wizard->btnCancel);
     QCOMPARE(m_fixture->programEnds, QList<int>{0});
     QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{55});
@@ -281,7 +279,7 @@ void TestTruthfulSteps::leavingDuringAStep() {
         step = wizard->testIspSettingsPage()->btnTestISP;
         break;
     case Leave::VoipClose:
-        m_fixture->presenter().queueAnswer(kYes); // message 38: set up the lines
+        m_fixture->presenter().queueAnswer(MessageAnswer::Yes); // message 38: set up the lines
         m_fixture->openPage(WP::VoipSetup);
         wizard->voipSetupPage()->editVoIPNumber1->setText(QStringLiteral("0291110001"));
         wizard->voipSetupPage()->editVoIPPassword1->setText(QStringLiteral("line-one"));
@@ -293,7 +291,7 @@ void TestTruthfulSteps::leavingDuringAStep() {
         break;
     }
     if (cancel)
-        m_fixture->presenter().queueAnswer(kYes);
+        m_fixture->presenter().queueAnswer(MessageAnswer::Yes);
     bool visibleAfterLeaving = false;
     bool endedUnderTheStep = true;
     qsizetype linesAtLeave = -1;

@@ -307,13 +307,13 @@ void TestVideoPlayback::unplayableFileReturnsWithAnError() {
 void TestVideoPlayback::cancelAsksToQuitAndNoKeepsPlaying() {
     clickPlay(kHardware, 3);
     QTRY_VERIFY_WITH_TIMEOUT(hasPicture(), kPictureTimeout);
-    m_fixture->presenter.script.queueAnswer(1);
+    m_fixture->presenter.script.queueAnswer(MessageAnswer::No);
     QTest::mouseClick(cancel(), Qt::LeftButton);
     QCOMPARE(m_fixture->presenter.script.shownNumbers(), QList<int>{24});
     QVERIFY(onPage(kVideo));
     QCOMPARE(player().state(), VideoPlayer::State::Playing);
     QVERIFY(m_fixture->programEnds.isEmpty());
-    m_fixture->presenter.script.queueAnswer(2);
+    m_fixture->presenter.script.queueAnswer(MessageAnswer::Yes);
     QTest::mouseClick(cancel(), Qt::LeftButton);
     QCOMPARE(m_fixture->programEnds, QList<int>{0});
 }

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kCancel = 4;
-
 TVoIPSetings providerSettings() {
     TVoIPSetings settings;
     settings.registrar = QStringLiteral("sip.provider.example");
@@ -92,14 +89,14 @@ void TestVoipSteps::lineOneWithPassword() {
 }
 
 void TestVoipSteps::lineOneWithoutPassword_data() {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<MessageAnswer>("answer");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("OK stores it without") << kOk << true;
-    QTest::newRow("Cancel goes back to the box") << kCancel << false;
+    QTest::newRow("OK stores it without") << MessageAnswer::Ok << true;
+    QTest::newRow("Cancel goes back to the box") << MessageAnswer::Cancel << false;
 }
 
 void TestVoipSteps::lineOneWithoutPassword() {
-    QFETCH(int, answer);
+    QFETCH(MessageAnswer, answer);
     QFETCH(bool, stored);
     m_steps.records.Line1SipSettings = providerSettings();
     m_steps.presenter.queueAnswer(answer);
@@ -224,7 +221,7 @@ void TestVoipSteps::lineTwoPasswordWithoutNumberIsLeftAlone() {
 }
 
 void TestVoipSteps::cancelOnLineTwoKeepsLineOneStored() {
-    m_steps.presenter.queueAnswer(kCancel);
+    m_steps.presenter.queueAnswer(MessageAnswer::Cancel);
     const VoipSubmitResult result = submit(line(QStringLiteral("5550101"), QStringLiteral("pw1")),
                                            line(QStringLiteral("5550202"), QString()));
     QCOMPARE(m_steps.presenter.shownNumbers(), QList<int>{54});

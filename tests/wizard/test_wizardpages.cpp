@@ -219,7 +219,7 @@ void TestWizardPages::networkPageWithoutARouterTellsAndGoesBack() {
                                              NetworkLinkState::Connected, true,
                                              QStringLiteral("127.0.0.5"), router));
     clickNext(wizard);
-    fixture.presenter().queueAnswer(0);
+    fixture.presenter().queueAnswer(MessageAnswer::Ok);
     clickNext(wizard);
     QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{14});
     QCOMPARE(wizard->currentPageName(), WP::InstallationDiagram);
@@ -394,8 +394,8 @@ void TestWizardPages::voipAnsweredNoMovesOnAndAsksAgain() {
     QVERIFY(wizard != nullptr);
     wizard->state.IspAccountSubmitted = true;
     clickNext(wizard);
-    fixture.presenter().queueAnswer(1);
-    fixture.presenter().queueAnswer(0);
+    fixture.presenter().queueAnswer(MessageAnswer::No);
+    fixture.presenter().queueAnswer(MessageAnswer::Ok);
     clickNext(wizard);
     QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{38, 39}));
     QCOMPARE(wizard->currentPageName(), WP::EmailSetup);
@@ -404,7 +404,7 @@ void TestWizardPages::voipAnsweredNoMovesOnAndAsksAgain() {
     QVERIFY(!wizard->labSide[3]->font().bold());
     QCOMPARE(wizard->btnNext->text(), QStringLiteral("Next"));
     saveScreenshot(wizard, QStringLiteral("wizard_email_setup"));
-    fixture.presenter().queueAnswer(2);
+    fixture.presenter().queueAnswer(MessageAnswer::Yes);
     clickPrevious(wizard);
     QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{38, 39, 38}));
     QCOMPARE(wizard->currentPageName(), WP::VoipSetup);
@@ -531,8 +531,8 @@ void TestWizardPages::quittingDeclinedAfterMessage14ShowsThePage() {
                                              NetworkLinkState::Connected, true,
                                              QStringLiteral("127.0.0.5"), router));
     clickNext(wizard);
-    fixture.presenter().queueAnswer(4);
-    fixture.presenter().queueAnswer(1);
+    fixture.presenter().queueAnswer(MessageAnswer::Cancel);
+    fixture.presenter().queueAnswer(MessageAnswer::No);
     clickNext(wizard);
     QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{14, 24}));
     QVERIFY(fixture.programEnds.isEmpty());

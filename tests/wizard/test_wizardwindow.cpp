@@ -305,14 +305,14 @@ void TestWizardWindow::previousFromTheFirstStepReturnsToTheWelcomePage() {
 }
 
 void TestWizardWindow::cancelAsksBeforeItEnds_data() {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<MessageAnswer>("answer");
     QTest::addColumn<bool>("ends");
-    QTest::newRow("No stays") << 1 << false;
-    QTest::newRow("Yes ends at once") << 2 << true;
+    QTest::newRow("No stays") << MessageAnswer::No << false;
+    QTest::newRow("Yes ends at once") << MessageAnswer::Yes << true;
 }
 
 void TestWizardWindow::cancelAsksBeforeItEnds() {
-    QFETCH(int, answer);
+    QFETCH(MessageAnswer, answer);
     QFETCH(bool, ends);
     WizardFixture fixture;
     QVERIFY(fixture.startRouter());
@@ -333,7 +333,7 @@ void TestWizardWindow::finishWithoutANewPasswordCanStay() {
     TfrmWizzard* wizard = atTheSecurityPage(fixture, false);
     QVERIFY(wizard != nullptr);
     fixture.presenter().clear();
-    fixture.presenter().queueAnswer(2);
+    fixture.presenter().queueAnswer(MessageAnswer::Yes);
     QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
     QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{55});
     QCOMPARE(wizard->currentPageName(), WP::ManagementSecurity);
@@ -427,7 +427,7 @@ void TestWizardWindow::finishInHelpDeskModeSendsNothing() {
     wizard->openPage(WP::ManagementSecurity);
     fixture.presenter().clear();
     fixture.pacer().clear();
-    fixture.presenter().queueAnswer(1);
+    fixture.presenter().queueAnswer(MessageAnswer::No);
     QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
     QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{55, 22}));
     QCOMPARE(fixture.questionnaires, 0);

@@ -19,7 +19,7 @@ class TfrmWizzard;
 // information note came up.
 class NotePresenter final : public MessagePresenter {
 public:
-    int showAppMessage(int number) override { return script.showAppMessage(number); }
+    MessageAnswer showAppMessage(int number) override { return script.showAppMessage(number); }
     void showWhatsThisOfMessage(int number) override { script.showWhatsThisOfMessage(number); }
     bool askRetryCancel(const QString& text) override { return script.askRetryCancel(text); }
     void showSystemMessage(const QString& caption, const QString& text) override;

@@ -8,7 +8,7 @@
 #include <QDeadlineTimer>
 #include <QTest>
 
-int WatchedPresenter::showAppMessage(int number) {
+MessageAnswer WatchedPresenter::showAppMessage(int number) {
     if (onMessage)
         onMessage(number);
     return m_answers.showAppMessage(number);

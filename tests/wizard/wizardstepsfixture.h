@@ -19,7 +19,7 @@ public:
 
     std::function<void(int number)> onMessage;
 
-    int showAppMessage(int number) override;
+    MessageAnswer showAppMessage(int number) override;
     void showWhatsThisOfMessage(int number) override { m_answers.showWhatsThisOfMessage(number); }
     bool askRetryCancel(const QString& text) override { return m_answers.askRetryCancel(text); }
     void showSystemMessage(const QString& caption, const QString& text) override {

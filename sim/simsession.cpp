@@ -2,6 +2,7 @@
 
 #include "sim/commands.h"
 #include "sim/simrouter.h"
+#include "sim/tcppeer.h"
 #include "sim/tcpsendqueue.h"
 #include "sim/transcript.h"
 
@@ -50,8 +51,17 @@ void SimSession::closeSession() {
 bool SimSession::replyUnderWay() const {
     if (m_timer.isActive())
         return true;
-    const TcpSendQueue queue = tcpSendQueue(m_socket->socketDescriptor());
-    return (queue.unsent > 0 || m_socket->bytesToWrite() > 0) && queue.inFlight > 0;
+    const qintptr descriptor = m_socket->socketDescriptor();
+    const TcpSendQueue queue = tcpSendQueue(descriptor);
+    if ((queue.unsent > 0 || m_socket->bytesToWrite() > 0) && queue.inFlight > 0)
+        return true;
+    const TcpPeerGap gap = tcpPeerGap(descriptor);
+    if (gap.toPeer > 0)
+        return true;
+    // A closing socket reads no more.
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    return gap.unread > 0 || gap.fromPeer > 0;
 }
 
 QHostAddress SimSession::localAddress() const {

@@ -24,9 +24,11 @@ public:
     int id() const { return m_id; }
     // Sends what is queued (when the router goes down: nothing more), then closes.
     void closeSession();
-    // A piece of a reply waits on its delay (slow replies, chunk gaps), or TCP holds written
-    // bytes back until earlier ones are acknowledged: either way they go out without the
-    // client doing anything. Bytes held back by a full receive window wait on the client.
+    // A piece of a reply waits on its delay (slow replies, chunk gaps), TCP holds written
+    // bytes back until earlier ones are acknowledged, bytes either end sent have not reached
+    // the other's receive queue yet (a client on this machine), or what came in is unread:
+    // all of it goes on without the client doing anything. Bytes held back by a full receive
+    // window wait on the client.
     bool replyUnderWay() const;
     // The router's address this session came in on.
     QHostAddress localAddress() const;

@@ -73,10 +73,11 @@ public:
     // True once the router listens again (after "system restart"), false after the timeout.
     bool waitForListening(int timeoutMs) const;
     int sessionCount() const;
-    // Until the router has read and answered every line that reached it and each reply is out
-    // to its end (slow-reply delays, chunk gaps and TCP's own holding back included): what a
-    // real wait of the client's gives it, and a scaled one on a busy machine may not. False
-    // after the timeout.
+    // Until the router has read and answered every line its clients sent and each reply is out
+    // to its end (slow-reply delays, chunk gaps and TCP's own holding back included) and, for a
+    // client on this machine, in that client's receive queue: what a real wait of the client's
+    // gives it, and a scaled one on a busy machine may not (the kernel hands loopback bytes
+    // over late there). False after the timeout.
     bool waitUntilCaughtUp(int timeoutMs) const;
 
 private:

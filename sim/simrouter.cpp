@@ -68,6 +68,13 @@ bool SimRouter::start(QString* error) {
         return false;
     }
     m_port = m_config.port;
+    if (m_port == 0 && m_config.followLanAddress) {
+        m_port = m_portHold.hold(m_address.protocol());
+        if (m_port == 0) {
+            *error = QStringLiteral("no free port to hold");
+            return false;
+        }
+    }
     return listen(error);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/porthold.h"
 #include "sim/routerstate.h"
 #include "sim/simconfig.h"
 #include "sim/simfaults.h"
@@ -70,6 +71,8 @@ private:
     SimConfig m_config;
     Transcript& m_transcript;
     QTcpServer m_server;
+    // The port of a router that follows its LAN address, held for every address it may take.
+    PortHold m_portHold;
     QTimer m_restartTimer;
     QHostAddress m_address;
     quint16 m_port = 0;

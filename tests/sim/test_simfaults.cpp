@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +43,7 @@ private slots:
     void clientThatNeverReadsIsDropped();
     void lanMoveAndTheOldSessions_data();
     void lanMoveAndTheOldSessions();
+    void aFollowingRouterHoldsItsPortAtEveryAddress();
     void hangAtCommand();
     void closeAtCommand();
     void cleanup();
@@ -462,6 +464,40 @@ void TestSimFaults::lanMoveAndTheOldSessions() {
     QVERIFY(m_client->isOpen());
     QVERIFY(m_sim.waitUntilCaughtUp(10000));
     QVERIFY(!m_sim.transcript().contains(QStringLiteral("dhcpserver disable")));
+}
+
+// Another program's free port, at any address, is never the port of a router that follows its
+// LAN address: it finds that port free at the address it moves to, and again after a restart.
+// (A socket that takes the port at a third address without sharing it shows the hold.)
+void TestSimFaults::aFollowingRouterHoldsItsPortAtEveryAddress() {
+    SimConfig config;
+    config.followLanAddress = true;
+    config.restartSeconds = 0.1;
+    QVERIFY(m_sim.start(config));
+    const quint16 port = m_sim.port();
+    const QHostAddress third(QStringLiteral("127.0.0.3"));
+    const auto heldAtThird = [&] {
+        QTcpSocket other;
+        return !other.bind(third, port, QAbstractSocket::DontShareAddress);
+    };
+    QVERIFY(heldAtThird());
+    SimClient client;
+    QVERIFY(client.logOnTo(port));
+    client.sendLine(QStringLiteral("ip set interface iplan ipaddress 127.0.0.2 255.255.255.0"));
+    QVERIFY(m_sim.waitUntilCaughtUp(10000));
+    SimClient moved;
+    QVERIFY(moved.connectTo(QStringLiteral("127.0.0.2"), port));
+    QVERIFY(moved.logOn());
+    moved.command(QStringLiteral("system config save"));
+    moved.sendLine(QStringLiteral("system restart"));
+    QVERIFY(moved.readUntilClosed().contains("Restarting"));
+    QVERIFY(heldAtThird());
+    QVERIFY(m_sim.waitForListening(10000));
+    SimClient back;
+    QVERIFY(back.connectTo(QStringLiteral("127.0.0.2"), port));
+    QVERIFY(back.logOn());
+    m_sim.stop();
+    QVERIFY(!heldAtThird());
 }
 
 // From the named command on the router takes and answers nothing, on any session.

@@ -6,10 +6,10 @@
 #include "platform/pinger.h"
 #include "utility/busyscope.h"
 #include "utility/diagnosticexample.h"
-#include "utility/diagnostictestlist.h"
 #include "utility/pagestyle.h"
 #include "utility/routerlogonfields.h"
 #include "utility/utilitypanel.h"
+#include "widgets/diagnostictestlist.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -190,5 +190,5 @@ void DiagnosticsPage::btnPassedResultsClick() {
     const auto labels = diagnosticExampleLabels(settings.firstTestHost);
     const int lines = settings.voipEnabled ? kDiagnosticLineCount : kDiagnosticLineCount - 1;
     for (int line = 1; line <= lines; ++line)
-        showLine(line, {DiagnosticState::Passed, labels[static_cast<std::size_t>(line - 1)]});
+        showLine(line, {TestRowState::Passed, labels[static_cast<std::size_t>(line - 1)]});
 }

@@ -35,7 +35,7 @@ void DiagnosticsRun::reset(const DiagnosticsSettings& settings) {
     m_outcome = DiagnosticsOutcome();
     const int lines = settings.voipEnabled ? kVoipLine : kPcPingLine;
     for (int line = 1; line <= lines; ++line)
-        setLine(line, DiagnosticState::NotTested, kNotTestedLabel);
+        setLine(line, TestRowState::NotTested, kNotTestedLabel);
 }
 
 DiagnosticsOutcome DiagnosticsRun::run(const DiagnosticsSettings& settings, const QString& address,
@@ -58,7 +58,7 @@ DiagnosticsOutcome DiagnosticsRun::run(const DiagnosticsSettings& settings, cons
     return m_outcome;
 }
 
-void DiagnosticsRun::setLine(int line, DiagnosticState state, const QString& label) {
+void DiagnosticsRun::setLine(int line, TestRowState state, const QString& label) {
     DiagnosticLine& entry = m_outcome.lines[static_cast<std::size_t>(line - 1)];
     entry.state = state;
     entry.label = label;
@@ -67,19 +67,19 @@ void DiagnosticsRun::setLine(int line, DiagnosticState state, const QString& lab
 }
 
 void DiagnosticsRun::startLine(int line) {
-    setLine(line, DiagnosticState::Testing, kTestingLabel);
+    setLine(line, TestRowState::Testing, kTestingLabel);
 }
 
 // The failed picture first, then the message, then the label: the user reads the message
 // while the line still says what was being tested.
 bool DiagnosticsRun::stop(int line, int message, const QString& label) {
     const QString testing = m_outcome.lines[static_cast<std::size_t>(line - 1)].label;
-    setLine(line, DiagnosticState::Failed, testing);
+    setLine(line, TestRowState::Failed, testing);
     m_outcome.stoppedAtLine = line;
     m_outcome.message = message;
     if (message != 0 && m_hooks.showMessage)
         m_hooks.showMessage(message);
-    setLine(line, DiagnosticState::Failed, label);
+    setLine(line, TestRowState::Failed, label);
     return false;
 }
 
@@ -92,7 +92,7 @@ bool DiagnosticsRun::checkLogon(const QString& address, const QString& password)
         m_hooks.bringToFront();
     if (!m_routerLogonResult.logonOk)
         return stop(kLogonLine, 4, kFailedTestLabel);
-    setLine(kLogonLine, DiagnosticState::Passed, kPassedTestLabel);
+    setLine(kLogonLine, TestRowState::Passed, kPassedTestLabel);
     return true;
 }
 
@@ -101,9 +101,9 @@ void DiagnosticsRun::checkWireless() {
     TWirelessInfo& wireless = m_records.WirelessSettings;
     LoadWirelessInfo(m_session, wireless);
     if (wireless.wirelessEnabled)
-        setLine(kWirelessLine, DiagnosticState::Passed, wirelessEnabledLabel(wireless.essid));
+        setLine(kWirelessLine, TestRowState::Passed, wirelessEnabledLabel(wireless.essid));
     else
-        setLine(kWirelessLine, DiagnosticState::Failed, kWirelessDisabledLabel);
+        setLine(kWirelessLine, TestRowState::Failed, kWirelessDisabledLabel);
 }
 
 bool DiagnosticsRun::checkAdslLine() {
@@ -113,7 +113,7 @@ bool DiagnosticsRun::checkAdslLine() {
     m_routerLogonResult = result;
     if (!m_routerLogonResult.lineSynchronised)
         return stop(kAdslLine, 5, kFailedTestLabel);
-    setLine(kAdslLine, DiagnosticState::Passed, adslLineLabel(m_routerLogonResult));
+    setLine(kAdslLine, TestRowState::Passed, adslLineLabel(m_routerLogonResult));
     return true;
 }
 
@@ -126,7 +126,7 @@ bool DiagnosticsRun::checkPppLink() {
         return stop(kPppLine, 57, kPppFailedLabel);
     TTRouterUserInfo& account = m_records.RouterUserInfo;
     LoadISPInfo(m_session, m_progress, true, false, QStringLiteral("wanlink"), account);
-    setLine(kPppLine, DiagnosticState::Passed, pppLinkLabel(account));
+    setLine(kPppLine, TestRowState::Passed, pppLinkLabel(account));
     return true;
 }
 
@@ -137,7 +137,7 @@ bool DiagnosticsRun::checkPing(int line, int message, const PingCheck& ping) {
         TTestResults result;
         m_routerLogonResult = ping(host, result);
         if (m_routerLogonResult.routerPingOk || m_routerLogonResult.pcPingOk) {
-            setLine(line, DiagnosticState::Passed, pingedLabel(host));
+            setLine(line, TestRowState::Passed, pingedLabel(host));
             return true;
         }
     }
@@ -176,16 +176,16 @@ void DiagnosticsRun::checkVoip() {
     const QString& current = m_outcome.lines[kVoipLine - 1].label;
     const QString label = port1Passed ? current + QLatin1Char('\r') + text : text;
     const bool passed = registered || port1Passed;
-    setLine(kVoipLine, passed ? DiagnosticState::Passed : DiagnosticState::Failed, label);
+    setLine(kVoipLine, passed ? TestRowState::Passed : TestRowState::Failed, label);
 }
 
 bool DiagnosticsRun::checkVoipPort(int port, TRouterVoIPInfo& info) {
     LoadVoIPInfo(m_session, QString::number(port), info);
     if (info.registrationStatus != kRegistered) {
         m_outcome.stoppedAtLine = kVoipLine;
-        setLine(kVoipLine, DiagnosticState::Failed, voipStatusLabel(port, info));
+        setLine(kVoipLine, TestRowState::Failed, voipStatusLabel(port, info));
         return false;
     }
-    setLine(kVoipLine, DiagnosticState::Passed, voipRegisteredLabel(port, info));
+    setLine(kVoipLine, TestRowState::Passed, voipRegisteredLabel(port, info));
     return true;
 }

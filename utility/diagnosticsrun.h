@@ -4,6 +4,7 @@
 #include "router/ttestresults.h"
 #include "utility/diagnosticlabels.h"
 #include "utility/diagnosticssettings.h"
+#include "widgets/testrowstate.h"
 
 #include <array>
 #include <functional>
@@ -15,11 +16,8 @@ class Progress;
 class RouterSession;
 struct RouterSettingsState;
 
-// The state picture of a test line; the values are the picture slots.
-enum class DiagnosticState { Passed = 0, Failed = 1, NotTested = 2, Testing = 3 };
-
 struct DiagnosticLine {
-    DiagnosticState state = DiagnosticState::NotTested;
+    TestRowState state = TestRowState::NotTested;
     QString label = kNotTestedLabel;
 };
 
@@ -90,7 +88,7 @@ private:
     void checkVoip();
     bool checkVoipPort(int port, TRouterVoIPInfo& info);
 
-    void setLine(int line, DiagnosticState state, const QString& label);
+    void setLine(int line, TestRowState state, const QString& label);
     void startLine(int line);
     bool stop(int line, int message, const QString& label);
 

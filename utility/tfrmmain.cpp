@@ -13,11 +13,11 @@
 #include "utility/adminsettingspage.h"
 #include "utility/closingsteps.h"
 #include "utility/diagnosticspage.h"
-#include "utility/diagnostictestlist.h"
 #include "utility/ispsettingspage.h"
 #include "utility/menupicturelabel.h"
 #include "utility/pingtestpage.h"
 #include "utility/wirelesssettingspage.h"
+#include "widgets/diagnostictestlist.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

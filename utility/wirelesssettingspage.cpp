@@ -10,8 +10,8 @@
 #include "utility/pagestyle.h"
 #include "utility/plainvaluecheck.h"
 #include "utility/utilitypanel.h"
-#include "utility/wifiqrcode.h"
-#include "utility/wirelesskeyfilter.h"
+#include "widgets/wifiqrcode.h"
+#include "widgets/wirelesskeyfilter.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

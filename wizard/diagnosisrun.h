@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard/testrowstate.h"
+#include "widgets/testrowstate.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #include "config/appcontext.h"
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
-#include "utility/diagnostictestlist.h"
+#include "widgets/diagnostictestlist.h"
 #include "wizard/diagnosisrun.h"
 #include "wizard/diagnosticstestpage.h"
 #include "wizard/tfrmwizzard.h"

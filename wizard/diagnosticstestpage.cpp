@@ -1,7 +1,7 @@
 #include "wizard/diagnosticstestpage.h"
 
 #include "config/appcontext.h"
-#include "utility/diagnostictestlist.h"
+#include "widgets/diagnostictestlist.h"
 #include "wizard/testlistpage.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"

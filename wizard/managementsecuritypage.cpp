@@ -4,7 +4,7 @@
 #include "messages/helpcontext.h"
 #include "messages/readerroles.h"
 #include "router/commands/wirelessinfo.h"
-#include "utility/wifiqrcode.h"
+#include "widgets/wifiqrcode.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 

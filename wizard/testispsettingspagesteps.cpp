@@ -2,7 +2,7 @@
 #include "config/appcontext.h"
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
-#include "utility/diagnostictestlist.h"
+#include "widgets/diagnostictestlist.h"
 #include "wizard/diagnosisrun.h"
 #include "wizard/isptestrun.h"
 #include "wizard/testispsettingspage.h"

@@ -1,6 +1,6 @@
 #include "wizard/testlistpage.h"
 
-#include "utility/diagnostictestlist.h"
+#include "widgets/diagnostictestlist.h"
 #include "wizard/tfrmwizzard.h"
 
 #include <QToolButton>

@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kLinesWithoutVoip = 6;
 
-QString stateWord(DiagnosticState state) {
+QString stateWord(TestRowState state) {
     switch (state) {
-    case DiagnosticState::Passed:
+    case TestRowState::Passed:
         return QStringLiteral("passed");
-    case DiagnosticState::Failed:
+    case TestRowState::Failed:
         return QStringLiteral("failed");
     default:
         // A line still "Testing" at the end was never decided.
@@ -42,7 +42,7 @@ QList<ReportFields> checkRows(const DiagnosticsOutcome& outcome, int lines) {
 
 int exitStatusOf(const DiagnosticsOutcome& outcome, int lines) {
     for (int line = 1; line <= lines; ++line) {
-        if (outcome.lines.at(static_cast<std::size_t>(line - 1)).state == DiagnosticState::Failed)
+        if (outcome.lines.at(static_cast<std::size_t>(line - 1)).state == TestRowState::Failed)
             return exitStatus(ExitCode::FirstFailedCheckBase) + line;
     }
     return exitStatus(ExitCode::Done);
@@ -60,7 +60,7 @@ int runDiagnose(CommandContext& context) {
     const DiagnosticsOutcome outcome =
         diagnostics.run(settings, context.routerAddress, context.adminPassword);
     // The first check is the logon; only a logged-on session hears the logout.
-    if (outcome.lines.front().state == DiagnosticState::Passed)
+    if (outcome.lines.front().state == TestRowState::Passed)
         LogOutOfRouter(context.session);
     const int lines = shownLines(settings);
     context.printer.printRows(QStringLiteral("checks"), checkRows(outcome, lines));

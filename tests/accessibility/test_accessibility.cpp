@@ -31,10 +31,10 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/scriptedpresenter.h"
 #include "tests/wizard/wizardfixture.h"
-#include "utility/diagnostictestlist.h"
 #include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
-#include "utility/wifiqrcode.h"
+#include "widgets/diagnostictestlist.h"
+#include "widgets/wifiqrcode.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 

@@ -1,7 +1,7 @@
 #include "tests/accessibility/textcontrast.h"
 
-#include "utility/diagnostictestlist.h"
 #include "utility/menupicturelabel.h"
+#include "widgets/diagnostictestlist.h"
 
 #include <algorithm>
 #include <cmath>

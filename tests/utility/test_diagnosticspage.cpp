@@ -2,8 +2,8 @@
 #include "tests/support/screenshot.h"
 #include "tests/utility/panelfixture.h"
 #include "utility/diagnosticspage.h"
-#include "utility/diagnostictestlist.h"
 #include "utility/tfrmmain.h"
+#include "widgets/diagnostictestlist.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -81,8 +81,8 @@ void TestDiagnosticsRun::healthyRouterPassesLinesOneToSix() {
     QCOMPARE(outcome.message, 0);
     QVERIFY(m_messages.isEmpty());
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(outcome.lines[i].state, DiagnosticState::Passed);
-    QCOMPARE(outcome.lines[6].state, DiagnosticState::NotTested);
+        QCOMPARE(outcome.lines[i].state, TestRowState::Passed);
+    QCOMPARE(outcome.lines[6].state, TestRowState::NotTested);
     QCOMPARE(outcome.lines[0].label, QStringLiteral("Passed Test"));
     QCOMPARE(outcome.lines[1].label, QStringLiteral("Wireless Status : Enabled   ESSID : quokka"));
     QVERIFY(outcome.lines[2].label.startsWith(QStringLiteral("SNR Margin Up : ")));
@@ -98,7 +98,7 @@ void TestDiagnosticsRun::healthyRouterPassesLinesOneToSix() {
     // Each line went through "Testing" before its result, line 1 first.
     QCOMPARE(m_changes.at(6).first, 1);
     QCOMPARE(m_changes.at(6).second.label, QStringLiteral("Testing"));
-    QCOMPARE(m_changes.at(6).second.state, DiagnosticState::Testing);
+    QCOMPARE(m_changes.at(6).second.state, TestRowState::Testing);
     QCOMPARE(m_changes.size(), 6 + 2 * 6);
 }
 
@@ -110,9 +110,9 @@ void TestDiagnosticsRun::pppLinkDownStopsAtLineFourWithMessage57() {
     QCOMPARE(outcome.stoppedAtLine, 4);
     QCOMPARE(outcome.message, 57);
     QCOMPARE(m_messages, QList<int>{57});
-    QCOMPARE(outcome.lines[3].state, DiagnosticState::Failed);
+    QCOMPARE(outcome.lines[3].state, TestRowState::Failed);
     QCOMPARE(outcome.lines[3].label, QStringLiteral("Faild Test"));
-    QCOMPARE(outcome.lines[4].state, DiagnosticState::NotTested);
+    QCOMPARE(outcome.lines[4].state, TestRowState::NotTested);
     QCOMPARE(outcome.lines[4].label, QStringLiteral("not tested"));
     QVERIFY(!m_router.transcript().join(QLatin1Char('\n')).contains(QStringLiteral("ip ping")));
     // The PPP check's eleven one-second cycles.
@@ -120,7 +120,7 @@ void TestDiagnosticsRun::pppLinkDownStopsAtLineFourWithMessage57() {
     // While the message showed, the line had its failed picture and still read "Testing".
     const auto failed = m_changes.at(m_changes.size() - 2);
     QCOMPARE(failed.first, 4);
-    QCOMPARE(failed.second.state, DiagnosticState::Failed);
+    QCOMPARE(failed.second.state, TestRowState::Failed);
     QCOMPARE(failed.second.label, QStringLiteral("Testing"));
 }
 
@@ -140,16 +140,16 @@ void TestDiagnosticsRun::refusedLogonStopsAtLineOne() {
     QCOMPARE(m_messages, QList<int>{4});
     QCOMPARE(fronts, 1);
     QCOMPARE(outcome.lines[0].label, QStringLiteral("Failed Test"));
-    QCOMPARE(outcome.lines[1].state, DiagnosticState::NotTested);
+    QCOMPARE(outcome.lines[1].state, TestRowState::NotTested);
 }
 
 void TestDiagnosticsRun::wirelessOffFailsLineTwoAndGoesOn() {
     m_router.sim.updateState(statePatch(QStringLiteral("wireless/disable"), true));
     const DiagnosticsOutcome outcome = runWith(loopbackSettings());
-    QCOMPARE(outcome.lines[1].state, DiagnosticState::Failed);
+    QCOMPARE(outcome.lines[1].state, TestRowState::Failed);
     QCOMPARE(outcome.lines[1].label, QStringLiteral("Wireless Status : Disabled"));
     QVERIFY(outcome.passed());
-    QCOMPARE(outcome.lines[2].state, DiagnosticState::Passed);
+    QCOMPARE(outcome.lines[2].state, TestRowState::Passed);
     QVERIFY(m_messages.isEmpty());
 }
 
@@ -182,11 +182,11 @@ void TestDiagnosticsRun::failingCheckStopsWithItsMessage() {
     QCOMPARE(outcome.message, message);
     QCOMPARE(m_messages, QList<int>{message});
     for (int i = 0; i < line - 1; ++i)
-        QCOMPARE(outcome.lines[i].state, DiagnosticState::Passed);
-    QCOMPARE(outcome.lines[line - 1].state, DiagnosticState::Failed);
+        QCOMPARE(outcome.lines[i].state, TestRowState::Passed);
+    QCOMPARE(outcome.lines[line - 1].state, TestRowState::Failed);
     QCOMPARE(outcome.lines[line - 1].label, QStringLiteral("Failed Test"));
     for (int i = line; i < 7; ++i)
-        QCOMPARE(outcome.lines[i].state, DiagnosticState::NotTested);
+        QCOMPARE(outcome.lines[i].state, TestRowState::NotTested);
 }
 
 void TestDiagnosticsRun::secondTestHostAnswers() {
@@ -214,23 +214,22 @@ void TestDiagnosticsRun::phoneLines_data() {
     const QString port2 =
         QStringLiteral("VoIP Number Port 2 : 0202222 VoIP Status Port 2 : registered");
     const QString sip = QStringLiteral("sip.quokka.net");
-    QTest::newRow("both registered") << true << true << true << sip << int(DiagnosticState::Passed)
+    QTest::newRow("both registered") << true << true << true << sip << int(TestRowState::Passed)
                                      << port1 + QLatin1Char('\r') + port2;
     QTest::newRow("port 1 unregistered stops before port 2")
-        << true << true << false << sip << int(DiagnosticState::Failed)
+        << true << true << false << sip << int(TestRowState::Failed)
         << QStringLiteral("VoIP Status Port 1 : unregistered");
     // Port 2 without a registrar does not register; port 1's pass stands.
     QTest::newRow("port 1 registered, port 2 not")
-        << true << true << true << QString() << int(DiagnosticState::Passed)
+        << true << true << true << QString() << int(TestRowState::Passed)
         << port1 + QStringLiteral("\rVoIP Status Port 2 : unregistered");
     QTest::newRow("port 2 alone, unregistered")
-        << false << true << false << sip << int(DiagnosticState::Failed)
+        << false << true << false << sip << int(TestRowState::Failed)
         << QStringLiteral("VoIP Status Port 2 : unregistered");
     QTest::newRow("port 2 alone, registered")
-        << false << true << true << sip << int(DiagnosticState::Passed) << port2;
+        << false << true << true << sip << int(TestRowState::Passed) << port2;
     QTest::newRow("neither line switched on")
-        << false << false << true << sip << int(DiagnosticState::Testing)
-        << QStringLiteral("Testing");
+        << false << false << true << sip << int(TestRowState::Testing) << QStringLiteral("Testing");
 }
 
 void TestDiagnosticsRun::phoneLines() {

@@ -5,8 +5,8 @@
 #include "utility/adminsettingspage.h"
 #include "utility/ispsettingspage.h"
 #include "utility/tfrmmain.h"
-#include "utility/wifiqrcode.h"
 #include "utility/wirelesssettingspage.h"
+#include "widgets/wifiqrcode.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "tests/support/qrdecode.h"
 #include "tests/support/screenshot.h"
-#include "utility/wifijoincode.h"
-#include "utility/wifiqrcode.h"
+#include "widgets/wifijoincode.h"
+#include "widgets/wifiqrcode.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "router/commands/wirelessinfo.h"
 #include "tests/wizard/routerstepsfixture.h"
-#include "utility/wirelesskeyfilter.h"
+#include "widgets/wirelesskeyfilter.h"
 #include "wizard/securityapply.h"
 
 #include <QTest>

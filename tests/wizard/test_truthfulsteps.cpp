@@ -1,6 +1,6 @@
 #include "tests/support/screenshot.h"
 #include "tests/wizard/wizardstepsfixture.h"
-#include "utility/diagnostictestlist.h"
+#include "widgets/diagnostictestlist.h"
 #include "wizard/diagnosticstestpage.h"
 #include "wizard/managementsecuritypage.h"
 #include "wizard/routerconfigurationpage.h"

@@ -4,7 +4,7 @@
 #include "router/routersession.h"
 #include "tests/support/screenshot.h"
 #include "tests/wizard/wizardfixture.h"
-#include "utility/diagnostictestlist.h"
+#include "widgets/diagnostictestlist.h"
 #include "wizard/bulletlabel.h"
 #include "wizard/diagnosticstestpage.h"
 #include "wizard/emailsetuppage.h"

@@ -1,6 +1,6 @@
-#include "utility/diagnostictestlist.h"
+#include "widgets/diagnostictestlist.h"
 
-#include "utility/testrowsaccessible.h"
+#include "widgets/testrowsaccessible.h"
 
 #include <QPainter>
 

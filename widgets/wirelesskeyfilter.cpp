@@ -1,4 +1,4 @@
-#include "utility/wirelesskeyfilter.h"
+#include "widgets/wirelesskeyfilter.h"
 
 #include <QString>
 

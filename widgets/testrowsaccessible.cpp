@@ -1,6 +1,6 @@
-#include "utility/testrowsaccessible.h"
+#include "widgets/testrowsaccessible.h"
 
-#include "utility/diagnostictestlist.h"
+#include "widgets/diagnostictestlist.h"
 
 #include <QAccessibleWidget>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "utility/wifiqrcode.h"
+#include "widgets/wifiqrcode.h"
 
-#include "utility/wifijoincode.h"
+#include "widgets/wifijoincode.h"
 
 #include <memory>
 

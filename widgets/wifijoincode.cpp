@@ -1,4 +1,4 @@
-#include "utility/wifijoincode.h"
+#include "widgets/wifijoincode.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "utility/menupicturelabel.h"
 
 #include "messages/pressableaccessible.h"
+#include "widgets/pressgesture.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,8 +59,7 @@ void MenuPictureLabel::paintEvent(QPaintEvent*) {
 }
 
 void MenuPictureLabel::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    if (isPressKey(event)) {
         emit clicked();
         return;
     }
@@ -77,6 +77,6 @@ void MenuPictureLabel::focusOutEvent(QFocusEvent* event) {
 }
 
 void MenuPictureLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (endsClick(this, event))
         emit clicked();
 }

@@ -1,6 +1,7 @@
 #include "wizard/picturebutton.h"
 
 #include "messages/pressableaccessible.h"
+#include "widgets/pressgesture.h"
 
 #include <algorithm>
 
@@ -65,13 +66,12 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     showPicture(m_hover.isNull() ? m_normal : m_hover);
-    if (rect().contains(event->position().toPoint()))
+    if (endsClick(this, event))
         emit clicked();
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    if (isPressKey(event)) {
         emit clicked();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "app/discstart/launcherpictures.h"
 #include "messages/pressableaccessible.h"
+#include "widgets/pressgesture.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -70,8 +71,7 @@ void MenuItemLabel::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void MenuItemLabel::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    if (isPressKey(event)) {
         emit clicked(m_tag);
         return;
     }
@@ -108,7 +108,7 @@ int MenuItemLabel::captionEnd() const {
 }
 
 void MenuItemLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (endsClick(this, event))
         emit clicked(m_tag);
     QLabel::mouseReleaseEvent(event);
 }

@@ -2,6 +2,7 @@
 #include "router/routersession.h"
 #include "tests/startup/modalanswer.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/simpacing.h"
 #include "tests/wizard/routerlines.h"
 #include "tests/wizard/wizardstepsfixture.h"
 #include "wizard/diagnosticstestpage.h"
@@ -230,6 +231,7 @@ void TestInstallation::checkTheRouterAfterItsRestart(WizardStepsFixture& fixture
     const QString stored = fixture.base.run.storedPassword();
     QCOMPARE(stored, QStringLiteral("s3cret"));
     RecordingPacer pacer;
+    catchUpBeforeEveryPass(pacer, sim);
     RouterSession session(pacer);
     TTestResults result;
     RouterLogon(session, stored, sim.address(), result);

@@ -1,5 +1,6 @@
 #include "app/discstart/menuitemlabel.h"
 #include "app/discstart/unitdiscstartmain.h"
+#include "platform/appmessages.h"
 #include "tests/discstart/menufixture.h"
 
 #include <QDir>
@@ -106,7 +107,7 @@ void TestDiscstartClicks::refusedPlainStartShowsMessage17() {
     TfrmDiscstartMain& window = m_fixture->open();
     m_fixture->shell.queueFailure(QStringLiteral("no application for it"));
     window.MenuItemClick(1);
-    QCOMPARE(m_fixture->presenter.shownNumbers(), QList<int>{17});
+    QCOMPARE(m_fixture->presenter.shownNumbers(), QList<int>{AppMessage::LauncherCannotStart});
     QVERIFY(m_fixture->presenter.systemTexts().isEmpty());
 }
 
@@ -115,7 +116,7 @@ void TestDiscstartClicks::missingFileShowsMessage17ThroughTheRealShell() {
                           "MenuFile1=no-such-program", "RunFrom1=HD"});
     TfrmDiscstartMain& window = m_fixture->open(false, &m_fixture->realShell);
     window.MenuItemClick(1);
-    QCOMPARE(m_fixture->presenter.shownNumbers(), QList<int>{17});
+    QCOMPARE(m_fixture->presenter.shownNumbers(), QList<int>{AppMessage::LauncherCannotStart});
 }
 
 void TestDiscstartClicks::documentThatCannotBeOpenedIsNamedPlainly_data() {

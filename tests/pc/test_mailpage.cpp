@@ -1,4 +1,5 @@
 #include "pc/prefsjs.h"
+#include "platform/appmessages.h"
 #include "tests/mozilla/profilelockholder.h"
 #include "tests/mozilla/profiletree.h"
 #include "tests/startup/runfixture.h"
@@ -82,7 +83,7 @@ void TestMailPage::init() {
     QCOMPARE(m_wizard->currentPageName(), WizardPages::Welcome);
     m_wizard->btnNextClick();
     QCOMPARE(m_wizard->currentPageName(), WizardPages::EmailSetup);
-    QCOMPARE(m_fixture->presenter.shownNumbers(), QList<int>{39});
+    QCOMPARE(m_fixture->presenter.shownNumbers(), QList<int>{AppMessage::AskSetUpMail});
     m_fixture->presenter.clear();
     m_wizard->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_wizard));
@@ -170,7 +171,7 @@ void TestMailPage::helpDeskModeWritesNothing() {
 
 void TestMailPage::whatsThisShowsTheQuestionsExplanation() {
     QTest::mouseClick(m_page->btnWhatsThis, Qt::LeftButton);
-    QCOMPARE(m_fixture->presenter.whatsThisNumbers(), QList<int>{39});
+    QCOMPARE(m_fixture->presenter.whatsThisNumbers(), QList<int>{AppMessage::AskSetUpMail});
     QCOMPARE(m_fixture->presenter.shownNumbers(), QList<int>{});
 }
 

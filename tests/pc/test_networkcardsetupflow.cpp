@@ -1,6 +1,7 @@
 #include "pc/networkcards.h"
 #include "pc/networkcardsetupflow.h"
 #include "pc/networksetup.h"
+#include "platform/appmessages.h"
 #include "platform/sysfsnetworkbackend.h"
 #include "tests/pc/fakenetworkcardpage.h"
 #include "tests/support/recordingpacer.h"
@@ -151,7 +152,7 @@ void TestNetworkCardSetupFlow::automaticAddressWithAnotherGatewayStopsAtFiftyOne
     choose(routerLease(kOtherRouter));
     m_f->presenter.queueAnswer(MessageAnswer::Yes);
     click();
-    QCOMPARE(m_f->presenter.shownNumbers(), QList<int>{51});
+    QCOMPARE(m_f->presenter.shownNumbers(), QList<int>{AppMessage::GatewayNotRouter});
     QVERIFY(m_f->backend.changes().isEmpty());
     QVERIFY(m_f->page.setupButtonEnabled);
     QVERIFY(m_f->page.busyChanges.isEmpty());
@@ -169,7 +170,8 @@ void TestNetworkCardSetupFlow::declinedEndsTheProgram() {
     choose(fixedAddress());
     m_f->presenter.queueAnswer(MessageAnswer::No);
     click();
-    QCOMPARE(m_f->presenter.shownNumbers(), (QList<int>{41, 31}));
+    QCOMPARE(m_f->presenter.shownNumbers(),
+             (QList<int>{AppMessage::AskReconfigureAdapter, AppMessage::AdapterSetupDeclined}));
     QVERIFY(m_f->page.programEnded);
     QVERIFY(m_f->backend.changes().isEmpty());
     QVERIFY(m_f->backend.checkpoints().isEmpty());
@@ -180,7 +182,8 @@ void TestNetworkCardSetupFlow::otherAnswerShowsTwelveAndChangesNothing() {
     const qsizetype readsBefore = m_f->backend.reads().size();
     m_f->presenter.queueAnswer(MessageAnswer::Ok);
     click();
-    QCOMPARE(m_f->presenter.shownNumbers(), (QList<int>{41, 12}));
+    QCOMPARE(m_f->presenter.shownNumbers(),
+             (QList<int>{AppMessage::AskReconfigureAdapter, AppMessage::AdapterSetupIncomplete}));
     QVERIFY(m_f->backend.changes().isEmpty());
     QVERIFY(!m_f->page.programEnded);
     // The present values are shown again.
@@ -197,7 +200,7 @@ void TestNetworkCardSetupFlow::fixedAddressSwitchedToTheRoutersLease() {
             changeAtPass(3, routerLease());
     });
     click();
-    QCOMPARE(m_f->presenter.shownNumbers(), QList<int>{41});
+    QCOMPARE(m_f->presenter.shownNumbers(), QList<int>{AppMessage::AskReconfigureAdapter});
     QCOMPARE(m_f->backend.changes(),
              (QStringList{"automaticDnsOf " + kConnection, "dns " + kCard + " ",
                           "automaticAddress " + kCard}));
@@ -222,7 +225,8 @@ void TestNetworkCardSetupFlow::fixedAddressWithoutRouterLeasePollsElevenTimes() 
     QCOMPARE(m_f->pacer.countOf(1000), 1 + 11);
     QCOMPARE(m_f->pacer.countOf(2000), 1);
     QCOMPARE(m_f->progress.position(), 10);
-    QCOMPARE(m_f->presenter.shownNumbers(), (QList<int>{41, 12}));
+    QCOMPARE(m_f->presenter.shownNumbers(),
+             (QList<int>{AppMessage::AskReconfigureAdapter, AppMessage::AdapterSetupIncomplete}));
     QVERIFY(!m_f->page.networkStepDone);
     // The user may set the card up by hand and go on.
     QVERIFY(m_f->page.nextEnabled);
@@ -267,7 +271,8 @@ void TestNetworkCardSetupFlow::automaticAddressFromAnotherServerPollsTwentyOneTi
     QCOMPARE(m_f->pacer.sleeps().first(), 2000);
     QCOMPARE(m_f->pacer.countOf(1000), 21);
     QCOMPARE(m_f->progress.position(), 20);
-    QCOMPARE(m_f->presenter.shownNumbers(), (QList<int>{41, 12}));
+    QCOMPARE(m_f->presenter.shownNumbers(),
+             (QList<int>{AppMessage::AskReconfigureAdapter, AppMessage::AdapterSetupIncomplete}));
     QCOMPARE(m_f->page.text(ValueLabel::DHCPServer), kOtherRouter);
 }
 
@@ -286,7 +291,7 @@ void TestNetworkCardSetupFlow::switchedOffAdapterIsSwitchedOnAndLeased() {
                                                   "switchOn " + kCard, "dns " + kCard + " "}));
     // Two passes to come on, the DNS change, then the lease at the first poll.
     QCOMPARE(m_f->pacer.sleeps(), (QList<int>{2500, 2500, 2000, 1000}));
-    QCOMPARE(m_f->presenter.shownNumbers(), QList<int>{41});
+    QCOMPARE(m_f->presenter.shownNumbers(), QList<int>{AppMessage::AskReconfigureAdapter});
     QVERIFY(m_f->page.networkStepDone);
 }
 
@@ -320,7 +325,8 @@ void TestNetworkCardSetupFlow::refusedSwitchOnWaitsNoPasses() {
                                   QStringLiteral("Not authorized to control networking."));
     click();
     QVERIFY(m_f->pacer.sleeps().isEmpty());
-    QCOMPARE(m_f->presenter.shownNumbers(), (QList<int>{41, 12}));
+    QCOMPARE(m_f->presenter.shownNumbers(),
+             (QList<int>{AppMessage::AskReconfigureAdapter, AppMessage::AdapterSetupIncomplete}));
     QVERIFY(m_f->presenter.systemTexts().isEmpty());
     QCOMPARE(m_f->page.notes,
              QStringList{"This PC did not allow its network card to be set up: Not authorized to "
@@ -347,7 +353,8 @@ void TestNetworkCardSetupFlow::unmanagedNetworkEndsWithTwelveAndANoteOnThePage()
     click();
     // The switch to automatic addressing is given its second even when it fails.
     QCOMPARE(m_f->pacer.countOf(1000), dhcp ? polls : 1);
-    QCOMPARE(m_f->presenter.shownNumbers(), (QList<int>{41, 12}));
+    QCOMPARE(m_f->presenter.shownNumbers(),
+             (QList<int>{AppMessage::AskReconfigureAdapter, AppMessage::AdapterSetupIncomplete}));
     QVERIFY(m_f->presenter.systemTexts().isEmpty());
     QCOMPARE(m_f->page.notes,
              QStringList{"This PC's network is not managed by NetworkManager, so its network card "

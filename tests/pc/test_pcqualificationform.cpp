@@ -3,6 +3,7 @@
 #include "pc/pcqualificationcheck.h"
 #include "pc/pcqualificationreport.h"
 #include "pc/tfrmpcqualification.h"
+#include "platform/appmessages.h"
 #include "tests/pc/test_pcqualificationfacts.h"
 #include "tests/startup/modalanswer.h"
 #include "tests/support/recordingpacer.h"
@@ -169,7 +170,7 @@ void TestPCQualificationForm::aSilentNetworkServiceIsNamedBesideTheButtons() {
         QTest::mouseClick(form.btnOk, Qt::LeftButton);
     });
     runCheck(form);
-    QCOMPARE(m_presenter.shownNumbers(), QList<int>{37});
+    QCOMPARE(m_presenter.shownNumbers(), QList<int>{AppMessage::PcBelowMinimum});
     QVERIFY(grown);
     QVERIFY(noteShown);
     QCOMPARE(note, QStringLiteral("This PC's NetworkManager does not answer, so the network "

@@ -1,4 +1,5 @@
 #include "messages/helpcontext.h"
+#include "platform/appmessages.h"
 #include "tests/support/screenshot.h"
 #include "tests/utility/panelfixture.h"
 #include "utility/diagnosticspage.h"
@@ -146,7 +147,7 @@ void TestDiagnosticsPage::pppLinkDownStopsAtLineFour() {
     form->menuitemClic(form->labDiagnostics);
     DiagnosticsPage* page = form->diagnosticsPage;
     page->btnRunDiagnosticsClick();
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{57});
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{AppMessage::PanelPppLinkNotUp});
     const QList<int> states = {kPassed, kPassed, kPassed, kFailed, kNotTested, kNotTested};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(page->runTestList->lineState(i), states.at(i));
@@ -226,7 +227,10 @@ void TestDiagnosticsPage::helpDeskShowsTheExampleAndExplains() {
     saveScreenshot(form, QStringLiteral("utility_diagnostics_helpdesk_example"));
     for (QToolButton* button : {page->sb1, page->sb3, page->sb4, page->sb5, page->sb6})
         QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), (QList<int>{4, 5, 10, 15, 16}));
+    QCOMPARE(m_panel->run.presenter.shownNumbers(),
+             (QList<int>{AppMessage::RouterNotReachable, AppMessage::LineNotSynchronised,
+                         AppMessage::PppLinkNotUp, AppMessage::PanelInternetNotReachableFromRouter,
+                         AppMessage::InternetNotReachableFromPc}));
     // A run in help-desk mode only resets the lines.
     QTest::mouseClick(page->btnRunDiagnostics, Qt::LeftButton);
     QCOMPARE(page->runTestList->lineState(0), kNotTested);

@@ -1,4 +1,5 @@
 #include "app/routewise/tfrmrouterlogin.h"
+#include "platform/appmessages.h"
 #include "tests/support/qrdecode.h"
 #include "tests/support/screenshot.h"
 #include "tests/utility/panelfixture.h"
@@ -120,7 +121,7 @@ void TestSettingsPages::ispPageShowsTheAccountWithItsRealm() {
     const QString expected = realm < 0 ? user : account;
     QVERIFY(m_panel->commandsSinceLogon().contains(
         QStringLiteral("pppoe set transport wanlink username ") + expected));
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{25});
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{AppMessage::IspAccountStored});
 }
 
 void TestSettingsPages::ispPageWithoutRealmListShowsTheWholeName() {
@@ -229,7 +230,7 @@ void TestSettingsPages::adminPasswordChangeBecomesTheLogonPassword() {
     page->editNewPassword->setText(QStringLiteral("Wombat-42"));
     page->ediConfirmPassword->setText(QStringLiteral("Wombat-42"));
     QTest::mouseClick(page->btnUpdateAdminPassword, Qt::LeftButton);
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{29});
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{AppMessage::AdminPasswordChanged});
     QVERIFY(form->flags().ConfigChanged);
     QCOMPARE(m_panel->sim.stateValue(QStringLiteral("adminPassword")).toString(),
              QStringLiteral("Wombat-42"));
@@ -258,7 +259,8 @@ void TestSettingsPages::aKeyringRefusalIsToldOnce() {
     }
     QTest::qWait(50); // the second refusal has come in by now
     QCOMPARE(m_panel->run.presenter.systemTexts().size(), 1);
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), (QList<int>{29, 29}));
+    QCOMPARE(m_panel->run.presenter.shownNumbers(),
+             (QList<int>{AppMessage::AdminPasswordChanged, AppMessage::AdminPasswordChanged}));
     QVERIFY(m_panel->run.presenter.systemTexts().constFirst().contains(QStringLiteral("keyring")));
     QCOMPARE(m_panel->sim.stateValue(QStringLiteral("adminPassword")).toString(),
              QStringLiteral("Wombat-43"));
@@ -286,7 +288,9 @@ void TestSettingsPages::storesShowTheirResultWithoutTheHourglass() {
     form->menuitemClic(form->labWireless);
     form->wirelessPage->editSecurityKey->setText(QStringLiteral("burrow-2026"));
     QTest::mouseClick(form->wirelessPage->btnSubmitWIFI, Qt::LeftButton);
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), (QList<int>{25, 29, 28}));
+    QCOMPARE(m_panel->run.presenter.shownNumbers(),
+             (QList<int>{AppMessage::IspAccountStored, AppMessage::AdminPasswordChanged,
+                         AppMessage::WirelessStored}));
     QCOMPARE(hourglassAt, QList<int>{});
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -302,7 +306,7 @@ void TestSettingsPages::ispStoreNotConfirmedShowsMessage7() {
     faults.closeAfterCommands = 1; // the router goes after taking the user name
     m_panel->sim.setFaults(faults);
     QTest::mouseClick(page->btnSubmitUsernamePassword, Qt::LeftButton);
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{7});
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{AppMessage::IspAccountNotStored});
     QVERIFY(!form->flags().ConfigChanged);
     QVERIFY(page->btnSubmitUsernamePassword->isEnabled());
     QVERIFY(form->btnClose->isEnabled());
@@ -371,7 +375,7 @@ void TestSettingsPages::channelListStoresItsPositionPlusOne() {
     emit page->cbChannels->activated(10);
     QCOMPARE(form->records().WirelessSettings.defaultChannel, QStringLiteral("11"));
     QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{28});
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{AppMessage::WirelessStored});
     QCOMPARE(m_panel->sim.stateValue(QStringLiteral("wireless/defaultChannel")).toString(),
              QStringLiteral("11"));
 }
@@ -468,7 +472,7 @@ void TestSettingsPages::pastedBlankInTheNetworkNameIsSubmitted() {
     page->rbDisableSecutiryClick();
     page->rbDisableSecutiry->setChecked(true);
     QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{28});
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{AppMessage::WirelessStored});
     QCOMPARE(m_panel->sim.stateValue(QStringLiteral("wireless/essid")).toString(),
              QStringLiteral("Home Net"));
 }
@@ -555,7 +559,7 @@ void TestSettingsPages::wirelessQrCodeShowsWhatTheRouterHolds() {
     if (zbarInstalled())
         QCOMPARE(decodeQrCode(page->qrCode), page->qrCode->payload());
     QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{28});
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{AppMessage::WirelessStored});
     QCOMPARE(page->qrCode->payload(), QStringLiteral("WIFI:T:WPA;S:Burrow;P:typed-not-stored;;"));
     form->menuitemClic(form->labISP);
     QVERIFY(!page->qrCode->isVisible());

@@ -2,6 +2,7 @@
 #include "messages/helpcontext.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
+#include "platform/appmessages.h"
 #include "tests/support/screenshot.h"
 #include "tests/utility/panelfixture.h"
 #include "utility/ispsettingspage.h"
@@ -119,7 +120,7 @@ void TestUtilityWindow::closingAfterAnIspStoreSavesWithoutRestart() {
     page->cbUserNameList->setCurrentIndex(0);
     page->editPassword->setText(QStringLiteral("s3cret"));
     QTest::mouseClick(page->btnSubmitUsernamePassword, Qt::LeftButton);
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{25});
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{AppMessage::IspAccountStored});
     QVERIFY(m_form->flags().ConfigChanged);
     QVERIFY(!m_form->flags().RestartNeeded);
     m_form->btnCloseClick();
@@ -133,7 +134,7 @@ void TestUtilityWindow::closingAfterAnIspStoreSavesWithoutRestart() {
              QStringLiteral("Saving information to ADSL Router...."));
     QCOMPARE(m_panel->run.progress.maximums().last(), 180);
     QCOMPARE(m_panel->run.progress.position(), 180);
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{25});
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{AppMessage::IspAccountStored});
     QCOMPARE(m_panel->sim.savedState()
                  .value(QStringLiteral("pppoe"))
                  .toObject()
@@ -150,7 +151,7 @@ void TestUtilityWindow::closingAfterAWirelessSubmitRestarts() {
     page->editSSID->setText(QStringLiteral("QuokkaHome"));
     page->editSecurityKey->setText(QStringLiteral("longenough1"));
     QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{28});
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{AppMessage::WirelessStored});
     QVERIFY(m_form->flags().RestartNeeded);
     m_form->btnCloseClick();
     m_panel->run.pacer.clear();
@@ -159,7 +160,8 @@ void TestUtilityWindow::closingAfterAWirelessSubmitRestarts() {
     // session: it reaches nobody.
     QCOMPARE(sent,
              (QStringList{QStringLiteral("system config save"), QStringLiteral("system restart")}));
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), (QList<int>{28, 40}));
+    QCOMPARE(m_panel->run.presenter.shownNumbers(),
+             (QList<int>{AppMessage::WirelessStored, AppMessage::PanelRestartsRouter}));
     QCOMPARE(m_panel->run.pacer.sleeps(), QList<int>(16 + 2, 1000));
     QCOMPARE(m_panel->programEnds, QList<int>{0});
 }

@@ -1,3 +1,4 @@
+#include "platform/appmessages.h"
 #include "router/routerlogon.h"
 #include "router/routersession.h"
 #include "tests/startup/modalanswer.h"
@@ -261,7 +262,11 @@ void TestInstallation::wholeInstallation() {
     secureAndFinish(fixture);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{30, 25, 32, 38, 27, 29, 56, 22}));
+    QCOMPARE(fixture.presenter().shownNumbers(),
+             (QList<int>{AppMessage::DiagnosisPassed, AppMessage::IspAccountStored,
+                         AppMessage::InternetTestPassed, AppMessage::AskSetUpVoip,
+                         AppMessage::WizardVoipStored, AppMessage::AdminPasswordChanged,
+                         AppMessage::OfferFeedback, AppMessage::WizardFinished}));
     QCOMPARE(fixture.questionnaires, 0);
     QVERIFY(fixture.presenter().systemTexts().isEmpty());
     for (int wait = 0; wait < 200 && fixture.base.sim.sessionCount() > 0; ++wait)

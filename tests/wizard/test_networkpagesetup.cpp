@@ -1,3 +1,4 @@
+#include "platform/appmessages.h"
 #include "platform/networkmanagerbackend.h"
 #include "tests/support/screenshot.h"
 #include "tests/wizard/test_networkpagesetup_fixture.h"
@@ -93,7 +94,7 @@ void TestNetworkPageSetup::setupToTheRoutersLeaseCompletesTheStep() {
             m_run->network.adapters()[0].facts = routerLease();
     });
     page.btnSetupNetworkCard->click();
-    QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{41});
+    QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{AppMessage::AskReconfigureAdapter});
     QCOMPARE(m_run->network.changes().value(2), QStringLiteral("automaticAddress ") + kCard);
     QCOMPARE(m_run->pacer.sleeps(), (QList<int>{2000, 1000, 1000}));
     QCOMPARE(heldDuringWaits, QList<bool>{true});
@@ -123,7 +124,8 @@ void TestNetworkPageSetup::failedSetupShowsPresentValuesAndTwelve() {
         m_run->network.adapters()[0].facts = foreign;
     });
     page.btnSetupNetworkCard->click();
-    QCOMPARE(m_run->presenter.shownNumbers(), (QList<int>{41, 12}));
+    QCOMPARE(m_run->presenter.shownNumbers(),
+             (QList<int>{AppMessage::AskReconfigureAdapter, AppMessage::AdapterSetupIncomplete}));
     QCOMPARE(m_run->pacer.countOf(1000), 1 + 11);
     QCOMPARE(page.labDHCPStatus->text(), QStringLiteral("Enabled"));
     QCOMPARE(colourName(page.labDHCPStatus), QStringLiteral("#008000"));
@@ -144,7 +146,7 @@ void TestNetworkPageSetup::routerAddressWithAPortIsLeasedByItsHost() {
     page.cbListCardsChange();
     m_run->presenter.queueAnswer(MessageAnswer::Yes);
     page.btnSetupNetworkCard->click();
-    QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{41});
+    QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{AppMessage::AskReconfigureAdapter});
     QVERIFY(m_routewise->wizard()->state.NetworkStepDone);
 }
 
@@ -158,7 +160,9 @@ void TestNetworkPageSetup::unmanagedNetworkLetsTheUserGoOnByHand() {
         m_run->presenter.queueAnswer(MessageAnswer::Yes);
         page.btnSetupNetworkCard->click();
     }
-    QCOMPARE(m_run->presenter.shownNumbers(), (QList<int>{41, 12, 41, 12}));
+    QCOMPARE(m_run->presenter.shownNumbers(),
+             (QList<int>{AppMessage::AskReconfigureAdapter, AppMessage::AdapterSetupIncomplete,
+                         AppMessage::AskReconfigureAdapter, AppMessage::AdapterSetupIncomplete}));
     QVERIFY(m_run->presenter.systemTexts().isEmpty());
     const QString note = QStringLiteral("This PC's network is not managed by NetworkManager");
     QCOMPARE(page.infoMemoNetCard->toPlainText().count(note), 1);
@@ -189,7 +193,8 @@ void TestNetworkPageSetup::aSilentNetworkServiceIsSaidOnThePageOnce() {
     QCOMPARE(page.infoMemoNetCard->toPlainText().count(told), 1);
     m_run->presenter.queueAnswer(MessageAnswer::Yes);
     page.btnSetupNetworkCard->click();
-    QCOMPARE(m_run->presenter.shownNumbers(), (QList<int>{41, 12}));
+    QCOMPARE(m_run->presenter.shownNumbers(),
+             (QList<int>{AppMessage::AskReconfigureAdapter, AppMessage::AdapterSetupIncomplete}));
     QCOMPARE(page.infoMemoNetCard->toPlainText().count(told), 1);
     saveScreenshot(&wizard, QStringLiteral("wizard_network_page_silent_service"));
 }

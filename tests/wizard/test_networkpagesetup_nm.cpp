@@ -1,4 +1,5 @@
 #include "pc/networkcards.h"
+#include "platform/appmessages.h"
 #include "platform/networkmanagerbackend.h"
 #include "router/routersession.h"
 #include "sim/simthread.h"
@@ -131,7 +132,7 @@ void TestNetworkPageSetupNm::fixedAddressTakesTheRoutersLeaseAndTheWizardReaches
         saveScreenshot(progress, QStringLiteral("wizard_network_nm_2_waiting_progress"));
     });
     page.btnSetupNetworkCard->click();
-    QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{41});
+    QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{AppMessage::AskReconfigureAdapter});
     QVERIFY(wizard.state.NetworkStepDone);
     QVERIFY(wizard.btnNext->isEnabled());
     QCOMPARE(page.panelDetecting->text(),
@@ -174,7 +175,7 @@ void TestNetworkPageSetupNm::disconnectedAdapterIsSwitchedOnAndLeased() {
     QCOMPARE(page.labCardIPAddress->text(), QStringLiteral("0.0.0.0"));
     m_run->presenter.queueAnswer(MessageAnswer::Yes);
     page.btnSetupNetworkCard->click();
-    QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{41});
+    QCOMPARE(m_run->presenter.shownNumbers(), QList<int>{AppMessage::AskReconfigureAdapter});
     const int passes = m_run->pacer.countOf(2500);
     QVERIFY2(passes >= 1 && passes <= 11, qPrintable(QString::number(passes)));
     QVERIFY(run->wizard()->state.NetworkStepDone);
@@ -212,7 +213,8 @@ void TestNetworkPageSetupNm::foreignDhcpServerPollsToTheEndAndShowsTwelve() {
     NetworkConnectionSetupPage& page = networkPage(*run);
     m_run->presenter.queueAnswer(MessageAnswer::Yes);
     page.btnSetupNetworkCard->click();
-    QCOMPARE(m_run->presenter.shownNumbers(), (QList<int>{41, 12}));
+    QCOMPARE(m_run->presenter.shownNumbers(),
+             (QList<int>{AppMessage::AskReconfigureAdapter, AppMessage::AdapterSetupIncomplete}));
     QCOMPARE(m_run->pacer.countOf(1000), 1 + 11);
     QCOMPARE(page.labDHCPServer->text(), m_rig->address(2));
     QCOMPARE(page.labDHCPStatus->text(), QStringLiteral("Enabled"));

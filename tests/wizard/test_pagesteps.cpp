@@ -1,3 +1,4 @@
+#include "platform/appmessages.h"
 #include "router/routersession.h"
 #include "tests/startup/modalanswer.h"
 #include "tests/support/qrdecode.h"
@@ -118,7 +119,7 @@ void TestPageSteps::diagnosisPassesAndMovesOn() {
     QCOMPARE(rowStates(page->runTestList), (QList<int>{2, 2, 2, 2}));
     screenshotAt(30, QStringLiteral("wizard-diagnostics-passed"));
     click(page->btnDiagnose);
-    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{30});
+    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{AppMessage::DiagnosisPassed});
     QCOMPARE(rowStates(page->runTestList), (QList<int>{0, 0, 0, 0}));
     QVERIFY(wizard->state.DiagnosticsPassed);
     QVERIFY(page->btnDiagnose->isEnabled());
@@ -140,7 +141,7 @@ void TestPageSteps::diagnosisWithTheLineDownStopsAtRowTwo() {
     m_fixture->openPage(WP::DiagnosticsTest);
     DiagnosticsTestPage* page = wizard->diagnosticsTestPage();
     click(page->btnDiagnose);
-    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{5});
+    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{AppMessage::LineNotSynchronised});
     QCOMPARE(rowStates(page->runTestList), (QList<int>{0, 1, 2, 2}));
     saveScreenshot(wizard, QStringLiteral("wizard-diagnostics-line-down"));
     QVERIFY(page->btnDiagnose->isEnabled());
@@ -156,7 +157,7 @@ void TestPageSteps::diagnosisWithARefusedPasswordEndsTheProgram() {
     m_fixture->base.sim.setFaults(SimFaults{.refusePassword = true});
     m_fixture->openPage(WP::DiagnosticsTest);
     click(wizard->diagnosticsTestPage()->btnDiagnose);
-    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{1});
+    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{AppMessage::WizardPasswordRefused});
     QCOMPARE(m_fixture->programEnds, QList<int>{0});
 }
 
@@ -172,7 +173,7 @@ void TestPageSteps::ispAccountJoinsTheDomainAndMovesOn() {
     page->editPassword->setText(QStringLiteral("wombat-42"));
     screenshotAt(25, QStringLiteral("wizard-isp-account-stored"));
     click(page->btnSubmitUsernamePassword);
-    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{25});
+    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{AppMessage::IspAccountStored});
     QCOMPARE(m_fixture->base.sim.stateValue(QStringLiteral("pppoe/wanlink/username")).toString(),
              QStringLiteral("jane@quokka-business.net"));
     QCOMPARE(m_fixture->routerLines().mid(0, 2),
@@ -244,7 +245,7 @@ void TestPageSteps::ispAccountNotConfirmedKeepsNextDisabled() {
     m_fixture->base.sim.setFaults(faults);
     m_fixture->pacer().spendRepeatsUpTo(20);
     click(page->btnSubmitUsernamePassword);
-    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{7});
+    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{AppMessage::IspAccountNotStored});
     QVERIFY(m_fixture->presenter().systemTexts().isEmpty());
     saveScreenshot(wizard, QStringLiteral("wizard-isp-account-not-confirmed"));
     QVERIFY(!wizard->state.IspAccountSubmitted);
@@ -265,7 +266,8 @@ void TestPageSteps::ispTestPassesOnTheDiagnosisConnection() {
     screenshotAt(32, QStringLiteral("wizard-isp-test-passed"));
     click(page->btnTestISP);
     // The VoIP page that comes next asks its question at once.
-    QCOMPARE(m_fixture->presenter().shownNumbers(), (QList<int>{32, 38}));
+    QCOMPARE(m_fixture->presenter().shownNumbers(),
+             (QList<int>{AppMessage::InternetTestPassed, AppMessage::AskSetUpVoip}));
     QCOMPARE(rowStates(page->runISPTestList), (QList<int>{0, 0}));
     QVERIFY(wizard->state.IspTestPassed);
     QCOMPARE(m_fixture->base.sim.sessionCount(), sessions);
@@ -281,7 +283,8 @@ void TestPageSteps::ispTestWithThePppLinkDownGivesTheButtonBack() {
     m_fixture->openPage(WP::TestIspSettings);
     TestIspSettingsPage* page = wizard->testIspSettingsPage();
     click(page->btnTestISP);
-    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{13});
+    QCOMPARE(m_fixture->presenter().shownNumbers(),
+             QList<int>{AppMessage::InternetTestPppLinkNotUp});
     QCOMPARE(rowStates(page->runISPTestList), (QList<int>{1, 2}));
     saveScreenshot(wizard, QStringLiteral("wizard-isp-test-failed"));
     QVERIFY(page->btnTestISP->isEnabled());
@@ -315,7 +318,7 @@ void TestPageSteps::voipStoresBothLinesWithCustomSettings() {
     page->editVoIPPassword2->setText(QStringLiteral("line-two"));
     screenshotAt(27, QStringLiteral("wizard-voip-stored"));
     click(page->btnSubmitVOIP);
-    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{27});
+    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{AppMessage::WizardVoipStored});
     const SimThread& sim = m_fixture->base.sim;
     QCOMPARE(sim.stateValue(QStringLiteral("voip/endpoints/0/loginName")).toString(),
              QStringLiteral("0291110001"));
@@ -349,7 +352,9 @@ void TestPageSteps::voipLineOnePasswordLeftEmpty() {
     QVERIFY(page->btnSubmitVOIP->isEnabled());
     m_fixture->presenter().queueAnswer(MessageAnswer::Ok);
     click(page->btnSubmitVOIP);
-    QCOMPARE(m_fixture->presenter().shownNumbers(), (QList<int>{54, 54, 27}));
+    QCOMPARE(m_fixture->presenter().shownNumbers(),
+             (QList<int>{AppMessage::VoipPasswordEmpty, AppMessage::VoipPasswordEmpty,
+                         AppMessage::WizardVoipStored}));
     QCOMPARE(
         m_fixture->base.sim.stateValue(QStringLiteral("voip/endpoints/0/loginName")).toString(),
         QStringLiteral("0291110001"));
@@ -399,7 +404,7 @@ void TestPageSteps::voipWhatsThisShowsPartOfMessage38() {
     m_fixture->presenter().queueAnswer(MessageAnswer::Yes);
     m_fixture->openPage(WP::VoipSetup);
     click(wizard->voipSetupPage()->btnWhatsThis);
-    QCOMPARE(m_fixture->presenter().whatsThisNumbers(), QList<int>{38});
+    QCOMPARE(m_fixture->presenter().whatsThisNumbers(), QList<int>{AppMessage::AskSetUpVoip});
 }
 
 void TestPageSteps::securityAppliesAndFinishes() {
@@ -419,7 +424,8 @@ void TestPageSteps::securityAppliesAndFinishes() {
     page->cbSurvay->setChecked(false);
     screenshotAt(29, QStringLiteral("wizard-security-applied"));
     click(page->btnUpdateAdminPassword);
-    QCOMPARE(m_fixture->presenter().shownNumbers(), (QList<int>{29, 22}));
+    QCOMPARE(m_fixture->presenter().shownNumbers(),
+             (QList<int>{AppMessage::AdminPasswordChanged, AppMessage::WizardFinished}));
     QVERIFY(wizard->state.AdminPasswordApplied);
     QCOMPARE(m_fixture->base.run.storedPassword(), QStringLiteral("s3cret"));
     QCOMPARE(m_fixture->programEnds, QList<int>{0});
@@ -589,12 +595,16 @@ void TestPageSteps::helpDeskModeSendsNothing() {
         QVERIFY(!button->isHidden());
         click(button);
     }
-    QCOMPARE(m_fixture->presenter().shownNumbers(), (QList<int>{3, 5, 10, 11}));
+    QCOMPARE(m_fixture->presenter().shownNumbers(),
+             (QList<int>{AppMessage::NoRouterLogon, AppMessage::LineNotSynchronised,
+                         AppMessage::PppLinkNotUp, AppMessage::InternetNotReachableFromRouter}));
     m_fixture->openPage(WP::TestIspSettings);
     click(wizard->testIspSettingsPage()->btnTestISP);
     click(wizard->testIspSettingsPage()->sb5);
     click(wizard->testIspSettingsPage()->sb6);
-    QCOMPARE(m_fixture->presenter().shownNumbers(), (QList<int>{13, 11}));
+    QCOMPARE(m_fixture->presenter().shownNumbers(),
+             (QList<int>{AppMessage::InternetTestPppLinkNotUp,
+                         AppMessage::InternetNotReachableFromRouter}));
     m_fixture->openPage(WP::RouterConfiguration);
     wizard->routerConfigurationPage()->editUserName->setText(QStringLiteral("jane"));
     wizard->routerConfigurationPage()->editPassword->setText(QStringLiteral("pw"));

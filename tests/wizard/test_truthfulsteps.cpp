@@ -1,3 +1,4 @@
+#include "platform/appmessages.h"
 #include "tests/support/screenshot.h"
 #include "tests/wizard/wizardstepsfixture.h"
 #include "widgets/diagnostictestlist.h"
@@ -191,7 +192,7 @@ void TestTruthfulSteps::silentPasswordStepIsToldAndNotClaimed() {
     m_fixture->presenter().queueAnswer(MessageAnswer::No);
     click(wizard->btnCancel);
     QCOMPARE(m_fixture->programEnds, QList<int>{0});
-    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{55});
+    QCOMPARE(m_fixture->presenter().shownNumbers(), QList<int>{AppMessage::QuitBeforePasswordSet});
     const QString closing = m_fixture->presenter().systemTexts().last();
     QVERIFY2(closing.contains(QLatin1String("did not restart after the save")),
              qPrintable(closing));

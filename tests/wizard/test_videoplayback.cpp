@@ -1,5 +1,6 @@
 #include "messages/dialogpresenter.h"
 #include "messages/tfrmmessage.h"
+#include "platform/appmessages.h"
 #include "tests/support/screenshot.h"
 #include "tests/wizard/videoclipmaker.h"
 #include "tests/wizard/videofixture.h"
@@ -241,7 +242,7 @@ void TestVideoPlayback::missingFileShowsMessage18AndStays() {
         const QString page = item == 0 ? kPackage : kHardware;
         clickPlay(page, item);
         QVERIFY(onPage(page));
-        QCOMPARE(m_fixture->presenter.script.shownNumbers(), QList<int>{18});
+        QCOMPARE(m_fixture->presenter.script.shownNumbers(), QList<int>{AppMessage::VideoMissing});
         QCOMPARE(m_fixture->wizard->navigation.ReturnPageIndex,
                  m_fixture->wizard->pageIndex(page) - 1);
         QVERIFY(next()->isVisible() && previous()->isVisible() && cancel()->isVisible());
@@ -309,7 +310,7 @@ void TestVideoPlayback::cancelAsksToQuitAndNoKeepsPlaying() {
     QTRY_VERIFY_WITH_TIMEOUT(hasPicture(), kPictureTimeout);
     m_fixture->presenter.script.queueAnswer(MessageAnswer::No);
     QTest::mouseClick(cancel(), Qt::LeftButton);
-    QCOMPARE(m_fixture->presenter.script.shownNumbers(), QList<int>{24});
+    QCOMPARE(m_fixture->presenter.script.shownNumbers(), QList<int>{AppMessage::ConfirmQuit});
     QVERIFY(onPage(kVideo));
     QCOMPARE(player().state(), VideoPlayer::State::Playing);
     QVERIFY(m_fixture->programEnds.isEmpty());

@@ -1,3 +1,4 @@
+#include "platform/appmessages.h"
 #include "router/commands/routersettingsstate.h"
 #include "tests/wizard/routerlines.h"
 #include "tests/wizard/routerstepsfixture.h"
@@ -102,7 +103,7 @@ void TestVoipSteps::lineOneWithoutPassword() {
     m_steps.presenter.queueAnswer(answer);
     const VoipSubmitResult result =
         submit(line(QStringLiteral("5550101"), QString()), line({}, {}, false));
-    QCOMPARE(m_steps.presenter.shownNumbers(), QList<int>{54});
+    QCOMPARE(m_steps.presenter.shownNumbers(), QList<int>{AppMessage::VoipPasswordEmpty});
     QCOMPARE(result.outcome, stored);
     QCOMPARE(result.focus, stored ? VoipSubmitFocus::None : VoipSubmitFocus::Password1);
     if (stored) {
@@ -119,7 +120,7 @@ void TestVoipSteps::lineOneWithoutPassword() {
 void TestVoipSteps::lineOneWithoutNumberSendsNothing() {
     const VoipSubmitResult result =
         submit(line(QString(), QStringLiteral("pw1")), line(QStringLiteral("5550202"), {}));
-    QCOMPARE(m_steps.presenter.shownNumbers(), QList<int>{45});
+    QCOMPARE(m_steps.presenter.shownNumbers(), QList<int>{AppMessage::VoipNumberEmpty});
     QCOMPARE(result.focus, VoipSubmitFocus::Number1);
     QVERIFY(!result.outcome);
     QVERIFY(m_steps.router.untouched());
@@ -224,7 +225,7 @@ void TestVoipSteps::cancelOnLineTwoKeepsLineOneStored() {
     m_steps.presenter.queueAnswer(MessageAnswer::Cancel);
     const VoipSubmitResult result = submit(line(QStringLiteral("5550101"), QStringLiteral("pw1")),
                                            line(QStringLiteral("5550202"), QString()));
-    QCOMPARE(m_steps.presenter.shownNumbers(), QList<int>{54});
+    QCOMPARE(m_steps.presenter.shownNumbers(), QList<int>{AppMessage::VoipPasswordEmpty});
     QCOMPARE(result.focus, VoipSubmitFocus::Password2);
     QCOMPARE(endpointValue(0, QStringLiteral("loginName")), QStringLiteral("5550101"));
     QVERIFY(m_steps.router.transcript().filter(QStringLiteral("endpoint 2")).isEmpty());

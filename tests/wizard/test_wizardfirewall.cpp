@@ -1,6 +1,7 @@
 // The network page's connect through a local firewall, for real: a network namespace of the
 // test's own with a prohibit route to the address the adapter leads to.
 
+#include "platform/appmessages.h"
 #include "router/routersession.h"
 #include "tests/support/netnamespace.h"
 #include "tests/wizard/wizardfixture.h"
@@ -94,7 +95,8 @@ void TestWizardFirewall::cancelledPromptShowsMessage14() {
     fixture.presenter().queueRetry(false);
     QTest::mouseClick(wizard->btnNext, Qt::LeftButton);
     QCOMPARE(fixture.presenter().promptTexts().size(), 1);
-    QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{14});
+    QCOMPARE(fixture.presenter().shownNumbers(),
+             QList<int>{AppMessage::RouterPagesRouterNotReachable});
     QCOMPARE(wizard->currentPageName(), WP::InstallationDiagram);
     QVERIFY(!wizard->state.NetworkStepDone);
 }

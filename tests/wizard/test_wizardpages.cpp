@@ -1,5 +1,6 @@
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
+#include "platform/appmessages.h"
 #include "router/routeraddress.h"
 #include "router/routersession.h"
 #include "tests/support/screenshot.h"
@@ -221,7 +222,8 @@ void TestWizardPages::networkPageWithoutARouterTellsAndGoesBack() {
     clickNext(wizard);
     fixture.presenter().queueAnswer(MessageAnswer::Ok);
     clickNext(wizard);
-    QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{14});
+    QCOMPARE(fixture.presenter().shownNumbers(),
+             QList<int>{AppMessage::RouterPagesRouterNotReachable});
     QCOMPARE(wizard->currentPageName(), WP::InstallationDiagram);
     for (QPushButton* button : {wizard->btnNext, wizard->btnPrevious, wizard->btnCancel})
         QVERIFY(button->isEnabled());
@@ -397,7 +399,8 @@ void TestWizardPages::voipAnsweredNoMovesOnAndAsksAgain() {
     fixture.presenter().queueAnswer(MessageAnswer::No);
     fixture.presenter().queueAnswer(MessageAnswer::Ok);
     clickNext(wizard);
-    QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{38, 39}));
+    QCOMPARE(fixture.presenter().shownNumbers(),
+             (QList<int>{AppMessage::AskSetUpVoip, AppMessage::AskSetUpMail}));
     QCOMPARE(wizard->currentPageName(), WP::EmailSetup);
     QVERIFY(!wizard->imageDone[3]->isHidden());
     QVERIFY(wizard->labSide[4]->font().bold());
@@ -406,7 +409,9 @@ void TestWizardPages::voipAnsweredNoMovesOnAndAsksAgain() {
     saveScreenshot(wizard, QStringLiteral("wizard_email_setup"));
     fixture.presenter().queueAnswer(MessageAnswer::Yes);
     clickPrevious(wizard);
-    QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{38, 39, 38}));
+    QCOMPARE(
+        fixture.presenter().shownNumbers(),
+        (QList<int>{AppMessage::AskSetUpVoip, AppMessage::AskSetUpMail, AppMessage::AskSetUpVoip}));
     QCOMPARE(wizard->currentPageName(), WP::VoipSetup);
     QCOMPARE(wizard->btnNext->text(), QStringLiteral("Skip"));
 }
@@ -534,7 +539,8 @@ void TestWizardPages::quittingDeclinedAfterMessage14ShowsThePage() {
     fixture.presenter().queueAnswer(MessageAnswer::Cancel);
     fixture.presenter().queueAnswer(MessageAnswer::No);
     clickNext(wizard);
-    QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{14, 24}));
+    QCOMPARE(fixture.presenter().shownNumbers(),
+             (QList<int>{AppMessage::RouterPagesRouterNotReachable, AppMessage::ConfirmQuit}));
     QVERIFY(fixture.programEnds.isEmpty());
     NetworkConnectionSetupPage* page = wizard->networkConnectionSetupPage();
     QCOMPARE(wizard->currentPageName(), WP::NetworkConnectionSetup);

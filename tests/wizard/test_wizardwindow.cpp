@@ -1,5 +1,6 @@
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
+#include "platform/appmessages.h"
 #include "router/routersession.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
@@ -216,7 +217,7 @@ void TestWizardWindow::nextWalksEveryEnabledPageToTheSecurityPage() {
     QVERIFY(wizard->btnNext->isHidden());
     QVERIFY(wizard->btnPrevious->isHidden());
     QCOMPARE(wizard->btnCancel->text(), QStringLiteral("Skip"));
-    QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{38});
+    QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{AppMessage::AskSetUpVoip});
 }
 
 void TestWizardWindow::everyPageAfterTheWelcomePageHasTheStepLayout_data() {
@@ -322,7 +323,7 @@ void TestWizardWindow::cancelAsksBeforeItEnds() {
     clickNext(wizard);
     fixture.presenter().queueAnswer(answer);
     QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
-    QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{24});
+    QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{AppMessage::ConfirmQuit});
     QCOMPARE(fixture.programEnds, ends ? QList<int>{0} : QList<int>{});
     QCOMPARE(wizard->currentPageName(), WP::PackageContent);
     QCOMPARE(fixture.routerLines(), QStringList{});
@@ -335,7 +336,7 @@ void TestWizardWindow::finishWithoutANewPasswordCanStay() {
     fixture.presenter().clear();
     fixture.presenter().queueAnswer(MessageAnswer::Yes);
     QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
-    QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{55});
+    QCOMPARE(fixture.presenter().shownNumbers(), QList<int>{AppMessage::QuitBeforePasswordSet});
     QCOMPARE(wizard->currentPageName(), WP::ManagementSecurity);
     QVERIFY(wizard->btnCancel->isEnabled());
     QVERIFY(fixture.programEnds.isEmpty());
@@ -350,7 +351,8 @@ void TestWizardWindow::finishSavesAndRestartsTheRouter() {
     fixture.pacer().clear();
     const qsizetype before = fixture.base.sim.transcript().size();
     QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
-    QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{56, 22}));
+    QCOMPARE(fixture.presenter().shownNumbers(),
+             (QList<int>{AppMessage::OfferFeedback, AppMessage::WizardFinished}));
     QCOMPARE(fixture.questionnaires, 1);
     QCOMPARE(fixture.browserPages, QStringList{QStringLiteral("https://www.example.com/quokka")});
     // The save waits all its sixteen seconds, whatever the router said.
@@ -413,7 +415,8 @@ void TestWizardWindow::finishWithTheBrowserOpenAsksToCloseIt() {
         QVERIFY2(texts.at(at).startsWith(caption + said.at(at)), qPrintable(texts.at(at)));
     if (said.size() > 1 || results.first() != ProfileWriteResult::ClientRunning)
         QVERIFY(texts.last().contains(QStringLiteral("https://www.example.com/quokka")));
-    QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{56, 22}));
+    QCOMPARE(fixture.presenter().shownNumbers(),
+             (QList<int>{AppMessage::OfferFeedback, AppMessage::WizardFinished}));
     QCOMPARE(fixture.programEnds, QList<int>{0});
 }
 
@@ -429,7 +432,8 @@ void TestWizardWindow::finishInHelpDeskModeSendsNothing() {
     fixture.pacer().clear();
     fixture.presenter().queueAnswer(MessageAnswer::No);
     QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
-    QCOMPARE(fixture.presenter().shownNumbers(), (QList<int>{55, 22}));
+    QCOMPARE(fixture.presenter().shownNumbers(),
+             (QList<int>{AppMessage::QuitBeforePasswordSet, AppMessage::WizardFinished}));
     QCOMPARE(fixture.questionnaires, 0);
     QVERIFY(fixture.browserPages.isEmpty());
     QVERIFY(fixture.pacer().sleeps().isEmpty());

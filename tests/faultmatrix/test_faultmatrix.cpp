@@ -1,14 +1,13 @@
+#include "tests/faultmatrix/matrixcells.h"
 #include "tests/faultmatrix/matrixfaults.h"
 #include "tests/faultmatrix/matrixoperations.h"
 #include "tests/faultmatrix/matrixrig.h"
 
-#include <atomic>
 #include <cstdio>
 #include <functional>
 
 #include <QHash>
 #include <QTest>
-#include <QThread>
 
 namespace {
 
@@ -71,23 +70,6 @@ void runCell(Cell& cell) {
     cell.processes = rig.pacer.processCount();
     rig.session.close();
     rig.sim.stop();
-}
-
-// Runs every cell on `workers` threads of their own, each cell with its own router.
-void runCells(QList<Cell>& cells, int workers) {
-    std::atomic<qsizetype> next{0};
-    QList<QThread*> threads;
-    for (int i = 0; i < workers; ++i) {
-        threads.append(QThread::create([&cells, &next] {
-            for (qsizetype at = next++; at < cells.size(); at = next++)
-                runCell(cells[at]);
-        }));
-        threads.last()->start();
-    }
-    for (QThread* thread : threads) {
-        thread->wait();
-        delete thread;
-    }
 }
 
 QString wrongField(const Reading& reading, const Reading& baseline) {
@@ -198,7 +180,7 @@ void TestFaultMatrix::everyOperationUnderEveryFault() {
             cells.append(cell);
         }
     }
-    runCells(cells, 12);
+    runCellsOnThreads(cells, 12, runCell);
     QStringList faults;
     for (Cell& cell : cells) {
         const Reading& baseline = cells.at(cell.operation * columns).reading;

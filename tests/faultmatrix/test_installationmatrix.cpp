@@ -1,5 +1,6 @@
 #include "router/commands/ispaccount.h"
 #include "router/commands/wirelessinfo.h"
+#include "tests/faultmatrix/matrixcells.h"
 #include "tests/faultmatrix/matrixfaults.h"
 #include "tests/wizard/routerstepsfixture.h"
 #include "wizard/diagnosisrun.h"
@@ -10,12 +11,10 @@
 #include "wizard/voipsubmit.h"
 #include "wizard/wizardstate.h"
 
-#include <atomic>
 #include <cstdio>
 
 #include <QJsonArray>
 #include <QTest>
-#include <QThread>
 
 namespace {
 
@@ -182,22 +181,6 @@ void runCell(Cell& cell) {
     steps.router.sim.stop();
 }
 
-void runCells(QList<Cell>& cells, int workers) {
-    std::atomic<qsizetype> next{0};
-    QList<QThread*> threads;
-    for (int i = 0; i < workers; ++i) {
-        threads.append(QThread::create([&cells, &next] {
-            for (qsizetype at = next++; at < cells.size(); at = next++)
-                runCell(cells[at]);
-        }));
-        threads.last()->start();
-    }
-    for (QThread* thread : threads) {
-        thread->wait();
-        delete thread;
-    }
-}
-
 // "ok": the success message, and the router kept everything; "failed": a plain message that
 // says what it did not keep; WRONG: success for what the router did not keep, or a failure
 // under a fault that stops nothing.
@@ -247,7 +230,7 @@ void runRow(const QString& name, int faultFrom, const QList<FaultColumn>& column
         cell.faultFrom = faultFrom;
         cells.append(cell);
     }
-    runCells(cells, 12);
+    runCellsOnThreads(cells, 12, runCell);
     printRow(name, cells);
     QStringList wrong;
     for (const Cell& cell : cells) {

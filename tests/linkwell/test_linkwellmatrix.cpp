@@ -1,16 +1,15 @@
 #include "linkwell/routerreading.h"
 #include "linkwell/routerstatenotes.h"
 #include "linkwell/savesequence.h"
+#include "tests/faultmatrix/matrixcells.h"
 #include "tests/faultmatrix/matrixfaults.h"
 #include "tests/linkwell/linkwellrouter.h"
 #include "tests/linkwell/recordingmessages.h"
 
-#include <atomic>
 #include <cstdio>
 
 #include <QJsonArray>
 #include <QTest>
-#include <QThread>
 
 namespace {
 
@@ -123,22 +122,6 @@ void runCell(Cell& cell) {
     router.sim.stop();
 }
 
-void runCells(QList<Cell>& cells, int workers) {
-    std::atomic<qsizetype> next{0};
-    QList<QThread*> threads;
-    for (int i = 0; i < workers; ++i) {
-        threads.append(QThread::create([&cells, &next] {
-            for (qsizetype at = next++; at < cells.size(); at = next++)
-                runCell(cells[at]);
-        }));
-        threads.last()->start();
-    }
-    for (QThread* thread : threads) {
-        thread->wait();
-        delete thread;
-    }
-}
-
 // "ok": saved and said so; "failed": not seen kept and told so; WRONG: "saved" for what the
 // router did not keep, a save that ended without a word, or one that should have succeeded.
 QString judge(const Cell& cell, QString* why) {
@@ -201,7 +184,7 @@ void runRow(bool cardMoved) {
         cell.column = column;
         cells.append(cell);
     }
-    runCells(cells, 12);
+    runCellsOnThreads(cells, 12, runCell);
     printRow(cardMoved ? QStringLiteral("linkwell save, a card of this PC moved")
                        : QStringLiteral("linkwell save, no card of this PC moved"),
              cells);

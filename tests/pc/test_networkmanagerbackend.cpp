@@ -1,5 +1,6 @@
 #include "pc/networkcards.h"
 #include "platform/networkmanagerbackend.h"
+#include "tests/support/privatebus.h"
 #include "tests/support/testpaths.h"
 
 #include <QDBusConnection>
@@ -32,13 +33,9 @@ void TestNetworkManagerBackend::initTestCase() {
     const QString python = QStringLiteral("/usr/bin/python3");
     if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import dbusmock")}) != 0)
         QSKIP("needs python3-dbusmock");
-    m_bus.start(QStringLiteral("dbus-daemon"),
-                {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                 QStringLiteral("--print-address=1")});
-    if (!m_bus.waitForStarted(5000))
+    m_address = startPrivateBus(m_bus);
+    if (m_bus.state() != QProcess::Running)
         QSKIP("needs dbus-daemon");
-    QVERIFY(m_bus.waitForReadyRead(5000));
-    m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
     QVERIFY(!m_address.isEmpty());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -5,6 +5,7 @@
 #include "platform/networkbackend.h"
 #include "platform/networkmanagerbackend.h"
 #include "tests/pc/fakenetworkcardpage.h"
+#include "tests/support/privatebus.h"
 #include "tests/support/recordingpacer.h"
 #include "tests/support/recordingprogress.h"
 #include "tests/support/scriptedpresenter.h"
@@ -41,13 +42,9 @@ void TestNetworkManagerSilent::initTestCase() {
     const QString python = QStringLiteral("/usr/bin/python3");
     if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import dbus, gi")}) != 0)
         QSKIP("needs python3-dbus and python3-gi");
-    m_bus.start(QStringLiteral("dbus-daemon"),
-                {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                 QStringLiteral("--print-address=1")});
-    if (!m_bus.waitForStarted(5000))
+    m_address = startPrivateBus(m_bus);
+    if (m_bus.state() != QProcess::Running)
         QSKIP("needs dbus-daemon");
-    QVERIFY(m_bus.waitForReadyRead(5000));
-    m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
     QVERIFY(!m_address.isEmpty());
     // The programs' own backend looks on the system bus: this one.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());

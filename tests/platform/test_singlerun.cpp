@@ -21,6 +21,20 @@ private slots:
     void aFolderThatCannotHoldTheLockLeavesTheRunAlone();
 };
 
+namespace {
+
+// The name is free in `folder`: a run takes it, and the next one is handed to it.
+void expectANewFirstRun(const QString& folder) {
+    SingleRun next(QStringLiteral("linkwell"), folder);
+    QCOMPARE(next.outcome(), SingleRun::Outcome::First);
+    QSignalSpy asked(&next, &SingleRun::comeForwardAsked);
+    SingleRun later(QStringLiteral("linkwell"), folder);
+    QCOMPARE(later.outcome(), SingleRun::Outcome::Handed);
+    QVERIFY(asked.wait(2000));
+}
+
+} // namespace
+
 void TestSingleRun::aSecondRunKnocksOnTheFirst() {
     QTemporaryDir folder;
     SingleRun first(QStringLiteral("routewise/Routewise"), folder.path());
@@ -52,12 +66,7 @@ void TestSingleRun::theNameIsFreeOnceTheFirstRunIsGone() {
     auto first = std::make_unique<SingleRun>(QStringLiteral("linkwell"), folder.path());
     QCOMPARE(first->outcome(), SingleRun::Outcome::First);
     first.reset();
-    SingleRun next(QStringLiteral("linkwell"), folder.path());
-    QCOMPARE(next.outcome(), SingleRun::Outcome::First);
-    QSignalSpy asked(&next, &SingleRun::comeForwardAsked);
-    SingleRun later(QStringLiteral("linkwell"), folder.path());
-    QCOMPARE(later.outcome(), SingleRun::Outcome::Handed);
-    QVERIFY(asked.wait(2000));
+    expectANewFirstRun(folder.path());
 }
 
 // A run that crashed leaves its socket file; its lock went with the process.
@@ -72,12 +81,7 @@ void TestSingleRun::aSocketLeftBehindDoesNotStopARun() {
     QFile leftOver(folder.filePath(files.first().section(u'.', 0, 0) + QStringLiteral(".sock")));
     QVERIFY(leftOver.open(QIODevice::WriteOnly));
     leftOver.close();
-    SingleRun next(QStringLiteral("linkwell"), folder.path());
-    QCOMPARE(next.outcome(), SingleRun::Outcome::First);
-    QSignalSpy asked(&next, &SingleRun::comeForwardAsked);
-    SingleRun later(QStringLiteral("linkwell"), folder.path());
-    QCOMPARE(later.outcome(), SingleRun::Outcome::Handed);
-    QVERIFY(asked.wait(2000));
+    expectANewFirstRun(folder.path());
 }
 
 void TestSingleRun::aFolderThatCannotHoldTheLockLeavesTheRunAlone() {

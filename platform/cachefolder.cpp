@@ -1,5 +1,7 @@
 #include "platform/cachefolder.h"
 
+#include "platform/writeallbytes.h"
+
 #include <cerrno>
 #include <ctime>
 
@@ -35,20 +37,6 @@ int openFolder(const QByteArray& path) {
     if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return -1;
     return open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-bool writeAll(int fd, QByteArrayView bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n =
-            write(fd, bytes.data() + written, static_cast<size_t>(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
 }
 
 // A new file in the folder, made by us alone: a name already taken (a planted link included)
@@ -136,7 +124,7 @@ bool PrivateCacheFolder::replaceFile(const QString& name,
         return false;
     bool written = true;
     for (const QByteArrayView part : parts)
-        written = written && writeAll(fd, part);
+        written = written && writeAllBytes(fd, part);
     written = close(fd) == 0 && written;
     if (written && renameat(m_fd, fresh.constData(), m_fd, target.constData()) == 0)
         return true;

@@ -1,5 +1,7 @@
 #include "platform/profilefiles.h"
 
+#include "platform/writeallbytes.h"
+
 #include <cerrno>
 
 #include <QDir>
@@ -25,20 +27,6 @@ bool readAll(int fd, qint64 maxBytes, QByteArray& out) {
         if (n == 0)
             return true;
         out.append(chunk, n);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const QByteArray& bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n =
-            ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += n;
     }
     return true;
 }
@@ -127,7 +115,7 @@ bool replaceProfileFile(const QString& path, const QByteArray& bytes, uint mode)
         return false;
     // The mode asked for, whatever the umask took away.
     const bool written = ::fchmod(fd, static_cast<mode_t>(mode & 0777)) == 0 &&
-                         writeAll(fd, bytes) && ::fsync(fd) == 0;
+                         writeAllBytes(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.constData(), target.constData()) != 0) {
         ::unlink(temporary.constData());

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstdio>
 
 #include <QList>
+#include <QString>
 #include <QThread>
 
 // Runs `run` on every cell on `workers` threads of their own; each cell brings its own router,
@@ -22,4 +24,23 @@ void runCellsOnThreads(QList<Cell>& cells, int workers, Run run) {
         thread->wait();
         delete thread;
     }
+}
+
+// Prints the row's name, then each cell's column and `verdict(cell)`, `perLine` cells a line.
+template <typename Cell, typename Verdict>
+void printCellRow(const QString& name, const QList<Cell>& cells, int perLine, Verdict verdict) {
+    std::printf("%s\n", qPrintable(name));
+    QString line;
+    int inLine = 0;
+    for (const Cell& cell : cells) {
+        line += QStringLiteral("%1%2").arg(cell.column.name, -14).arg(verdict(cell), -8);
+        if (++inLine == perLine) {
+            std::printf("  %s\n", qPrintable(line));
+            line.clear();
+            inLine = 0;
+        }
+    }
+    if (!line.isEmpty())
+        std::printf("  %s\n", qPrintable(line));
+    std::fflush(stdout);
 }

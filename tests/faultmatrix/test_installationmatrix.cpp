@@ -205,21 +205,10 @@ QString judge(const Cell& cell, QString* why) {
 }
 
 void printRow(const QString& name, const QList<Cell>& cells) {
-    std::printf("%s\n", qPrintable(name));
-    QString line;
-    int inLine = 0;
-    for (const Cell& cell : cells) {
+    printCellRow(name, cells, 5, [](const Cell& cell) {
         QString why;
-        line += QStringLiteral("%1%2").arg(cell.column.name, -14).arg(judge(cell, &why), -8);
-        if (++inLine == 5) {
-            std::printf("  %s\n", qPrintable(line));
-            line.clear();
-            inLine = 0;
-        }
-    }
-    if (!line.isEmpty())
-        std::printf("  %s\n", qPrintable(line));
-    std::fflush(stdout);
+        return judge(cell, &why);
+    });
 }
 
 void runRow(const QString& name, int faultFrom, const QList<FaultColumn>& columns) {

@@ -153,20 +153,10 @@ QString judge(const Cell& cell, QString* why) {
 }
 
 void printRow(const QString& name, const QList<Cell>& cells) {
-    std::printf("%s\n", qPrintable(name));
-    QString line;
-    int inLine = 0;
-    for (const Cell& cell : cells) {
+    printCellRow(name, cells, 4, [](const Cell& cell) {
         QString why;
-        line += QStringLiteral("%1%2").arg(cell.column.name, -14).arg(judge(cell, &why), -8);
-        if (++inLine == 4) {
-            std::printf("  %s\n", qPrintable(line));
-            line.clear();
-            inLine = 0;
-        }
-    }
-    if (!line.isEmpty())
-        std::printf("  %s\n", qPrintable(line));
+        return judge(cell, &why);
+    });
     // What the user read in each cell, first line, when asked for.
     if (qEnvironmentVariableIsSet("LINKWELL_MATRIX_MESSAGES")) {
         for (const Cell& cell : cells)

@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 #include <QThread>
 
 // Runs `run` on every cell on `workers` threads of their own; each cell brings its own router,
@@ -43,4 +45,18 @@ void printCellRow(const QString& name, const QList<Cell>& cells, int perLine, Ve
     if (!line.isEmpty())
         std::printf("  %s\n", qPrintable(line));
     std::fflush(stdout);
+}
+
+// The cells `judge` calls WRONG, each as "column: why", each also written out as a warning.
+template <typename Cell, typename Judge>
+QStringList wrongCells(const QList<Cell>& cells, Judge judge) {
+    QStringList wrong;
+    for (const Cell& cell : cells) {
+        QString why;
+        if (judge(cell, &why) == QLatin1String("WRONG"))
+            wrong << cell.column.name + QStringLiteral(": ") + why;
+    }
+    for (const QString& line : wrong)
+        qWarning("%s", qPrintable(line));
+    return wrong;
 }

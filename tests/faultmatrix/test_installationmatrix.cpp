@@ -221,15 +221,7 @@ void runRow(const QString& name, int faultFrom, const QList<FaultColumn>& column
     }
     runCellsOnThreads(cells, 12, runCell);
     printRow(name, cells);
-    QStringList wrong;
-    for (const Cell& cell : cells) {
-        QString why;
-        if (judge(cell, &why) == QLatin1String("WRONG"))
-            wrong << cell.column.name + QStringLiteral(": ") + why;
-    }
-    for (const QString& line : wrong)
-        qWarning("%s", qPrintable(line));
-    QVERIFY2(wrong.isEmpty(), "cells not as they must be");
+    QVERIFY2(wrongCells(cells, judge).isEmpty(), "cells not as they must be");
 }
 
 } // namespace

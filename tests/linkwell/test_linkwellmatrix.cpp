@@ -178,15 +178,7 @@ void runRow(bool cardMoved) {
     printRow(cardMoved ? QStringLiteral("linkwell save, a card of this PC moved")
                        : QStringLiteral("linkwell save, no card of this PC moved"),
              cells);
-    QStringList wrong;
-    for (const Cell& cell : cells) {
-        QString why;
-        if (judge(cell, &why) == QLatin1String("WRONG"))
-            wrong << cell.column.name + QStringLiteral(": ") + why;
-    }
-    for (const QString& line : wrong)
-        qWarning("%s", qPrintable(line));
-    QVERIFY2(wrong.isEmpty(), "cells not as they must be");
+    QVERIFY2(wrongCells(cells, judge).isEmpty(), "cells not as they must be");
 }
 
 } // namespace

@@ -74,18 +74,27 @@ void TestDiscstartProgram::demoInstallerWritesTheKeyTheProgramsRead_data() {
     QTest::newRow("dot dot") << QStringLiteral("..");
 }
 
+namespace {
+
+// A kit folder with the demo kit's installer and a reg.key naming `keyName`.
+bool layDemoInstaller(const QString& kitPath, const QByteArray& keyName) {
+    const QDir kit(kitPath);
+    if (!kit.mkpath(QStringLiteral("Setup")) ||
+        !QFile::copy(sourcePath(QStringLiteral("kit/demo/Setup/Setup")),
+                     kit.filePath(QStringLiteral("Setup/Setup"))))
+        return false;
+    QFile regKey(kit.filePath(QStringLiteral("reg.key")));
+    return regKey.open(QIODevice::WriteOnly) && regKey.write(keyName + '\n') == keyName.size() + 1;
+}
+
+} // namespace
+
 // The demo kit's installer and the programs must name the settings key's file alike.
 void TestDiscstartProgram::demoInstallerWritesTheKeyTheProgramsRead() {
     QFETCH(QString, keyName);
     QTemporaryDir kit;
     QTemporaryDir config;
-    QVERIFY(QDir(kit.path()).mkpath("Setup"));
-    QVERIFY(QFile::copy(sourcePath(QStringLiteral("kit/demo/Setup/Setup")),
-                        kit.filePath("Setup/Setup")));
-    QFile regKey(kit.filePath("reg.key"));
-    QVERIFY(regKey.open(QIODevice::WriteOnly));
-    regKey.write(keyName.toUtf8() + "\n");
-    regKey.close();
+    QVERIFY(layDemoInstaller(kit.path(), keyName.toUtf8()));
 
     QProcess installer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -106,13 +115,7 @@ void TestDiscstartProgram::demoInstallerWritesTheKeyTheProgramsRead() {
 void TestDiscstartProgram::demoInstallerStartsTheLauncherThatStartedIt() {
     QTemporaryDir kit;
     QTemporaryDir config;
-    QVERIFY(QDir(kit.path()).mkpath("Setup"));
-    QVERIFY(QFile::copy(sourcePath(QStringLiteral("kit/demo/Setup/Setup")),
-                        kit.filePath("Setup/Setup")));
-    QFile regKey(kit.filePath("reg.key"));
-    QVERIFY(regKey.open(QIODevice::WriteOnly));
-    regKey.write("Quokka\n");
-    regKey.close();
+    QVERIFY(layDemoInstaller(kit.path(), "Quokka"));
     QFile launcher(config.filePath("discstart"));
     QVERIFY(launcher.open(QIODevice::WriteOnly));
     launcher.write("#!/bin/sh\npwd > \"$0.ran\"\n");

@@ -88,6 +88,20 @@ QStringList demoWalk() {
             WP::ManagementSecurity};
 }
 
+// The wizard on a logged-on router, its diagnosis and ISP steps already passed, so Next walks
+// every page; null when the router or the wizard did not start.
+TfrmWizzard* startWithTheRouterStepsDone(WizardFixture& fixture) {
+    if (!fixture.startRouter())
+        return nullptr;
+    TfrmWizzard* wizard = fixture.startWizard();
+    if (wizard == nullptr || !fixture.logOn())
+        return nullptr;
+    wizard->state.DiagnosticsPassed = true;
+    wizard->state.IspAccountSubmitted = true;
+    wizard->state.IspTestPassed = true;
+    return wizard;
+}
+
 } // namespace
 
 // What a window manager does to the window: minimize it, then give it back.
@@ -193,13 +207,8 @@ void TestWizardWindow::stepList() {
 
 void TestWizardWindow::nextWalksEveryEnabledPageToTheSecurityPage() {
     WizardFixture fixture;
-    QVERIFY(fixture.startRouter());
-    TfrmWizzard* wizard = fixture.startWizard();
+    TfrmWizzard* wizard = startWithTheRouterStepsDone(fixture);
     QVERIFY(wizard != nullptr);
-    QVERIFY(fixture.logOn());
-    wizard->state.DiagnosticsPassed = true;
-    wizard->state.IspAccountSubmitted = true;
-    wizard->state.IspTestPassed = true;
     QStringList walked;
     for (int click = 0; click < 9; ++click) {
         QVERIFY2(wizard->btnNext->isEnabled(), qPrintable(wizard->currentPageName()));
@@ -235,13 +244,8 @@ void TestWizardWindow::everyPageAfterTheWelcomePageHasTheStepLayout() {
     WizardFixture fixture;
     for (const QString& page : leftOut)
         fixture.setIni(page, QStringLiteral("Enabled"), QStringLiteral("False"));
-    QVERIFY(fixture.startRouter());
-    TfrmWizzard* wizard = fixture.startWizard();
+    TfrmWizzard* wizard = startWithTheRouterStepsDone(fixture);
     QVERIFY(wizard != nullptr);
-    QVERIFY(fixture.logOn());
-    wizard->state.DiagnosticsPassed = true;
-    wizard->state.IspAccountSubmitted = true;
-    wizard->state.IspTestPassed = true;
     QVERIFY(wizard->panelLeft->isHidden());
     const QImage main(sourcePath(QStringLiteral("kit/demo/images/wizard_background.png")));
     const QPoint bare(8, TfrmWizzard::kClientHeight - TfrmWizzard::kBottomHeight - 8);

@@ -23,10 +23,6 @@
 #include "tests/feedback/formfixture.h"
 #include "tests/linkwell/linkwellrouter.h"
 #include "tests/linkwell/recordingmessages.h"
-#include "tests/startup/kitfixture.h"
-#include "tests/support/memorysecretstore.h"
-#include "tests/support/recordingpacer.h"
-#include "tests/support/scriptedpresenter.h"
 #include "tests/wizard/wizardfixture.h"
 #include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
@@ -51,27 +47,17 @@
 #include <QTest>
 
 OpenWindow logonDialog() {
-    struct Parts {
-        KitFixture kit;
-        AppContext context;
-        RecordingPacer pacer{100};
-        ScriptedPresenter presenter;
-        MemorySecretStore secrets;
+    struct Parts : KitContext {
         std::unique_ptr<RouterSession> session;
         TTestResults result;
         std::unique_ptr<TfrmRouterLogin> dialog;
     };
     auto parts = std::make_shared<Parts>();
-    parts->context.RegKeyName = QStringLiteral("Routewise");
-    parts->context.setupIni = SetupIni(parts->kit.path(QStringLiteral("setup.ini")));
-    parts->context.UtilityMode = true;
-    parts->context.pacer = &parts->pacer;
-    parts->context.presenter = &parts->presenter;
-    parts->context.secretStore = &parts->secrets;
-    parts->session = std::make_unique<RouterSession>(parts->pacer);
-    parts->dialog =
-        std::make_unique<TfrmRouterLogin>(parts->context, *parts->session, parts->result);
-    return {parts, parts->dialog.get(), &parts->presenter};
+    AppContext& context = parts->app.context;
+    context.UtilityMode = true;
+    parts->session = std::make_unique<RouterSession>(parts->app.pacer);
+    parts->dialog = std::make_unique<TfrmRouterLogin>(context, *parts->session, parts->result);
+    return {parts, parts->dialog.get(), &parts->app.presenter};
 }
 
 OpenWindow utilityPage(const char* item) {
@@ -121,16 +107,13 @@ OpenWindow wizardPage(int nexts, const QStringList& pages) {
 }
 
 OpenWindow catalogueMessage(int number) {
-    struct Parts {
-        KitFixture kit;
-        AppContext context;
+    struct Parts : KitContext {
         TfrmMessage form;
     };
     auto parts = std::make_shared<Parts>();
-    parts->context.setupIni = SetupIni(parts->kit.path(QStringLiteral("setup.ini")));
     TUserMessages record;
     const QString catalogue = parts->kit.path(QStringLiteral("temop.xml"));
-    if (ReadAppMessage(number, catalogue, parts->context, record) != AppMessageRead::Read)
+    if (ReadAppMessage(number, catalogue, parts->app.context, record) != AppMessageRead::Read)
         return {};
     parts->form.setMessage(record);
     return {parts, &parts->form};
@@ -225,19 +208,7 @@ OpenWindow feedbackForm(const QString& mode) {
 }
 
 OpenWindow pcReport() {
-    struct Parts {
-        KitFixture kit;
-        AppContext context;
-        RecordingPacer pacer{100};
-        ScriptedPresenter presenter;
-        std::unique_ptr<TfrmPCQualification> form;
-    };
-    auto parts = std::make_shared<Parts>();
-    parts->context.setupIni = SetupIni(parts->kit.path(QStringLiteral("setup.ini")));
-    parts->context.pacer = &parts->pacer;
-    parts->context.presenter = &parts->presenter;
-    parts->form = std::make_unique<TfrmPCQualification>(parts->context);
-    return {parts, parts->form.get(), &parts->presenter};
+    return kitWindow<TfrmPCQualification>();
 }
 
 OpenWindow contactInfo() {

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "config/appcontext.h"
 #include "tests/startup/kitfixture.h"
-#include "tests/support/recordingpacer.h"
-#include "tests/support/scriptedpresenter.h"
+#include "tests/support/appcontextfixture.h"
 
 #include <functional>
 #include <memory>
 
 #include <QString>
-#include <QTemporaryDir>
 #include <QWidget>
 
 // Every window of the suite opened as the programs open it, over the demo kit, for tests that
@@ -59,23 +56,22 @@ OpenWindow contactInfo();
 // The wizard's video page, as a play button opens it.
 OpenWindow wizardVideo();
 
+// A copy of the demo kit and a context that reads its setup.ini.
+struct KitContext {
+    KitContext() { app.useIni(kit.path(QStringLiteral("setup.ini"))); }
+
+    KitFixture kit;
+    AppContextFixture app;
+};
+
 // A companion window over a context of the demo kit.
 template <typename Window> OpenWindow kitWindow() {
-    struct Parts {
-        KitFixture kit;
-        QTemporaryDir temp;
-        AppContext context;
-        RecordingPacer pacer{100};
-        ScriptedPresenter presenter;
+    struct Parts : KitContext {
         std::unique_ptr<Window> form;
     };
     auto parts = std::make_shared<Parts>();
-    parts->context.setupIni = SetupIni(parts->kit.path(QStringLiteral("setup.ini")));
-    parts->context.TempDir = parts->temp.path() + u'/';
-    parts->context.pacer = &parts->pacer;
-    parts->context.presenter = &parts->presenter;
-    parts->form = std::make_unique<Window>(parts->context);
-    return {parts, parts->form.get(), &parts->presenter};
+    parts->form = std::make_unique<Window>(parts->app.context);
+    return {parts, parts->form.get(), &parts->app.presenter};
 }
 
 template <typename Window> OpenWindow plainWindow() {

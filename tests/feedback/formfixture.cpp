@@ -30,13 +30,9 @@ FormFixture::FormFixture(const QString& relayHost, const QString& totalQuestions
     if (ini.open(QIODevice::WriteOnly))
         ini.write(kitWith(relayHost, totalQuestions).toUtf8());
     ini.close();
-    QDir(folder.path()).mkdir(QStringLiteral("scratch"));
-    context.setupIni = SetupIni(iniPath);
-    context.TempDir = folder.filePath(QStringLiteral("scratch")) + QLatin1Char('/');
+    useIni(iniPath);
     context.RouterName =
         context.setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterName"));
-    context.presenter = &presenter;
-    context.pacer = &pacer;
 }
 
 QStringList FormFixture::scratchFiles() const {

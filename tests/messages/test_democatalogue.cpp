@@ -1,7 +1,8 @@
-#include "config/appcontext.h"
+#include "config/mainsettings.h"
 #include "messages/appmessagereader.h"
 #include "messages/dataxmlfile.h"
 #include "messages/tfrmmessage.h"
+#include "tests/support/appcontextfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
 
@@ -49,26 +50,15 @@ private slots:
     void holdsNoOtherNumbers();
 
 private:
-    AppContext m_context;
+    AppContextFixture m_app;
 };
 
 void TestDemoCatalogue::initTestCase() {
-    const SetupIni ini(sourcePath(QStringLiteral("kit/demo/setup.ini")));
-    const auto main = [&ini](const char* key) {
-        return ini.readString(QStringLiteral("MAIN"), QLatin1String(key));
-    };
-    m_context.MessageFile = sourcePath(QStringLiteral("kit/demo/temop.xml"));
-    m_context.RouterName = main("RouterName");
-    m_context.RouterIP = main("RouterIP");
-    m_context.CompanyName = main("Company");
-    m_context.SupplierName = main("SupplyerName");
-    m_context.RouterHelpLine1 = main("routerHelpLine1");
-    m_context.RouterHelpLine2 = main("routerHelpLine2");
-    m_context.TavlinHelpLine = main("TavlinHelpLine");
-    m_context.HomePage = main("HomePage");
-    m_context.CDDrive = QStringLiteral("/media/cdrom");
-    m_context.CurrentPingAddress = QStringLiteral("127.0.0.1");
-    QVERIFY(!m_context.RouterName.isEmpty());
+    m_app.useKit(sourcePath(QStringLiteral("kit/demo")));
+    ReadMainTexts(m_app.context);
+    m_app.context.CDDrive = QStringLiteral("/media/cdrom");
+    m_app.context.CurrentPingAddress = QStringLiteral("127.0.0.1");
+    QVERIFY(!m_app.context.RouterName.isEmpty());
 }
 
 void TestDemoCatalogue::everyMessage_data() {
@@ -84,7 +74,7 @@ void TestDemoCatalogue::everyMessage() {
     QFETCH(int, number);
     QFETCH(int, buttons);
     TUserMessages record;
-    QCOMPARE(ReadAppMessage(number, m_context.MessageFile, m_context, record),
+    QCOMPARE(ReadAppMessage(number, m_app.context.MessageFile, m_app.context, record),
              AppMessageRead::Read);
     QCOMPARE(int(record.buttons), buttons);
     QVERIFY(!record.heading.isEmpty());
@@ -114,7 +104,7 @@ void TestDemoCatalogue::everyMessage() {
 
 void TestDemoCatalogue::holdsNoOtherNumbers() {
     QDomDocument document;
-    QCOMPARE(loadDataXmlFile(m_context.MessageFile, &document), DataXmlLoad::Loaded);
+    QCOMPARE(loadDataXmlFile(m_app.context.MessageFile, &document), DataXmlLoad::Loaded);
     QStringList unexpected;
     for (QDomElement message = document.documentElement().firstChildElement(); !message.isNull();
          message = message.nextSiblingElement()) {

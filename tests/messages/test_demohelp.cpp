@@ -1,13 +1,11 @@
 #include "app/routewise/copyfoldertree.h"
-#include "config/appcontext.h"
 #include "messages/helptopic.h"
-#include "tests/support/recordingpacer.h"
+#include "tests/support/appcontextfixture.h"
 #include "tests/support/testpaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -36,19 +34,13 @@ class TestDemoHelp : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void everyTopic_data();
     void everyTopic();
     void imagesAreCopiedBesideThePage();
 
 private:
-    QTemporaryDir m_dir;
-    AppContext m_context;
+    AppContextFixture m_app;
 };
-
-void TestDemoHelp::initTestCase() {
-    m_context.TempDir = m_dir.path() + QLatin1Char('/');
-}
 
 void TestDemoHelp::everyTopic_data() {
     QTest::addColumn<QString>("file");
@@ -63,9 +55,9 @@ void TestDemoHelp::everyTopic_data() {
 void TestDemoHelp::everyTopic() {
     QFETCH(QString, file);
     QFETCH(int, number);
-    m_context.LastHelpTopic = -1;
-    const QString path =
-        ReadHelpTopic(number, sourcePath(QStringLiteral("kit/demo/HelpDesk/") + file), m_context);
+    m_app.context.LastHelpTopic = -1;
+    const QString path = ReadHelpTopic(
+        number, sourcePath(QStringLiteral("kit/demo/HelpDesk/") + file), m_app.context);
     QVERIFY(!path.isEmpty());
     QFile page(path);
     QVERIFY(page.open(QIODevice::ReadOnly));
@@ -83,25 +75,24 @@ void TestDemoHelp::everyTopic() {
 // The start-up's copy of help-desk mode: every picture beside the page, one that is there
 // already left as it is.
 void TestDemoHelp::imagesAreCopiedBesideThePage() {
-    RecordingPacer pacer(100);
     const QStringList pictures =
         QDir(sourcePath(QStringLiteral("kit/demo/HelpDesk/Images"))).entryList(QDir::Files);
     QVERIFY(!pictures.isEmpty());
-    const QString kept = m_context.TempDir + QStringLiteral("Images/") + pictures.first();
-    QVERIFY(QDir().mkpath(m_context.TempDir + QStringLiteral("Images")));
+    const QString kept = m_app.context.TempDir + QStringLiteral("Images/") + pictures.first();
+    QVERIFY(QDir().mkpath(m_app.context.TempDir + QStringLiteral("Images")));
     QFile mine(kept);
     QVERIFY(mine.open(QIODevice::WriteOnly));
     mine.write("mine");
     mine.close();
-    QVERIFY(
-        CopyHelpDeskPictures(sourcePath(QStringLiteral("kit/demo/")), m_context.TempDir, pacer));
+    QVERIFY(CopyHelpDeskPictures(sourcePath(QStringLiteral("kit/demo/")), m_app.context.TempDir,
+                                 m_app.pacer));
     for (const QString& name : pictures)
-        QVERIFY(QFile::exists(m_context.TempDir + QStringLiteral("Images/") + name));
+        QVERIFY(QFile::exists(m_app.context.TempDir + QStringLiteral("Images/") + name));
     QVERIFY(mine.open(QIODevice::ReadOnly));
     QCOMPARE(mine.readAll(), QByteArray("mine"));
-    QCOMPARE(QFile::permissions(m_context.TempDir + QStringLiteral("Images")) & 0x0077, 0);
-    QVERIFY(!CopyHelpDeskPictures(m_dir.filePath(QStringLiteral("nowhere/")), m_context.TempDir,
-                                  pacer));
+    QCOMPARE(QFile::permissions(m_app.context.TempDir + QStringLiteral("Images")) & 0x0077, 0);
+    QVERIFY(!CopyHelpDeskPictures(m_app.temp.filePath(QStringLiteral("nowhere/")),
+                                  m_app.context.TempDir, m_app.pacer));
 }
 
 QTEST_GUILESS_MAIN(TestDemoHelp)

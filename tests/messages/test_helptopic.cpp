@@ -1,10 +1,9 @@
 #include "catalogfixture.h"
-#include "config/appcontext.h"
 #include "messages/helptopic.h"
+#include "tests/support/appcontextfixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestHelpTopic : public QObject {
@@ -28,23 +27,21 @@ private:
     QString helpFile(const QByteArray& topics);
     QString readPage() const;
 
-    QTemporaryDir m_dir;
-    AppContext m_context;
+    AppContextFixture m_app;
 };
 
 void TestHelpTopic::init() {
-    m_context.LastHelpTopic = 0;
-    m_context.TempDir = m_dir.path() + QLatin1Char('/');
-    QFile::remove(m_context.TempDir + QStringLiteral("temp.html"));
+    m_app.context.LastHelpTopic = 0;
+    QFile::remove(m_app.context.TempDir + QStringLiteral("temp.html"));
 }
 
 QString TestHelpTopic::helpFile(const QByteArray& topics) {
-    return writeFixture(m_dir.filePath(QStringLiteral("help.xml")),
+    return writeFixture(m_app.temp.filePath(QStringLiteral("help.xml")),
                         "<?xml version=\"1.0\"?><help>" + topics + "</help>");
 }
 
 QString TestHelpTopic::readPage() const {
-    QFile file(m_context.TempDir + QStringLiteral("temp.html"));
+    QFile file(m_app.context.TempDir + QStringLiteral("temp.html"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -57,41 +54,42 @@ static QByteArray topic(int number, const QByteArray& html) {
 
 void TestHelpTopic::firstTopicZeroRendersNothing() {
     const QString file = helpFile(topic(0, "<p>default</p>"));
-    QVERIFY(ReadHelpTopic(0, file, m_context).isEmpty());
-    QVERIFY(!QFile::exists(m_context.TempDir + QStringLiteral("temp.html")));
+    QVERIFY(ReadHelpTopic(0, file, m_app.context).isEmpty());
+    QVERIFY(!QFile::exists(m_app.context.TempDir + QStringLiteral("temp.html")));
 }
 
 void TestHelpTopic::sameTopicAgainRendersNothing() {
     const QString file = helpFile(topic(13, "<p>menu</p>"));
-    QCOMPARE(ReadHelpTopic(13, file, m_context), m_context.TempDir + QStringLiteral("temp.html"));
-    QCOMPARE(m_context.LastHelpTopic, 13);
-    QVERIFY(ReadHelpTopic(13, file, m_context).isEmpty());
+    QCOMPARE(ReadHelpTopic(13, file, m_app.context),
+             m_app.context.TempDir + QStringLiteral("temp.html"));
+    QCOMPARE(m_app.context.LastHelpTopic, 13);
+    QVERIFY(ReadHelpTopic(13, file, m_app.context).isEmpty());
 }
 
 // Hover A (6), leave (0), hover A again: topic 6 is rendered twice.
 void TestHelpTopic::topicAfterAnotherRendersAgain() {
     const QString file = helpFile(topic(0, "<p>default</p>") + topic(6, "<p>six</p>"));
-    QVERIFY(!ReadHelpTopic(6, file, m_context).isEmpty());
+    QVERIFY(!ReadHelpTopic(6, file, m_app.context).isEmpty());
     QVERIFY(readPage().contains(QStringLiteral("six")));
-    QVERIFY(!ReadHelpTopic(0, file, m_context).isEmpty());
+    QVERIFY(!ReadHelpTopic(0, file, m_app.context).isEmpty());
     QVERIFY(readPage().contains(QStringLiteral("default")));
-    QVERIFY(!ReadHelpTopic(6, file, m_context).isEmpty());
+    QVERIFY(!ReadHelpTopic(6, file, m_app.context).isEmpty());
     QVERIFY(readPage().contains(QStringLiteral("six")));
 }
 
 void TestHelpTopic::numberAloneCounts() {
     const QString first = helpFile(topic(5, "<p>wizard five</p>"));
-    QVERIFY(!ReadHelpTopic(5, first, m_context).isEmpty());
-    const QString other = writeFixture(m_dir.filePath(QStringLiteral("other.xml")),
+    QVERIFY(!ReadHelpTopic(5, first, m_app.context).isEmpty());
+    const QString other = writeFixture(m_app.temp.filePath(QStringLiteral("other.xml")),
                                        "<h>" + topic(5, "<p>utility five</p>") + "</h>");
-    QVERIFY(ReadHelpTopic(5, other, m_context).isEmpty());
+    QVERIFY(ReadHelpTopic(5, other, m_app.context).isEmpty());
     QVERIFY(readPage().contains(QStringLiteral("wizard five")));
 }
 
 void TestHelpTopic::writesThePageWithItsTags() {
     const QString file = helpFile(
         topic(7, "<html><body><p>Fish &amp; chips <img src=\"Images/box.png\"></p></body></html>"));
-    QVERIFY(!ReadHelpTopic(7, file, m_context).isEmpty());
+    QVERIFY(!ReadHelpTopic(7, file, m_app.context).isEmpty());
     const QString page = readPage();
     QVERIFY2(page.startsWith(QStringLiteral("<htmldata><html>")), qPrintable(page));
     QVERIFY(page.contains(QStringLiteral("Fish &amp; chips <img src=\"Images/box.png\">")));
@@ -129,19 +127,19 @@ void TestHelpTopic::failuresRenderNothing_data() {
 
 void TestHelpTopic::failuresRenderNothing() {
     QFETCH(QByteArray, contents);
-    QString file = m_dir.filePath(QStringLiteral("absent.xml"));
+    QString file = m_app.temp.filePath(QStringLiteral("absent.xml"));
     if (!contents.isEmpty())
-        file = writeFixture(m_dir.filePath(QStringLiteral("broken.xml")), contents);
-    QVERIFY(ReadHelpTopic(3, file, m_context).isEmpty());
-    QVERIFY(!QFile::exists(m_context.TempDir + QStringLiteral("temp.html")));
+        file = writeFixture(m_app.temp.filePath(QStringLiteral("broken.xml")), contents);
+    QVERIFY(ReadHelpTopic(3, file, m_app.context).isEmpty());
+    QVERIFY(!QFile::exists(m_app.context.TempDir + QStringLiteral("temp.html")));
 }
 
 void TestHelpTopic::doesNotFollowAPlantedLink() {
-    const QString target = m_dir.filePath(QStringLiteral("victim.txt"));
+    const QString target = m_app.temp.filePath(QStringLiteral("victim.txt"));
     writeFixture(target, "keep");
-    QVERIFY(QFile::link(target, m_context.TempDir + QStringLiteral("temp.html")));
+    QVERIFY(QFile::link(target, m_app.context.TempDir + QStringLiteral("temp.html")));
     const QString file = helpFile(topic(9, "<p>nine</p>"));
-    QVERIFY(!ReadHelpTopic(9, file, m_context).isEmpty());
+    QVERIFY(!ReadHelpTopic(9, file, m_app.context).isEmpty());
     QVERIFY(readPage().contains(QStringLiteral("nine")));
     QFile victim(target);
     QVERIFY(victim.open(QIODevice::ReadOnly));

@@ -1,11 +1,10 @@
 #include "app/routewise/copyfoldertree.h"
-#include "config/appcontext.h"
 #include "messages/helpcontext.h"
 #include "messages/helphover.h"
 #include "messages/helptopic.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
-#include "tests/support/recordingpacer.h"
+#include "tests/support/appcontextfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
 
@@ -14,7 +13,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -48,29 +46,26 @@ private slots:
     void picturesResolveBesideThePage();
 
 private:
-    QTemporaryDir m_dir;
-    AppContext m_context;
+    AppContextFixture m_app;
     QWidget m_main;
 };
 
 void TestHelpWindows::initTestCase() {
     // The help files are found under the current folder, as the programs find them.
     QVERIFY(QDir::setCurrent(sourcePath(QStringLiteral("kit/demo"))));
-    m_context.TempDir = m_dir.path() + QLatin1Char('/');
-    m_context.HelpDeskMode = true;
-    RecordingPacer pacer(100);
-    QVERIFY(
-        CopyHelpDeskPictures(sourcePath(QStringLiteral("kit/demo/")), m_context.TempDir, pacer));
+    m_app.context.HelpDeskMode = true;
+    QVERIFY(CopyHelpDeskPictures(sourcePath(QStringLiteral("kit/demo/")), m_app.context.TempDir,
+                                 m_app.pacer));
     m_main.setWindowFlags(Qt::FramelessWindowHint);
     m_main.setGeometry(100, 100, 730, 480);
 }
 
 void TestHelpWindows::init() {
-    m_context.LastHelpTopic = 0;
+    m_app.context.LastHelpTopic = 0;
 }
 
 void TestHelpWindows::hintWindowCannotBeClosed() {
-    TfrmApplicationHints hints(m_context);
+    TfrmApplicationHints hints(m_app.context);
     hints.show();
     QCOMPARE(hints.size(), QSize(190, 456));
     QCOMPARE(hints.findChild<QLabel*>("labCaption")->text(), QStringLiteral("Program Hints"));
@@ -80,15 +75,15 @@ void TestHelpWindows::hintWindowCannotBeClosed() {
 }
 
 void TestHelpWindows::firstDefaultHintRendersNothing() {
-    TfrmApplicationHints hints(m_context);
+    TfrmApplicationHints hints(m_app.context);
     hints.ShowDefaultHint();
     QVERIFY(shown(hints.hintView()).isEmpty());
 }
 
 // Enter A (help number 6), leave, enter A again: topic 6, topic 0, topic 6.
 void TestHelpWindows::hoverProtocol() {
-    TfrmApplicationHints hints(m_context);
-    HelpHover hover(m_context, &hints, WizardHelpFile());
+    TfrmApplicationHints hints(m_app.context);
+    HelpHover hover(m_app.context, &hints, WizardHelpFile());
     QPushButton next(QStringLiteral("Next"));
     hover.watch(&next, 6);
     QCOMPARE(helpContext(&next), 6);
@@ -114,8 +109,8 @@ void TestHelpWindows::hoverProtocol() {
 
 // The callback form that dialogs below this layer report hovers through.
 void TestHelpWindows::hoverByHelpNumber() {
-    TfrmApplicationHints hints(m_context);
-    HelpHover hover(m_context, &hints, WizardHelpFile());
+    TfrmApplicationHints hints(m_app.context);
+    HelpHover hover(m_app.context, &hints, WizardHelpFile());
     hover.showTopic(6);
     QVERIFY(shown(hints.hintView()).contains(QStringLiteral("Welcome")));
     hover.showDefaultHint();
@@ -124,7 +119,7 @@ void TestHelpWindows::hoverByHelpNumber() {
 
 void TestHelpWindows::hoverDoesNothingOutsideHelpDesk() {
     AppContext plain;
-    plain.TempDir = m_context.TempDir;
+    plain.TempDir = m_app.context.TempDir;
     TfrmApplicationHints hints(plain);
     HelpHover hover(plain, &hints, WizardHelpFile());
     QPushButton next;
@@ -135,16 +130,16 @@ void TestHelpWindows::hoverDoesNothingOutsideHelpDesk() {
 }
 
 void TestHelpWindows::docking() {
-    TfrmHelpDeskInfo info(m_context);
+    TfrmHelpDeskInfo info(m_app.context);
     info.dockAbove(&m_main);
     QCOMPARE(info.geometry(), QRect(100, 70, 300, 30));
-    TfrmApplicationHints hints(m_context);
+    TfrmApplicationHints hints(m_app.context);
     hints.dockBeside(&m_main);
     QCOMPARE(hints.geometry(), QRect(830, 100, 190, 480));
 }
 
 void TestHelpWindows::infoWindowExpandsAndFolds() {
-    TfrmHelpDeskInfo info(m_context);
+    TfrmHelpDeskInfo info(m_app.context);
     info.dockAbove(&m_main);
     info.show();
     info.showHelpTopic(43, WizardHelpFile());
@@ -164,11 +159,11 @@ void TestHelpWindows::infoWindowExpandsAndFolds() {
 
 // Page topic 13 twice in a row: the second leaves the page it already shows.
 void TestHelpWindows::sameTopicLeavesTheInfoPage() {
-    TfrmHelpDeskInfo info(m_context);
+    TfrmHelpDeskInfo info(m_app.context);
     info.showHelpTopic(13, UtilHelpFile());
     const QString first = shown(info.infoView());
     QVERIFY(first.contains(QStringLiteral("Router utility")));
-    QFile page(m_context.TempDir + QStringLiteral("temp.html"));
+    QFile page(m_app.context.TempDir + QStringLiteral("temp.html"));
     QVERIFY(page.open(QIODevice::WriteOnly));
     page.write("<p>replaced</p>");
     page.close();
@@ -177,7 +172,7 @@ void TestHelpWindows::sameTopicLeavesTheInfoPage() {
 }
 
 void TestHelpWindows::picturesResolveBesideThePage() {
-    TfrmHelpDeskInfo info(m_context);
+    TfrmHelpDeskInfo info(m_app.context);
     info.showHelpTopic(6, WizardHelpFile());
     const QVariant picture =
         info.infoView()->loadResource(QTextDocument::ImageResource, QUrl("Images/router.png"));

@@ -1,4 +1,3 @@
-#include "config/appcontext.h"
 #include "pc/pcqualification.h"
 #include "pc/pcqualificationcheck.h"
 #include "pc/pcqualificationreport.h"
@@ -6,9 +5,8 @@
 #include "platform/appmessages.h"
 #include "tests/pc/test_pcqualificationfacts.h"
 #include "tests/startup/modalanswer.h"
-#include "tests/support/recordingpacer.h"
+#include "tests/support/appcontextfixture.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scriptedpresenter.h"
 #include "tests/support/testpaths.h"
 
 #include <QApplication>
@@ -63,26 +61,16 @@ private:
     TPCQualificationInfo runCheck(TfrmPCQualification& form);
 
     std::unique_ptr<IniFile> m_ini;
-    QTemporaryDir m_temp;
-    AppContext m_context;
-    RecordingPacer m_pacer;
-    ScriptedPresenter m_presenter;
-    ScriptedNetworkBackend m_network;
+    AppContextFixture m_app;
     FixedSystemFacts m_facts;
 };
 
 void TestPCQualificationForm::init() {
     m_ini = std::make_unique<IniFile>(kDemoLike);
-    m_context = AppContext();
-    m_context.setupIni = m_ini->ini();
-    m_context.ImagesDir = sourcePath(QStringLiteral("kit/demo/images/"));
-    m_context.TempDir = m_temp.path() + u'/';
-    m_context.RouterHelpLine1 = QStringLiteral("0800 123 456");
-    m_context.pacer = &m_pacer;
-    m_context.presenter = &m_presenter;
-    m_context.networkBackend = &m_network;
-    m_presenter.clear();
-    m_network.adapters().clear();
+    m_app.reset();
+    m_app.context.setupIni = m_ini->ini();
+    m_app.context.ImagesDir = sourcePath(QStringLiteral("kit/demo/images/"));
+    m_app.context.RouterHelpLine1 = QStringLiteral("0800 123 456");
     m_facts = FixedSystemFacts();
 }
 
@@ -91,12 +79,12 @@ void TestPCQualificationForm::cleanup() {
 }
 
 TPCQualificationInfo TestPCQualificationForm::runCheck(TfrmPCQualification& form) {
-    return CheckPCQualification(m_context, m_facts, form);
+    return CheckPCQualification(m_app.context, m_facts, form);
 }
 
 void TestPCQualificationForm::allMetShowsNothing() {
-    m_network.addAdapter(pcQualificationAdapter(QStringLiteral("Intel I219-V"), true));
-    TfrmPCQualification form(m_context);
+    m_app.network.addAdapter(pcQualificationAdapter(QStringLiteral("Intel I219-V"), true));
+    TfrmPCQualification form(m_app.context);
     bool shown = false;
     whenModalShows(
         [&](QWidget* modal) {
@@ -108,14 +96,14 @@ void TestPCQualificationForm::allMetShowsNothing() {
     QVERIFY(PCQualificationMet(info));
     QTest::qWait(300);
     QVERIFY(!shown);
-    QVERIFY(m_presenter.shownNumbers().isEmpty());
+    QVERIFY(m_app.presenter.shownNumbers().isEmpty());
     QVERIFY(!QFile::exists(form.reportPath()));
-    QCOMPARE(m_pacer.sleeps(), (QList<int>{10, 500}));
+    QCOMPARE(m_app.pacer.sleeps(), (QList<int>{10, 500}));
 }
 
 void TestPCQualificationForm::missedRequirementShowsMessage37ThenTheReport() {
-    failOnTheDrive(m_facts, m_network);
-    TfrmPCQualification form(m_context);
+    failOnTheDrive(m_facts, m_app.network);
+    TfrmPCQualification form(m_app.context);
     QList<int> messagesWhenShown;
     bool maximised = false;
     bool grown = false;
@@ -123,7 +111,7 @@ void TestPCQualificationForm::missedRequirementShowsMessage37ThenTheReport() {
     QString text;
     QString verdictText;
     whenModalShows([&](QWidget* modal) {
-        messagesWhenShown = m_presenter.shownNumbers();
+        messagesWhenShown = m_app.presenter.shownNumbers();
         // Maximising is queued; the picture is taken once it took effect.
         grown = QTest::qWaitFor([&] { return modal->width() > 400; }, 2000);
         maximised = modal->isMaximized();
@@ -156,9 +144,10 @@ void TestPCQualificationForm::missedRequirementShowsMessage37ThenTheReport() {
 // The report is the first window that shows the cards: it says why they were read without
 // NetworkManager, beside its buttons, with no message of its own.
 void TestPCQualificationForm::aSilentNetworkServiceIsNamedBesideTheButtons() {
-    failOnTheDrive(m_facts, m_network);
-    m_network.setServiceSilence(QStringLiteral("NetworkManager does not answer on the system bus"));
-    TfrmPCQualification form(m_context);
+    failOnTheDrive(m_facts, m_app.network);
+    m_app.network.setServiceSilence(
+        QStringLiteral("NetworkManager does not answer on the system bus"));
+    TfrmPCQualification form(m_app.context);
     bool noteShown = false;
     bool grown = false;
     QString note;
@@ -170,7 +159,7 @@ void TestPCQualificationForm::aSilentNetworkServiceIsNamedBesideTheButtons() {
         QTest::mouseClick(form.btnOk, Qt::LeftButton);
     });
     runCheck(form);
-    QCOMPARE(m_presenter.shownNumbers(), QList<int>{AppMessage::PcBelowMinimum});
+    QCOMPARE(m_app.presenter.shownNumbers(), QList<int>{AppMessage::PcBelowMinimum});
     QVERIFY(grown);
     QVERIFY(noteShown);
     QCOMPARE(note, QStringLiteral("This PC's NetworkManager does not answer, so the network "
@@ -179,12 +168,12 @@ void TestPCQualificationForm::aSilentNetworkServiceIsNamedBesideTheButtons() {
 }
 
 void TestPCQualificationForm::hostileAdapterNameIsShownAsText() {
-    failOnTheDrive(m_facts, m_network);
+    failOnTheDrive(m_facts, m_app.network);
     const TPCQualificationInfo info =
-        QualifyPC(ReadPCRequirements(m_context.setupIni), m_facts, m_network, m_pacer);
-    TfrmPCQualification form(m_context);
-    QVERIFY(form.loadReport(PCQualificationReportLines(info, ReadPCRequirements(m_context.setupIni),
-                                                       ReadPCReportSettings(m_context))));
+        QualifyPC(ReadPCRequirements(m_app.context.setupIni), m_facts, m_app.network, m_app.pacer);
+    TfrmPCQualification form(m_app.context);
+    QVERIFY(form.loadReport(PCQualificationReportLines(
+        info, ReadPCRequirements(m_app.context.setupIni), ReadPCReportSettings(m_app.context))));
     const QString text = form.browser->toPlainText();
     QVERIFY2(text.contains(QStringLiteral("<b>Realtek</b> & \"Co\" <script>x</script>")),
              qPrintable(text));
@@ -192,18 +181,18 @@ void TestPCQualificationForm::hostileAdapterNameIsShownAsText() {
 }
 
 void TestPCQualificationForm::printToPdfGivesThePage() {
-    failOnTheDrive(m_facts, m_network);
-    const TPCRequirements requirements = ReadPCRequirements(m_context.setupIni);
-    const TPCQualificationInfo info = QualifyPC(requirements, m_facts, m_network, m_pacer);
-    TfrmPCQualification form(m_context);
+    failOnTheDrive(m_facts, m_app.network);
+    const TPCRequirements requirements = ReadPCRequirements(m_app.context.setupIni);
+    const TPCQualificationInfo info = QualifyPC(requirements, m_facts, m_app.network, m_app.pacer);
+    TfrmPCQualification form(m_app.context);
     QVERIFY(form.loadReport(
-        PCQualificationReportLines(info, requirements, ReadPCReportSettings(m_context))));
+        PCQualificationReportLines(info, requirements, ReadPCReportSettings(m_app.context))));
     form.resize(1024, 700);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     saveScreenshot(&form, QStringLiteral("pc_qualification_report_window"));
 
-    const QString pdf = m_temp.filePath(QStringLiteral("report.pdf"));
+    const QString pdf = m_app.temp.filePath(QStringLiteral("report.pdf"));
     {
         QPdfWriter writer(pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -212,7 +201,7 @@ void TestPCQualificationForm::printToPdfGivesThePage() {
     QVERIFY(QFileInfo(pdf).size() > 0);
 
     QProcess pdftoppm;
-    const QString prefix = m_temp.filePath(QStringLiteral("page"));
+    const QString prefix = m_app.temp.filePath(QStringLiteral("page"));
     pdftoppm.start(QStringLiteral("pdftoppm"),
                    {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
                     QStringLiteral("-singlefile"), pdf, prefix});
@@ -241,11 +230,11 @@ void TestPCQualificationForm::printToPdfGivesThePage() {
 void TestPCQualificationForm::printWithoutAPrinterSaysSo() {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this machine has a default printer; the test would print on it");
-    TfrmPCQualification form(m_context);
+    TfrmPCQualification form(m_app.context);
     form.loadReport({QStringLiteral("<html><body>x</body></html>")});
     QTest::mouseClick(form.btnPrint, Qt::LeftButton);
-    QCOMPARE(m_presenter.systemTexts().size(), 1);
-    QVERIFY(m_presenter.systemTexts()[0].startsWith(
+    QCOMPARE(m_app.presenter.systemTexts().size(), 1);
+    QVERIFY(m_app.presenter.systemTexts()[0].startsWith(
         QStringLiteral("PC Qualification: No printer is installed")));
 }
 

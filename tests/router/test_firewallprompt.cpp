@@ -1,7 +1,5 @@
-#include "config/appcontext.h"
 #include "router/firewallprompt.h"
-#include "tests/support/recordingpacer.h"
-#include "tests/support/scriptedpresenter.h"
+#include "tests/support/appcontextfixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,9 +18,7 @@ private:
     void writeIni(const QByteArray& main);
 
     QTemporaryDir m_dir;
-    RecordingPacer m_pacer;
-    ScriptedPresenter m_presenter;
-    AppContext m_context;
+    AppContextFixture m_app;
 };
 
 void TestFirewallPrompt::writeIni(const QByteArray& main) {
@@ -32,35 +28,32 @@ void TestFirewallPrompt::writeIni(const QByteArray& main) {
 }
 
 void TestFirewallPrompt::init() {
-    m_pacer.clear();
-    m_presenter.clear();
-    m_context.setupIni = SetupIni(m_dir.filePath(QStringLiteral("setup.ini")));
-    m_context.pacer = &m_pacer;
-    m_context.presenter = &m_presenter;
+    m_app.reset();
+    m_app.useIni(m_dir.filePath(QStringLiteral("setup.ini")));
     writeIni("RouterIP=192.168.1.254\r\n");
 }
 
 void TestFirewallPrompt::cancelGivesUp() {
-    m_presenter.queueRetry(false);
-    QCOMPARE(makeFirewallPrompt(m_context)(), QString());
-    QCOMPARE(m_presenter.promptTexts(),
+    m_app.presenter.queueRetry(false);
+    QCOMPARE(makeFirewallPrompt(m_app.context)(), QString());
+    QCOMPARE(m_app.presenter.promptTexts(),
              QStringList{QStringLiteral("Allow Routewise through the firewall.")});
-    QCOMPARE(m_pacer.processCount(), 0);
+    QCOMPARE(m_app.pacer.processCount(), 0);
 }
 
 void TestFirewallPrompt::retryReadsTheRouterAddressAfresh() {
-    const RouterSession::FirewallPrompt prompt = makeFirewallPrompt(m_context);
+    const RouterSession::FirewallPrompt prompt = makeFirewallPrompt(m_app.context);
     writeIni("RouterIP=10.0.0.2:2424\r\n");
-    m_presenter.queueRetry(true);
+    m_app.presenter.queueRetry(true);
     QCOMPARE(prompt(), QStringLiteral("10.0.0.2:2424"));
-    QCOMPARE(m_pacer.processCount(), 1);
-    QCOMPARE(m_presenter.promptTexts().size(), 1);
+    QCOMPARE(m_app.pacer.processCount(), 1);
+    QCOMPARE(m_app.presenter.promptTexts().size(), 1);
 }
 
 void TestFirewallPrompt::retryWithoutAddressTakesTheDefault() {
     writeIni({});
-    m_presenter.queueRetry(true);
-    QCOMPARE(makeFirewallPrompt(m_context)(), QStringLiteral("0.0.0.0"));
+    m_app.presenter.queueRetry(true);
+    QCOMPARE(makeFirewallPrompt(m_app.context)(), QStringLiteral("0.0.0.0"));
 }
 
 QTEST_GUILESS_MAIN(TestFirewallPrompt)

@@ -1,13 +1,12 @@
 // The local firewall refusing the router's port, for real: a network namespace of the test's
 // own, the simulator listening inside it and nftables rules on its output path.
 
-#include "config/appcontext.h"
 #include "router/firewallprompt.h"
 #include "router/routersession.h"
 #include "sim/simthread.h"
 #include "tests/router/routertesthelpers.h"
+#include "tests/support/appcontextfixture.h"
 #include "tests/support/netnamespace.h"
-#include "tests/support/scriptedpresenter.h"
 
 #include <memory>
 
@@ -49,9 +48,7 @@ private:
     std::unique_ptr<ScopedNetworkNamespace> m_namespace;
     SimThread m_sim;
     QTemporaryDir m_dir;
-    RecordingPacer m_pacer;
-    ScriptedPresenter m_presenter;
-    AppContext m_context;
+    AppContextFixture m_app;
     int m_retriesConnected = 0;
 };
 
@@ -69,14 +66,11 @@ void TestRouterFirewall::initTestCase() {
                   .arg(m_sim.address(), kFirewallText)
                   .toUtf8());
     ini.close();
-    m_context.setupIni = SetupIni(ini.fileName());
-    m_context.pacer = &m_pacer;
-    m_context.presenter = &m_presenter;
+    m_app.useIni(ini.fileName());
 }
 
 void TestRouterFirewall::init() {
-    m_pacer.clear();
-    m_presenter.clear();
+    m_app.reset();
     m_retriesConnected = 0;
 }
 
@@ -112,7 +106,7 @@ void TestRouterFirewall::unblock() {
 }
 
 void TestRouterFirewall::usePrompt(RouterSession& session, std::function<void()> beforeAnswer) {
-    RouterSession::FirewallPrompt prompt = makeFirewallPrompt(m_context);
+    RouterSession::FirewallPrompt prompt = makeFirewallPrompt(m_app.context);
     session.setFirewallPrompt(
         [prompt, beforeAnswer] {
             if (beforeAnswer)
@@ -124,44 +118,44 @@ void TestRouterFirewall::usePrompt(RouterSession& session, std::function<void()>
 
 void TestRouterFirewall::rejectAsksAndCancelFails() {
     QVERIFY(blockRouterPort(QStringLiteral("reject with icmp type admin-prohibited")));
-    RouterSession session(m_pacer);
+    RouterSession session(m_app.pacer);
     usePrompt(session);
-    m_presenter.queueRetry(false);
+    m_app.presenter.queueRetry(false);
     QVERIFY(!session.ConnectRouter(m_sim.address()));
-    QCOMPARE(m_presenter.promptTexts(), QStringList{kFirewallText});
+    QCOMPARE(m_app.presenter.promptTexts(), QStringList{kFirewallText});
     QVERIFY(session.RouterNetworkDown());
     QVERIFY(!session.RouterConnected());
     QCOMPARE(m_retriesConnected, 0);
-    QCOMPARE(m_pacer.sleeps(), connectWaits());
+    QCOMPARE(m_app.pacer.sleeps(), connectWaits());
 }
 
 void TestRouterFirewall::retryAfterTheRuleIsGoneConnects() {
     QVERIFY(blockRouterPort(QStringLiteral("reject with icmp type admin-prohibited")));
-    RouterSession session(m_pacer);
+    RouterSession session(m_app.pacer);
     usePrompt(session, [this] { unblock(); });
-    m_presenter.queueRetry(true);
+    m_app.presenter.queueRetry(true);
     QVERIFY(session.ConnectRouter(m_sim.address()));
-    QCOMPARE(m_presenter.promptTexts(), QStringList{kFirewallText});
+    QCOMPARE(m_app.presenter.promptTexts(), QStringList{kFirewallText});
     QVERIFY(session.RouterConnected());
     QVERIFY(!session.RouterNetworkDown());
     QCOMPARE(m_retriesConnected, 1);
-    QCOMPARE(m_pacer.sleeps(), connectWaits() + connectWaits());
-    QCOMPARE(m_pacer.processCount(), 2 * 202 + 1);
+    QCOMPARE(m_app.pacer.sleeps(), connectWaits() + connectWaits());
+    QCOMPARE(m_app.pacer.processCount(), 2 * 202 + 1);
     session.SendRouterLine(QStringLiteral("admin"));
-    QVERIFY(passUntil(m_pacer, [this] { return !m_sim.transcript().isEmpty(); }));
+    QVERIFY(passUntil(m_app.pacer, [this] { return !m_sim.transcript().isEmpty(); }));
 }
 
 void TestRouterFirewall::retryWhileStillBlockedAsksAgain() {
     QVERIFY(blockRouterPort(QStringLiteral("reject with icmp type admin-prohibited")));
-    RouterSession session(m_pacer);
+    RouterSession session(m_app.pacer);
     usePrompt(session);
-    m_presenter.queueRetry(true);
-    m_presenter.queueRetry(true);
-    m_presenter.queueRetry(false);
+    m_app.presenter.queueRetry(true);
+    m_app.presenter.queueRetry(true);
+    m_app.presenter.queueRetry(false);
     QVERIFY(!session.ConnectRouter(m_sim.address()));
-    QCOMPARE(m_presenter.promptTexts().size(), 3);
+    QCOMPARE(m_app.presenter.promptTexts().size(), 3);
     QCOMPARE(m_retriesConnected, 0);
-    QCOMPARE(m_pacer.sleeps(), connectWaits() + connectWaits() + connectWaits());
+    QCOMPARE(m_app.pacer.sleeps(), connectWaits() + connectWaits() + connectWaits());
 }
 
 // A prohibit route refuses with EACCES. The retry connects to [MAIN] RouterIP, not to the
@@ -171,26 +165,26 @@ void TestRouterFirewall::prohibitRouteAsksAndRetryUsesTheSetupAddress() {
                               {QStringLiteral("route"), QStringLiteral("add"),
                                QStringLiteral("prohibit"), QStringLiteral("10.9.9.9/32")}),
              qPrintable(m_namespace->lastError()));
-    RouterSession session(m_pacer);
+    RouterSession session(m_app.pacer);
     usePrompt(session);
-    m_presenter.queueRetry(true);
+    m_app.presenter.queueRetry(true);
     const bool connected = session.ConnectRouter(QStringLiteral("10.9.9.9"));
     m_namespace->run(QStringLiteral("ip"),
                      {QStringLiteral("route"), QStringLiteral("del"), QStringLiteral("prohibit"),
                       QStringLiteral("10.9.9.9/32")});
     QVERIFY(connected);
-    QCOMPARE(m_presenter.promptTexts(), QStringList{kFirewallText});
+    QCOMPARE(m_app.presenter.promptTexts(), QStringList{kFirewallText});
     QCOMPARE(m_retriesConnected, 1);
 }
 
 // Linkwell's session has no prompt: the firewall case simply fails.
 void TestRouterFirewall::withoutPromptFailsSilently() {
     QVERIFY(blockRouterPort(QStringLiteral("reject with icmp type admin-prohibited")));
-    RouterSession session(m_pacer);
+    RouterSession session(m_app.pacer);
     QVERIFY(!session.ConnectRouter(m_sim.address()));
     QVERIFY(session.RouterNetworkDown());
-    QVERIFY(m_presenter.promptTexts().isEmpty());
-    QCOMPARE(m_pacer.sleeps(), connectWaits());
+    QVERIFY(m_app.presenter.promptTexts().isEmpty());
+    QCOMPARE(m_app.pacer.sleeps(), connectWaits());
 }
 
 void TestRouterFirewall::plainRejectIsNoFirewall_data() {
@@ -203,23 +197,23 @@ void TestRouterFirewall::plainRejectIsNoFirewall_data() {
 void TestRouterFirewall::plainRejectIsNoFirewall() {
     QFETCH(QString, verdict);
     QVERIFY(blockRouterPort(verdict));
-    RouterSession session(m_pacer);
+    RouterSession session(m_app.pacer);
     usePrompt(session);
     QVERIFY(!session.ConnectRouter(m_sim.address()));
     QVERIFY(!session.RouterNetworkDown());
-    QVERIFY(m_presenter.promptTexts().isEmpty());
+    QVERIFY(m_app.presenter.promptTexts().isEmpty());
 }
 
 // No answer at all within the second wait: not up, even after an earlier connection was.
 void TestRouterFirewall::droppedConnectFailsWithoutPrompt() {
-    RouterSession session(m_pacer);
+    RouterSession session(m_app.pacer);
     usePrompt(session);
     QVERIFY(session.ConnectRouter(m_sim.address()));
     QVERIFY(blockRouterPort(QStringLiteral("drop")));
     QVERIFY(!session.ConnectRouter(m_sim.address()));
     QVERIFY(!session.RouterConnected());
     QVERIFY(!session.RouterNetworkDown());
-    QVERIFY(m_presenter.promptTexts().isEmpty());
+    QVERIFY(m_app.presenter.promptTexts().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRouterFirewall)

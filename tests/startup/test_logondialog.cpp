@@ -1,7 +1,6 @@
 #include "app/routewise/gradientbar.h"
 #include "app/routewise/tfrmconnectingtorouter.h"
 #include "app/routewise/tfrmrouterlogin.h"
-#include "config/appcontext.h"
 #include "config/storedadminpassword.h"
 #include "messages/helpcontext.h"
 #include "messages/tfrmapplicationhints.h"
@@ -11,17 +10,14 @@
 #include "sim/simthread.h"
 #include "tests/router/routertesthelpers.h"
 #include "tests/startup/kitfixture.h"
-#include "tests/support/memorysecretstore.h"
-#include "tests/support/recordingpacer.h"
+#include "tests/support/appcontextfixture.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scriptedpresenter.h"
 #include "tests/support/simpacing.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -52,14 +48,10 @@ private:
 
     SimThread m_sim;
     KitFixture m_kit;
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<RecordingPacer> m_pacer;
-    std::unique_ptr<ScriptedPresenter> m_presenter;
-    std::unique_ptr<MemorySecretStore> m_secrets;
+    std::unique_ptr<AppContextFixture> m_app;
     std::unique_ptr<RouterSession> m_session;
     TTestResults m_result;
     std::unique_ptr<TfrmRouterLogin> m_dialog;
-    QTemporaryDir m_temp;
     std::unique_ptr<TfrmApplicationHints> m_hints;
 };
 
@@ -75,27 +67,19 @@ void TestLogonDialog::init() {
 }
 
 void TestLogonDialog::makeDialog() {
-    m_context = std::make_unique<AppContext>();
-    m_pacer = std::make_unique<RecordingPacer>(100);
-    catchUpBeforeEveryPass(*m_pacer, m_sim);
-    m_presenter = std::make_unique<ScriptedPresenter>();
-    m_secrets = std::make_unique<MemorySecretStore>();
-    m_context->RegKeyName = QStringLiteral("Routewise");
-    m_context->setupIni = SetupIni(m_kit.path(QStringLiteral("setup.ini")));
-    m_context->UtilityMode = true;
-    m_context->pacer = m_pacer.get();
-    m_context->presenter = m_presenter.get();
-    m_context->secretStore = m_secrets.get();
-    m_session = std::make_unique<RouterSession>(*m_pacer);
+    m_app = std::make_unique<AppContextFixture>();
+    catchUpBeforeEveryPass(m_app->pacer, m_sim);
+    m_app->useIni(m_kit.path(QStringLiteral("setup.ini")));
+    m_app->context.UtilityMode = true;
+    m_session = std::make_unique<RouterSession>(m_app->pacer);
     m_result = TTestResults{};
-    m_dialog = std::make_unique<TfrmRouterLogin>(*m_context, *m_session, m_result);
+    m_dialog = std::make_unique<TfrmRouterLogin>(m_app->context, *m_session, m_result);
 }
 
 // Help-desk mode, with the run's hint window as the start-up hands it to the dialog.
 TfrmApplicationHints& TestLogonDialog::enterHelpDeskMode() {
-    m_context->HelpDeskMode = true;
-    m_context->TempDir = m_temp.path() + u'/';
-    m_hints = std::make_unique<TfrmApplicationHints>(*m_context);
+    m_app->context.HelpDeskMode = true;
+    m_hints = std::make_unique<TfrmApplicationHints>(m_app->context);
     m_dialog->setApplicationHints(m_hints.get());
     return *m_hints;
 }
@@ -147,10 +131,10 @@ void TestLogonDialog::okLogsOnClosesAndStoresThePassword() {
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QCOMPARE(m_sim.transcript(), (QStringList{"admin", "kelpy", "system info"}));
-    QCOMPARE(m_secrets->secrets().value(storedAdminPasswordName(*m_context)),
+    QCOMPARE(m_app->secrets.secrets().value(storedAdminPasswordName(m_app->context)),
              QStringLiteral("kelpy"));
-    QVERIFY(m_presenter->shownNumbers().isEmpty());
-    QVERIFY(m_context->UtilityMode);
+    QVERIFY(m_app->presenter.shownNumbers().isEmpty());
+    QVERIFY(m_app->context.UtilityMode);
     QVERIFY(m_session->RouterConnected());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
@@ -192,11 +176,11 @@ void TestLogonDialog::failures() {
         m_dialog->editIPAddress->setText(
             (QStringLiteral("127.0.0.1:") + QString::number(closedPort())));
     QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
-    QCOMPARE(m_presenter->shownNumbers(), QList<int>{message});
+    QCOMPARE(m_app->presenter.shownNumbers(), QList<int>{message});
     QVERIFY(m_dialog->isVisible());
     QVERIFY(m_dialog->btnOK->isEnabled());
     QCOMPARE(m_result.logonRefused, refuse);
-    QVERIFY(m_secrets->writes().isEmpty());
+    QVERIFY(m_app->secrets.writes().isEmpty());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     if (refuse)
         QCOMPARE(m_sim.transcript(), (QStringList{"admin", "kelpy"}));
@@ -210,7 +194,7 @@ void TestLogonDialog::cancelClearsBothModes_data() {
 
 void TestLogonDialog::cancelClearsBothModes() {
     QFETCH(bool, closeBox);
-    m_context->WizardMode = true;
+    m_app->context.WizardMode = true;
     m_dialog->show();
     if (closeBox)
         m_dialog->close();
@@ -218,8 +202,8 @@ void TestLogonDialog::cancelClearsBothModes() {
         QTest::mouseClick(m_dialog->BitBtn1, Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
-    QVERIFY(!m_context->WizardMode);
-    QVERIFY(!m_context->UtilityMode);
+    QVERIFY(!m_app->context.WizardMode);
+    QVERIFY(!m_app->context.UtilityMode);
     QVERIFY(m_sim.transcript().isEmpty());
 }
 
@@ -236,8 +220,8 @@ void TestLogonDialog::cancelDuringALogonClosesWhenItReturns() {
     QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
     QVERIFY(stillOpen);
     QVERIFY(!m_dialog->isVisible());
-    QVERIFY(!m_context->UtilityMode);
-    QVERIFY(m_presenter->shownNumbers().isEmpty());
+    QVERIFY(!m_app->context.UtilityMode);
+    QVERIFY(m_app->presenter.shownNumbers().isEmpty());
 }
 
 void TestLogonDialog::helpDeskModeShowsTheExampleAndLogsOnWithoutRouter() {
@@ -257,7 +241,7 @@ void TestLogonDialog::helpDeskModeShowsTheExampleAndLogsOnWithoutRouter() {
     QVERIFY(!m_dialog->isVisible());
     QVERIFY(m_result.logonOk);
     QVERIFY(m_sim.transcript().isEmpty());
-    QCOMPARE(m_secrets->secrets().value(storedAdminPasswordName(*m_context)),
+    QCOMPARE(m_app->secrets.secrets().value(storedAdminPasswordName(m_app->context)),
              QStringLiteral("kelpy"));
 }
 

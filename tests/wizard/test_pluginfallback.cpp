@@ -85,7 +85,7 @@ void TestPluginFallback::videoPageSaysItCannotPlayAndStopGoesBack() {
     QVERIFY(wizard.btnNext->isVisible() && wizard.btnCancel->isVisible());
     QVERIFY(!wizard.btnPrevious->isVisible());
     QVERIFY(!wizard.videoPlayback->VideoTimer->isActive());
-    QVERIFY(fixture.presenter.script.systemTexts().isEmpty());
+    QVERIFY(fixture.presenter.systemTexts().isEmpty());
     saveScreenshot(&wizard, QStringLiteral("wizard-video-without-player"));
 
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
@@ -94,7 +94,7 @@ void TestPluginFallback::videoPageSaysItCannotPlayAndStopGoesBack() {
     QCOMPARE(wizard.btnPrevious->text(), QStringLiteral("Previous"));
     QVERIFY(wizard.btnPrevious->isVisible());
     QCOMPARE(fixture.pacer.countOf(VideoPlayback::kEndPause), 0);
-    QVERIFY(fixture.presenter.script.informations().isEmpty());
+    QVERIFY(fixture.presenter.informations().isEmpty());
     // The next video asks again and says the same.
     QTest::mouseClick(play, Qt::LeftButton);
     QCOMPARE(wizard.currentPageName(), WizardPages::VideoWatch);

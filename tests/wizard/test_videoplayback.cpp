@@ -131,15 +131,15 @@ void TestVideoPlayback::videoPlayedToItsEndReturnsThenShowsItsNote() {
     QVERIFY(!playback().VideoTimer->isActive());
     QCOMPARE(next()->text(), QStringLiteral("Next"));
     QCOMPARE(previous()->text(), QStringLiteral("Previous"));
-    const QList<QStringList>& shown = m_fixture->presenter.script.informations();
+    const QList<QStringList>& shown = m_fixture->presenter.informations();
     QCOMPARE(shown.size(), notes.isEmpty() ? 0 : 1);
     if (!notes.isEmpty()) {
         QCOMPARE(shown.first(), notes);
         // Shown once back on the page, and then forgotten.
-        QCOMPARE(m_fixture->presenter.pagesAtNotes, QStringList{page});
+        QCOMPARE(m_fixture->notes.pagesAtNotes, QStringList{page});
     }
     QVERIFY(wizard.state.VideoEndText.isEmpty());
-    QVERIFY(m_fixture->presenter.script.systemTexts().isEmpty());
+    QVERIFY(m_fixture->presenter.systemTexts().isEmpty());
 }
 
 void TestVideoPlayback::loadingPanelIsPaintedBeforeTheLoad() {
@@ -177,7 +177,7 @@ void TestVideoPlayback::stopReturnsAtOnceWithoutTheNote() {
     // Longer than the rest of the clip: nothing comes after.
     QTest::qWait(1200);
     QVERIFY(onPage(kHardware));
-    QVERIFY(m_fixture->presenter.script.informations().isEmpty());
+    QVERIFY(m_fixture->presenter.informations().isEmpty());
     QCOMPARE(m_fixture->pacer.countOf(VideoPlayback::kEndPause), 0);
 }
 
@@ -242,12 +242,12 @@ void TestVideoPlayback::missingFileShowsMessage18AndStays() {
         const QString page = item == 0 ? kPackage : kHardware;
         clickPlay(page, item);
         QVERIFY(onPage(page));
-        QCOMPARE(m_fixture->presenter.script.shownNumbers(), QList<int>{AppMessage::VideoMissing});
+        QCOMPARE(m_fixture->presenter.shownNumbers(), QList<int>{AppMessage::VideoMissing});
         QCOMPARE(m_fixture->wizard->navigation.ReturnPageIndex,
                  m_fixture->wizard->pageIndex(page) - 1);
         QVERIFY(next()->isVisible() && previous()->isVisible() && cancel()->isVisible());
         QVERIFY(!playback().VideoTimer->isActive());
-        m_fixture->presenter.script.clear();
+        m_fixture->presenter.clear();
     }
 }
 
@@ -280,13 +280,13 @@ void TestVideoPlayback::unplayableFileReturnsWithAnError() {
     QTRY_VERIFY_WITH_TIMEOUT(onPage(kHardware), kEndTimeout);
     // Reported once, after the return, with the file's name.
     QTest::qWait(200);
-    const QStringList errors = m_fixture->presenter.script.systemTexts();
+    const QStringList errors = m_fixture->presenter.systemTexts();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(
         errors.first().contains(QStringLiteral("The video \"%1\" cannot be played.").arg(path)),
         qPrintable(errors.first()));
     QVERIFY2(errors.first().contains(reason), qPrintable(errors.first()));
-    QCOMPARE(m_fixture->presenter.pagesAtSystemMessages, QStringList{kHardware});
+    QCOMPARE(m_fixture->notes.pagesAtSystemMessages, QStringList{kHardware});
     // The page's buttons are there and work; no note, no pause.
     QCOMPARE(next()->text(), QStringLiteral("Next"));
     QCOMPARE(previous()->text(), QStringLiteral("Previous"));
@@ -294,27 +294,27 @@ void TestVideoPlayback::unplayableFileReturnsWithAnError() {
     QVERIFY(previous()->isVisible() && previous()->isEnabled());
     QVERIFY(cancel()->isVisible() && cancel()->isEnabled());
     QVERIFY(!playback().VideoTimer->isActive());
-    QVERIFY(m_fixture->presenter.script.informations().isEmpty());
+    QVERIFY(m_fixture->presenter.informations().isEmpty());
     QCOMPARE(m_fixture->pacer.countOf(VideoPlayback::kEndPause), 0);
     QTest::mouseClick(previous(), Qt::LeftButton);
     QVERIFY(onPage(kPackage));
     // A good video plays after it.
-    m_fixture->presenter.script.clear();
+    m_fixture->presenter.clear();
     clickPlay(kHardware, 1);
     QTRY_VERIFY_WITH_TIMEOUT(hasPicture(), kPictureTimeout);
-    QVERIFY(m_fixture->presenter.script.systemTexts().isEmpty());
+    QVERIFY(m_fixture->presenter.systemTexts().isEmpty());
 }
 
 void TestVideoPlayback::cancelAsksToQuitAndNoKeepsPlaying() {
     clickPlay(kHardware, 3);
     QTRY_VERIFY_WITH_TIMEOUT(hasPicture(), kPictureTimeout);
-    m_fixture->presenter.script.queueAnswer(MessageAnswer::No);
+    m_fixture->presenter.queueAnswer(MessageAnswer::No);
     QTest::mouseClick(cancel(), Qt::LeftButton);
-    QCOMPARE(m_fixture->presenter.script.shownNumbers(), QList<int>{AppMessage::ConfirmQuit});
+    QCOMPARE(m_fixture->presenter.shownNumbers(), QList<int>{AppMessage::ConfirmQuit});
     QVERIFY(onPage(kVideo));
     QCOMPARE(player().state(), VideoPlayer::State::Playing);
     QVERIFY(m_fixture->programEnds.isEmpty());
-    m_fixture->presenter.script.queueAnswer(MessageAnswer::Yes);
+    m_fixture->presenter.queueAnswer(MessageAnswer::Yes);
     QTest::mouseClick(cancel(), Qt::LeftButton);
     QCOMPARE(m_fixture->programEnds, QList<int>{0});
 }

@@ -19,18 +19,12 @@ void NotePresenter::showInformation(const QString& caption, const QString& title
 }
 
 VideoFixture::VideoFixture() {
-    const QString kitPath = kit.kitPath() + QLatin1Char('/');
-    context.InstallDir = kitPath;
-    context.ImagesDir = kitPath + QStringLiteral("images/");
+    useKit(kit.kitPath());
     context.CDDrive = kit.kitPath();
-    context.VideosDir = kitPath + QStringLiteral("Videos/");
-    context.setupIni = SetupIni(kitPath + QStringLiteral("setup.ini"));
-    context.MessageFile = kitPath + QStringLiteral("temop.xml");
-    context.pacer = &pacer;
-    context.presenter = &presenter;
+    context.presenter = &notes;
     wizard = std::make_unique<TfrmWizzard>(context, session, logonResult, cards);
     wizard->programEnd = [this](int code) { programEnds.append(code); };
-    presenter.currentPage = [this] { return wizard->currentPageName(); };
+    notes.currentPage = [this] { return wizard->currentPageName(); };
 }
 
 VideoFixture::~VideoFixture() {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "config/appcontext.h"
 #include "pc/tnetworkcardinfo.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"
 #include "tests/startup/kitfixture.h"
-#include "tests/support/recordingpacer.h"
-#include "tests/support/scriptedpresenter.h"
+#include "tests/support/appcontextfixture.h"
 
 #include <functional>
 #include <memory>
@@ -15,10 +13,13 @@
 
 class TfrmWizzard;
 
-// Answers as the scripted presenter does, and also tells which page was current when each
-// information note came up.
+// Answers as `script` does, and also tells which page was current when each information note
+// came up.
 class NotePresenter final : public MessagePresenter {
 public:
+    explicit NotePresenter(ScriptedPresenter& answers)
+        : script(answers) {}
+
     MessageAnswer showAppMessage(int number) override { return script.showAppMessage(number); }
     void showWhatsThisOfMessage(int number) override { script.showWhatsThisOfMessage(number); }
     bool askRetryCancel(const QString& text) override { return script.askRetryCancel(text); }
@@ -29,7 +30,7 @@ public:
     void showInformation(const QString& caption, const QString& title,
                          const QString& text) override;
 
-    ScriptedPresenter script;
+    ScriptedPresenter& script;
     // Asked for the current page's name as each note or system message comes up.
     std::function<QString()> currentPage;
     QStringList pagesAtNotes;
@@ -38,7 +39,8 @@ public:
 
 // The wizard on a copy of the demo kit whose Videos folder holds clips drawn for the test: one
 // second each for the package video and hardware videos 1 and 2, three seconds for video 3.
-class VideoFixture {
+// The context's presenter is `notes`, over the fixture's scripted answers.
+class VideoFixture : public AppContextFixture {
 public:
     VideoFixture();
     ~VideoFixture();
@@ -54,9 +56,7 @@ public:
     QString videosDir() const { return kit.path(QStringLiteral("Videos/")); }
 
     KitFixture kit;
-    RecordingPacer pacer;
-    NotePresenter presenter;
-    AppContext context;
+    NotePresenter notes{presenter};
     RouterSession session{pacer};
     TTestResults logonResult;
     NetworkCardTable cards;

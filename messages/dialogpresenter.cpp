@@ -28,8 +28,7 @@ MessageAnswer DialogPresenter::showAppMessage(int number) {
     TUserMessages record;
     if (!readMessage(number, record))
         return MessageAnswer::Ok;
-    // The dialog answers with the button's catalogue value, which the answers keep.
-    return static_cast<MessageAnswer>(showMessage(record));
+    return showMessage(record);
 }
 
 void DialogPresenter::showWhatsThisOfMessage(int number) {
@@ -38,7 +37,7 @@ void DialogPresenter::showWhatsThisOfMessage(int number) {
         showMessage(WhatsThisView(record));
 }
 
-int DialogPresenter::showMessage(const TUserMessages& message) {
+MessageAnswer DialogPresenter::showMessage(const TUserMessages& message) {
     return ShowAppMessage(message, m_parent);
 }
 

@@ -25,7 +25,7 @@ public:
                          const QString& text) override;
 
     // A record made by the caller rather than read from the catalogue.
-    int showMessage(const TUserMessages& message);
+    MessageAnswer showMessage(const TUserMessages& message);
 
 private:
     bool readMessage(int number, TUserMessages& record);

@@ -88,6 +88,24 @@ void sizeToText(QLabel* label, int maximumWidth) {
     label->resize(size);
 }
 
+// What's this never closes the dialog, so it has no answer.
+MessageAnswer answerOf(TUserMessageButton button) {
+    switch (button) {
+    case TUserMessageButton::mbtnNo:
+        return MessageAnswer::No;
+    case TUserMessageButton::mbtnYes:
+        return MessageAnswer::Yes;
+    case TUserMessageButton::mbtnRetry:
+        return MessageAnswer::Retry;
+    case TUserMessageButton::mbtnCancel:
+        return MessageAnswer::Cancel;
+    case TUserMessageButton::mbtnOK:
+    case TUserMessageButton::mbtnWhatsThis:
+        break;
+    }
+    return MessageAnswer::Ok;
+}
+
 } // namespace
 
 TfrmMessage::TfrmMessage(QWidget* parent)
@@ -262,16 +280,16 @@ void TfrmMessage::buttonClick(TUserMessageButton value) {
         btnWhatsThisClick();
         return;
     }
-    m_buttonResult = static_cast<int>(value);
+    m_buttonResult = answerOf(value);
     m_closing = true;
-    done(m_buttonResult);
+    done(static_cast<int>(m_buttonResult));
 }
 
 void TfrmMessage::btnWhatsThisClick() {
     ShowAppMessage(WhatsThisView(m_message), this);
 }
 
-int ShowAppMessage(const TUserMessages& message, QWidget* parent) {
+MessageAnswer ShowAppMessage(const TUserMessages& message, QWidget* parent) {
     TfrmMessage form(parent);
     form.setMessage(message);
     StayWithOpenWindow(&form);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/tusermessages.h"
+#include "platform/messagepresenter.h"
 
 #include <QDialog>
 
@@ -29,8 +30,8 @@ public:
     // Fills the labels, lays out the button set and picks the picture.
     void setMessage(const TUserMessages& message);
 
-    // The button value that closed the dialog (0 until one did).
-    int buttonResult() const { return m_buttonResult; }
+    // The button that closed the dialog (OK until one did).
+    MessageAnswer buttonResult() const { return m_buttonResult; }
     int pictureIndex() const { return m_pictureIndex; }
     // The buttons shown, left to right.
     QList<QPushButton*> visibleButtons() const;
@@ -74,10 +75,9 @@ private:
     QList<TUserMessageButton> m_shown;
     TUserMessages m_message;
     int m_pictureIndex = 3;
-    int m_buttonResult = 0;
+    MessageAnswer m_buttonResult = MessageAnswer::Ok;
     bool m_closing = false;
 };
 
-// Shows `message` modally in a new dialog and returns the value of the button that closed it:
-// 0 OK, 1 No, 2 Yes, 3 Retry, 4 Cancel.
-int ShowAppMessage(const TUserMessages& message, QWidget* parent = nullptr);
+// Shows `message` modally in a new dialog and returns the button that closed it.
+MessageAnswer ShowAppMessage(const TUserMessages& message, QWidget* parent = nullptr);

@@ -61,7 +61,8 @@ struct NetworkCardSetup {
 void ShowChosenNetworkCard(NetworkCardPage& page, NetworkCardSetup& setup);
 
 // The set-up button: switches the chosen adapter on, to automatic addresses and DNS, and waits
-// for the router's lease. Success completes the network step. A failure shows message 12 and
-// the adapter's present values, says on the page why the PC's network could not be changed
-// (when the system said why) and enables Next: the user may set the card up by hand and go on.
+// for the router's lease. Success completes the network step. A failure shows
+// AdapterSetupIncomplete and the adapter's present values, says on the page why the PC's network
+// could not be changed (when the system said why) and enables Next: the user may set the card up by
+// hand and go on.
 void SetUpChosenNetworkCard(NetworkCardPage& page, NetworkCardSetup& setup);

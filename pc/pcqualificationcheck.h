@@ -6,7 +6,7 @@ struct AppContext;
 class SystemFacts;
 class TfrmPCQualification;
 
-// Checks the PC against [Minimum_PC_Requirements]. When a requirement is missed: message 37,
+// Checks the PC against [Minimum_PC_Requirements]. When a requirement is missed: PcBelowMinimum,
 // then the report in `form`, modally. Nothing shows when every requirement is met.
 TPCQualificationInfo CheckPCQualification(AppContext& context, SystemFacts& facts,
                                           TfrmPCQualification& form);

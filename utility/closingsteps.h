@@ -7,8 +7,8 @@ class Progress;
 class RouterSession;
 
 // What closing the utility window does on the router, in order: save the configuration when a
-// setting was stored, restart the router when the wireless settings were submitted (message 40
-// first), then log out. Sends on a closed connection do nothing.
+// setting was stored, restart the router when the wireless settings were submitted
+// (PanelRestartsRouter first), then log out. Sends on a closed connection do nothing.
 //
 // Returns true when the restart step asked for the end of the program; the caller ends it in
 // every case once this returns.

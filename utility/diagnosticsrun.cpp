@@ -1,5 +1,6 @@
 #include "utility/diagnosticsrun.h"
 
+#include "platform/appmessages.h"
 #include "platform/pinger.h"
 #include "router/commands/diagnostictests.h"
 #include "router/commands/ispaccount.h"
@@ -91,7 +92,7 @@ bool DiagnosticsRun::checkLogon(const QString& address, const QString& password)
     if (m_hooks.bringToFront)
         m_hooks.bringToFront();
     if (!m_routerLogonResult.logonOk)
-        return stop(kLogonLine, 4, kFailedTestLabel);
+        return stop(kLogonLine, AppMessage::RouterNotReachable, kFailedTestLabel);
     setLine(kLogonLine, TestRowState::Passed, kPassedTestLabel);
     return true;
 }
@@ -112,7 +113,7 @@ bool DiagnosticsRun::checkAdslLine() {
     TestAdslLine(m_session, result);
     m_routerLogonResult = result;
     if (!m_routerLogonResult.lineSynchronised)
-        return stop(kAdslLine, 5, kFailedTestLabel);
+        return stop(kAdslLine, AppMessage::LineNotSynchronised, kFailedTestLabel);
     setLine(kAdslLine, TestRowState::Passed, adslLineLabel(m_routerLogonResult));
     return true;
 }
@@ -123,7 +124,7 @@ bool DiagnosticsRun::checkPppLink() {
     TestPppLink(m_session, result);
     m_routerLogonResult = result;
     if (!m_routerLogonResult.pppOpen)
-        return stop(kPppLine, 57, kPppFailedLabel);
+        return stop(kPppLine, AppMessage::PanelPppLinkNotUp, kPppFailedLabel);
     TTRouterUserInfo& account = m_records.RouterUserInfo;
     LoadISPInfo(m_session, m_progress, true, false, QStringLiteral("wanlink"), account);
     setLine(kPppLine, TestRowState::Passed, pppLinkLabel(account));
@@ -145,17 +146,19 @@ bool DiagnosticsRun::checkPing(int line, int message, const PingCheck& ping) {
 }
 
 bool DiagnosticsRun::checkRouterPing() {
-    return checkPing(kRouterPingLine, 15, [this](const QString& host, TTestResults& result) {
-        PingFromRouter(m_session, host, result);
-        return result;
-    });
+    return checkPing(kRouterPingLine, AppMessage::PanelInternetNotReachableFromRouter,
+                     [this](const QString& host, TTestResults& result) {
+                         PingFromRouter(m_session, host, result);
+                         return result;
+                     });
 }
 
 bool DiagnosticsRun::checkPcPing() {
-    return checkPing(kPcPingLine, 16, [this](const QString& host, TTestResults& result) {
-        PingFromPC(m_pinger, host, result);
-        return result;
-    });
+    return checkPing(kPcPingLine, AppMessage::InternetNotReachableFromPc,
+                     [this](const QString& host, TTestResults& result) {
+                         PingFromPC(m_pinger, host, result);
+                         return result;
+                     });
 }
 
 // Port 1 decides alone; port 2's result joins port 1's on a second line of the label.

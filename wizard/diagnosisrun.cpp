@@ -3,6 +3,7 @@
 #include "config/appcontext.h"
 #include "config/mainsettings.h"
 #include "config/setupini.h"
+#include "platform/appmessages.h"
 #include "router/commands/diagnostictests.h"
 #include "router/commands/ispaccount.h"
 #include "router/routerlogon.h"
@@ -129,11 +130,11 @@ bool DiagnosisRun::checkLogon() {
     RouterLogon(m_session, password, ReadRouterAddress(m_context.setupIni), m_routerLogonResult);
     if (m_routerLogonResult.logonRefused) {
         m_outcome.failedTest = DiagnosisTest::Logon;
-        m_outcome.message = 1;
+        m_outcome.message = AppMessage::WizardPasswordRefused;
         m_outcome.logonRefused = true;
         return false;
     }
-    return finish(DiagnosisTest::Logon, m_routerLogonResult.logonOk, 3);
+    return finish(DiagnosisTest::Logon, m_routerLogonResult.logonOk, AppMessage::NoRouterLogon);
 }
 
 bool DiagnosisRun::checkAdslLine() {
@@ -141,7 +142,8 @@ bool DiagnosisRun::checkAdslLine() {
         return true;
     setRow(DiagnosisTest::AdslLine, TestRowState::Testing);
     TestAdslLine(m_session, m_routerLogonResult);
-    return finish(DiagnosisTest::AdslLine, m_routerLogonResult.lineSynchronised, 5);
+    return finish(DiagnosisTest::AdslLine, m_routerLogonResult.lineSynchronised,
+                  AppMessage::LineNotSynchronised);
 }
 
 bool DiagnosisRun::checkPppLink() {
@@ -149,7 +151,7 @@ bool DiagnosisRun::checkPppLink() {
         return true;
     setRow(DiagnosisTest::PppLink, TestRowState::Testing);
     TestPppLink(m_session, m_routerLogonResult);
-    return finish(DiagnosisTest::PppLink, m_routerLogonResult.pppOpen, 10);
+    return finish(DiagnosisTest::PppLink, m_routerLogonResult.pppOpen, AppMessage::PppLinkNotUp);
 }
 
 bool DiagnosisRun::checkInternet() {
@@ -160,5 +162,6 @@ bool DiagnosisRun::checkInternet() {
         m_settings.useNcpAddress ? ReadPPPRemoteAddress(m_session) : m_settings.pingAddress;
     m_context.CurrentPingAddress = address;
     PingFromRouter(m_session, address, m_routerLogonResult);
-    return finish(DiagnosisTest::Internet, m_routerLogonResult.routerPingOk, 11);
+    return finish(DiagnosisTest::Internet, m_routerLogonResult.routerPingOk,
+                  AppMessage::InternetNotReachableFromRouter);
 }

@@ -34,14 +34,15 @@ DiagnosisSettings readDiagnosisSettings(const SetupIni& ini);
 struct DiagnosisOutcome {
     // The check that failed and stopped the run, or None.
     DiagnosisTest failedTest = DiagnosisTest::None;
-    // The message for that failure (1, 3, 5, 10 or 11), or 0.
+    // The AppMessage for that failure, or 0.
     int message = 0;
     // The failed check got nothing back from the router: its message would name the wrong
     // cause, and silentRouterText names the right one.
     bool routerStoppedAnswering = false;
-    // The router refused the administrator password: the program is to end after message 1.
+    // The router refused the administrator password: the program is to end after
+    // WizardPasswordRefused.
     bool logonRefused = false;
-    // Every flag of the logon record holds: the page shows message 30 and moves on.
+    // Every flag of the logon record holds: the page shows DiagnosisPassed and moves on.
     bool passed = false;
 };
 

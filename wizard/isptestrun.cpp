@@ -2,6 +2,7 @@
 
 #include "config/appcontext.h"
 #include "config/setupini.h"
+#include "platform/appmessages.h"
 #include "router/commands/diagnostictests.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"
@@ -61,7 +62,8 @@ IspTestOutcome IspTestRun::run(const IspTestSettings& settings) {
     if (settings.pppLinkTest) {
         setRow(IspTest::PppLink, TestRowState::Testing);
         TestPppLink(m_session, m_routerLogonResult);
-        if (!finish(IspTest::PppLink, m_routerLogonResult.pppOpen, 13))
+        if (!finish(IspTest::PppLink, m_routerLogonResult.pppOpen,
+                    AppMessage::InternetTestPppLinkNotUp))
             return m_outcome;
     }
     m_session.RouterOutput().clear();
@@ -69,7 +71,8 @@ IspTestOutcome IspTestRun::run(const IspTestSettings& settings) {
         setRow(IspTest::Internet, TestRowState::Testing);
         m_context.CurrentPingAddress = settings.pingAddress;
         PingFromRouter(m_session, settings.pingAddress, m_routerLogonResult);
-        if (!finish(IspTest::Internet, m_routerLogonResult.routerPingOk, 11))
+        if (!finish(IspTest::Internet, m_routerLogonResult.routerPingOk,
+                    AppMessage::InternetNotReachableFromRouter))
             return m_outcome;
     }
     m_session.RouterOutput().clear();

@@ -27,11 +27,11 @@ IspTestSettings readIspTestSettings(const SetupIni& ini);
 struct IspTestOutcome {
     // The check that failed and stopped the run, or None.
     IspTest failedTest = IspTest::None;
-    // The message for that failure (13 or 11), or 0.
+    // The AppMessage for that failure, or 0.
     int message = 0;
     // The failed check got nothing back from the router (silentRouterText names the cause).
     bool routerStoppedAnswering = false;
-    // The PPP link and the ping flags of the logon record both hold (message 32, move on).
+    // The PPP link and the ping flags of the logon record both hold (InternetTestPassed, move on).
     bool passed = false;
 };
 

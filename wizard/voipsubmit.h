@@ -45,7 +45,7 @@ struct VoipSubmitResult {
 // "2". A record never given (its settings dialog was not opened) first takes the endpoint's
 // values from the router, so that the store keeps them; ports and refresh time the router leaves
 // empty take the dialog's "5060", "3600" and "5060". A line shown with a number and no password
-// asks message 54 (OK stores it without one).
+// asks VoipPasswordEmpty (OK stores it without one).
 // Line 2 with both boxes empty gets factory SIP values and an empty number, which clears it on
 // the router; a password without a number leaves line 2 alone. A session abandoned during line
 // 1 (the user left) asks and sends nothing for line 2.

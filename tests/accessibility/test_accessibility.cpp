@@ -16,6 +16,7 @@
 #include "messages/tfrmmessage.h"
 #include "messages/tfrmprogress.h"
 #include "pc/tfrmpcqualification.h"
+#include "platform/appmessages.h"
 #include "router/commands/tfrmcustomvoipsettings.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"
@@ -130,11 +131,11 @@ void TestAccessibility::windowsAreReadableAndPressable_data() {
     row("wizard video page", wizardVideo, Asks);
     row("wizard custom phone line settings", plainWindow<TfrmCustomVoIPSettings>, Leaves);
     row("wizard mail account", only(WizardPages::EmailSetup), Asks);
-    row("wizard quit question", message(24), Nothing);
-    row("wizard no new password question", message(55), Nothing);
+    row("wizard quit question", message(AppMessage::ConfirmQuit), Nothing);
+    row("wizard no new password question", message(AppMessage::QuitBeforePasswordSet), Nothing);
     row("wizard saving progress", savingProgress, Nothing);
-    row("wizard questionnaire offer", message(56), Nothing);
-    row("wizard finished note", message(22), Nothing);
+    row("wizard questionnaire offer", message(AppMessage::OfferFeedback), Nothing);
+    row("wizard finished note", message(AppMessage::WizardFinished), Nothing);
     row("message dialog", messageDialog, Nothing);
     row(
         "launcher", [] { return launcher(false); }, Leaves);

@@ -3,6 +3,7 @@
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
 #include "messages/tfrmprogress.h"
+#include "platform/appmessages.h"
 #include "router/commands/tfrmcustomvoipsettings.h"
 #include "tests/accessibility/textcontrast.h"
 #include "tests/accessibility/windowopeners.h"
@@ -105,8 +106,8 @@ void TestContrast::everyTextStandsOut_data() {
     rows("wizard mail account", only(WizardPages::EmailSetup));
     rows("wizard video page", wizardVideo);
     rows("wizard custom phone line settings", plainWindow<TfrmCustomVoIPSettings>);
-    rows("wizard quit question", message(24));
-    rows("wizard finished note", message(22));
+    rows("wizard quit question", message(AppMessage::ConfirmQuit));
+    rows("wizard finished note", message(AppMessage::WizardFinished));
     rows("message dialog", messageDialog);
     rows("wizard saving progress", savingProgress);
     rows("launcher", [] { return launcher(false); });

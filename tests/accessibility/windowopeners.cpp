@@ -130,7 +130,7 @@ OpenWindow messageDialog() {
     auto form = std::make_shared<TfrmMessage>();
     TUserMessages record;
     record.messageType = TUserMessageType::tmConferm;
-    record.buttons = static_cast<TUserMessageButtons>(38);
+    record.buttons = MessageButtonSet::YesNoWhatsThis;
     record.heading = QStringLiteral("Caption");
     record.description = QStringLiteral("Title");
     record.body = QStringLiteral("Body\r\n");

@@ -1,12 +1,13 @@
 #include "app/discstart/discstartmessages.h"
 #include "app/discstart/discstartstartup.h"
 #include "messages/appmessagereader.h"
+#include "platform/appmessages.h"
 #include "tests/support/testpaths.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
-// Message 17 as the launcher reads it from the demo kit's catalogue.
+// LauncherCannotStart as the launcher reads it from the demo kit's catalogue.
 class TestDiscstartMessages : public QObject {
     Q_OBJECT
 
@@ -26,7 +27,8 @@ void TestDiscstartMessages::message17NamesTheDiscAndTheOperator() {
     const AppContext context = DiscstartMessageContext(globals);
     QCOMPARE(context.AppTitle, QStringLiteral("Main Menu"));
     TUserMessages message;
-    QCOMPARE(ReadAppMessage(17, context.MessageFile, context, message), AppMessageRead::Read);
+    QCOMPARE(ReadAppMessage(AppMessage::LauncherCannotStart, context.MessageFile, context, message),
+             AppMessageRead::Read);
 
     QVERIFY2(message.body.contains(QStringLiteral("/media/quokka")), qPrintable(message.body));
     QVERIFY2(message.body.contains(QStringLiteral("Quokka Broadband")), qPrintable(message.body));

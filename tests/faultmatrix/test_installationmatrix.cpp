@@ -131,7 +131,7 @@ void installation(RouterStepsFixture& steps, Cell& cell) {
     faultAt(Diagnosis);
     DiagnosisRun diagnosis(context, session, steps.RouterLogonResult);
     if (diagnosis.run(readDiagnosisSettings(context.setupIni)).logonRefused) {
-        cell.endedAtRefusedLogon = true; // message 1, and the program ends
+        cell.endedAtRefusedLogon = true; // WizardPasswordRefused, and the program ends
         return;
     }
     faultAt(Account);

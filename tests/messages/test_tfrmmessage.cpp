@@ -101,7 +101,7 @@ void TestTfrmMessage::buttonSets() {
 
 void TestTfrmMessage::okTakesTheFocusBesideCancel() {
     TfrmMessage form;
-    form.setMessage(message(17));
+    form.setMessage(message(MessageButtonSet::OKCancel));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.focusWidget(), form.findChild<QPushButton*>("btnOK"));
@@ -110,26 +110,26 @@ void TestTfrmMessage::okTakesTheFocusBesideCancel() {
 void TestTfrmMessage::buttonResults_data() {
     QTest::addColumn<int>("buttons");
     QTest::addColumn<QString>("press");
-    QTest::addColumn<int>("result");
-    QTest::newRow("OK") << 1 << "btnOK" << 0;
-    QTest::newRow("OK of OK + Cancel") << 17 << "btnOK" << 0;
-    QTest::newRow("Cancel") << 17 << "btnCancel" << 4;
-    QTest::newRow("Yes") << 6 << "btnYes" << 2;
-    QTest::newRow("No") << 6 << "btnNo" << 1;
-    QTest::newRow("Yes of Yes + No + What's this") << 38 << "btnYes" << 2;
-    QTest::newRow("OK of an unknown set") << 8 << "btnOK" << 0;
+    QTest::addColumn<MessageAnswer>("result");
+    QTest::newRow("OK") << 1 << "btnOK" << MessageAnswer::Ok;
+    QTest::newRow("OK of OK + Cancel") << 17 << "btnOK" << MessageAnswer::Ok;
+    QTest::newRow("Cancel") << 17 << "btnCancel" << MessageAnswer::Cancel;
+    QTest::newRow("Yes") << 6 << "btnYes" << MessageAnswer::Yes;
+    QTest::newRow("No") << 6 << "btnNo" << MessageAnswer::No;
+    QTest::newRow("Yes of Yes + No + What's this") << 38 << "btnYes" << MessageAnswer::Yes;
+    QTest::newRow("OK of an unknown set") << 8 << "btnOK" << MessageAnswer::Ok;
 }
 
 void TestTfrmMessage::buttonResults() {
     QFETCH(int, buttons);
     QFETCH(QString, press);
-    QFETCH(int, result);
+    QFETCH(MessageAnswer, result);
     const QByteArray name = press.toLatin1();
     pressLater(name.constData());
     QCOMPARE(ShowAppMessage(message(static_cast<TUserMessageButtons>(buttons))), result);
 }
 
-// "What's this", then OK in the explanation, leaves the question open; its later "No" answers 1.
+// "What's this", then OK in the explanation, leaves the question open; its later "No" answers No.
 void TestTfrmMessage::whatsThisLeavesTheQuestionOpen() {
     bool explained = false;
     QTimer::singleShot(0, [&explained] {
@@ -154,7 +154,7 @@ void TestTfrmMessage::whatsThisLeavesTheQuestionOpen() {
         QCOMPARE(activeMessage(), question);
         clickIn(question, "btnNo");
     });
-    QCOMPARE(ShowAppMessage(message(38)), 1);
+    QCOMPARE(ShowAppMessage(message(MessageButtonSet::YesNoWhatsThis)), MessageAnswer::No);
     QVERIFY(explained);
 }
 
@@ -167,7 +167,7 @@ void TestTfrmMessage::onlyButtonsClose() {
         QVERIFY(form->isVisible());
         clickIn(form, "btnCancel");
     });
-    QCOMPARE(ShowAppMessage(message(17)), 4);
+    QCOMPARE(ShowAppMessage(message(MessageButtonSet::OKCancel)), MessageAnswer::Cancel);
 }
 
 void TestTfrmMessage::pictures_data() {
@@ -182,7 +182,7 @@ void TestTfrmMessage::pictures_data() {
 void TestTfrmMessage::pictures() {
     QFETCH(TUserMessageType, type);
     QFETCH(int, index);
-    TUserMessages record = message(1);
+    TUserMessages record = message(MessageButtonSet::OK);
     record.messageType = type;
     TfrmMessage form;
     form.setMessage(record);
@@ -194,12 +194,12 @@ void TestTfrmMessage::pictures() {
 
 void TestTfrmMessage::longBodyWidensAndHeightens() {
     TfrmMessage shortForm;
-    shortForm.setMessage(message(1, QStringLiteral("Short.")));
+    shortForm.setMessage(message(MessageButtonSet::OK, QStringLiteral("Short.")));
     shortForm.show();
     const QString longBody = QStringLiteral("This line of the body is a good deal longer than the "
                                             "title above it.\r\nSecond line\r\nThird line");
     TfrmMessage longForm;
-    longForm.setMessage(message(17, longBody));
+    longForm.setMessage(message(MessageButtonSet::OKCancel, longBody));
     longForm.show();
     saveScreenshot(&longForm, QStringLiteral("message-long-body"));
 
@@ -213,7 +213,7 @@ void TestTfrmMessage::longBodyWidensAndHeightens() {
 
 void TestTfrmMessage::longTitleGivesTheWidth() {
     TfrmMessage form;
-    form.setMessage(message(1, QStringLiteral("Short."),
+    form.setMessage(message(MessageButtonSet::OK, QStringLiteral("Short."),
                             QStringLiteral("A title line that is much wider than the body")));
     form.show();
     saveScreenshot(&form, QStringLiteral("message-long-title"));
@@ -226,7 +226,7 @@ void TestTfrmMessage::longTitleGivesTheWidth() {
 void TestTfrmMessage::bodyIsPlainText() {
     const QString text = QStringLiteral("<b>not bold</b> & <i>not italic</i>");
     TfrmMessage form;
-    form.setMessage(message(1, text));
+    form.setMessage(message(MessageButtonSet::OK, text));
     form.show();
     const QLabel* body = form.findChild<QLabel*>("labInfo");
     QCOMPARE(body->text(), text);
@@ -235,7 +235,8 @@ void TestTfrmMessage::bodyIsPlainText() {
 
 void TestTfrmMessage::neverNarrowerThanItsButtons() {
     TfrmMessage form;
-    form.setMessage(message(38, QStringLiteral("Go?"), QStringLiteral("Go?")));
+    form.setMessage(
+        message(MessageButtonSet::YesNoWhatsThis, QStringLiteral("Go?"), QStringLiteral("Go?")));
     form.show();
     QVERIFY(form.width() >= 3 * TfrmMessage::kButtonPanelWidth);
     QVERIFY(form.findChild<QPushButton*>("btnYes")->parentWidget()->x() >= 0);
@@ -243,7 +244,8 @@ void TestTfrmMessage::neverNarrowerThanItsButtons() {
 
 void TestTfrmMessage::lineWiderThanTheScreenWraps() {
     TfrmMessage form;
-    form.setMessage(message(1, QString(40, QLatin1Char(' ')).replace(' ', "wide words ")));
+    form.setMessage(
+        message(MessageButtonSet::OK, QString(40, QLatin1Char(' ')).replace(' ', "wide words ")));
     form.show();
     const QRect screen = form.screen()->availableGeometry();
     QVERIFY(form.width() <= screen.width());

@@ -1,3 +1,4 @@
+#include "platform/appmessages.h"
 #include "tests/mozilla/mozillarun.h"
 #include "tests/mozilla/profiletree.h"
 #include "tests/startup/runfixture.h"
@@ -105,7 +106,7 @@ void TestMozillaWizard::mailPageAndClosingReachTheRealClients() {
     QCOMPARE(wizard->btnCancel->text(), QStringLiteral("Skip"));
     QTest::mouseClick(wizard->btnCancel, Qt::LeftButton);
     QCOMPARE(ends, QList<int>{0});
-    QVERIFY(fixture.presenter.shownNumbers().contains(35));
+    QVERIFY(fixture.presenter.shownNumbers().contains(AppMessage::MailClientSetUp));
     run.reset();
 
     MozillaRun mailClient(m_thunderbird, home);

@@ -107,11 +107,16 @@ void TestMailPage::anEmptyBoxIsRefused_data() {
     QTest::addColumn<int>("empty");
     QTest::addColumn<int>("message");
     QTest::addColumn<QString>("box");
-    QTest::newRow("incoming server") << 0 << 46 << QStringLiteral("editPop3Server");
-    QTest::newRow("outgoing server") << 1 << 47 << QStringLiteral("editSMTPServer");
-    QTest::newRow("e-mail address") << 2 << 48 << QStringLiteral("editEMailAdress");
-    QTest::newRow("display name") << 3 << 49 << QStringLiteral("editDispalyEMailName");
-    QTest::newRow("user name") << 4 << 50 << QStringLiteral("editPop3Username");
+    QTest::newRow("incoming server")
+        << 0 << AppMessage::MailIncomingServerEmpty << QStringLiteral("editPop3Server");
+    QTest::newRow("outgoing server")
+        << 1 << AppMessage::MailOutgoingServerEmpty << QStringLiteral("editSMTPServer");
+    QTest::newRow("e-mail address")
+        << 2 << AppMessage::MailAddressEmpty << QStringLiteral("editEMailAdress");
+    QTest::newRow("display name") << 3 << AppMessage::MailDisplayNameEmpty
+                                  << QStringLiteral("editDispalyEMailName");
+    QTest::newRow("user name") << 4 << AppMessage::MailIncomingUserEmpty
+                               << QStringLiteral("editPop3Username");
 }
 
 void TestMailPage::anEmptyBoxIsRefused() {
@@ -134,7 +139,7 @@ void TestMailPage::theAccountIsWrittenAndTheWizardMovesOn() {
     fill(kFilled);
     saveScreenshot(m_wizard, QStringLiteral("routewise_wizard_email_page"));
     QTest::mouseClick(m_page->btnSetupEmail, Qt::LeftButton);
-    QCOMPARE(m_fixture->presenter.shownNumbers().value(0), 35);
+    QCOMPARE(m_fixture->presenter.shownNumbers().value(0), AppMessage::MailClientSetUp);
     QCOMPARE(m_wizard->currentPageName(), WizardPages::ManagementSecurity);
     const PrefsJs written = PrefsJs::parse(prefs());
     QCOMPARE(written.stringValue(QStringLiteral("mail.server.server1.hostname")), kFilled[0]);

@@ -162,7 +162,7 @@ void TestNetworkCardSetupFlow::automaticAddressFromTheRouterGoesStraightToFortyO
     choose(routerLease());
     m_f->presenter.queueAnswer(MessageAnswer::Yes);
     click();
-    QCOMPARE(m_f->presenter.shownNumbers().value(0), 41);
+    QCOMPARE(m_f->presenter.shownNumbers().value(0), AppMessage::AskReconfigureAdapter);
     QVERIFY(m_f->page.networkStepDone);
 }
 
@@ -308,9 +308,9 @@ void TestNetworkCardSetupFlow::cableUnpluggedShowsFortyTwoAtEachPassThenTwelve()
     });
     click();
     QCOMPARE(m_f->pacer.sleeps(), QList<int>(11, 2500));
-    QList<int> expected{41};
-    expected += QList<int>(11, 42);
-    expected.append(12);
+    QList<int> expected{AppMessage::AskReconfigureAdapter};
+    expected += QList<int>(11, AppMessage::CableUnplugged);
+    expected.append(AppMessage::AdapterSetupIncomplete);
     QCOMPARE(m_f->presenter.shownNumbers(), expected);
     QVERIFY(m_f->progress.texts().isEmpty());
     QCOMPARE(m_f->page.text(ValueLabel::CardStatus), QStringLiteral("No network cable connected."));

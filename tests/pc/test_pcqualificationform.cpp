@@ -123,7 +123,7 @@ void TestPCQualificationForm::missedRequirementShowsMessage37ThenTheReport() {
     });
     const TPCQualificationInfo info = runCheck(form);
     QVERIFY(!info.cdromFound);
-    QCOMPARE(messagesWhenShown, QList<int>{37});
+    QCOMPARE(messagesWhenShown, QList<int>{AppMessage::PcBelowMinimum});
     QVERIFY(maximised);
     QVERIFY(grown);
     QCOMPARE(mode, 0600);

@@ -1,4 +1,5 @@
 #include "app/routewise/routewiserun.h"
+#include "platform/appmessages.h"
 #include "tests/startup/modalanswer.h"
 #include "tests/startup/runfixture.h"
 
@@ -47,7 +48,7 @@ void TestPCQualificationStart::reportComesBeforeTheWizard() {
         QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
     });
     QCOMPARE(run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
-    QCOMPARE(messages, QList<int>{37});
+    QCOMPARE(messages, QList<int>{AppMessage::PcBelowMinimum});
     QVERIFY(!wizardShown);
     QCOMPARE(caption, QStringLiteral("PC Qualification"));
     QVERIFY(report.contains(QStringLiteral("0800 123 456")));

@@ -5,6 +5,7 @@
 #include "messages/helpcontext.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
+#include "platform/appmessages.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"
 #include "sim/simthread.h"
@@ -161,8 +162,8 @@ void TestLogonDialog::okIsDisabledWithAnHourglassWhileLoggingOn() {
 void TestLogonDialog::failures_data() {
     QTest::addColumn<bool>("refuse");
     QTest::addColumn<int>("message");
-    QTest::newRow("refused password") << true << 2;
-    QTest::newRow("no answer") << false << 4;
+    QTest::newRow("refused password") << true << AppMessage::LogonPasswordRefused;
+    QTest::newRow("no answer") << false << AppMessage::RouterNotReachable;
 }
 
 void TestLogonDialog::failures() {

@@ -1,3 +1,4 @@
+#include "platform/appmessages.h"
 #include "platform/pinger.h"
 #include "router/commands/routersettingsstate.h"
 #include "tests/commands/routerfixture.h"
@@ -108,8 +109,8 @@ void TestDiagnosticsRun::pppLinkDownStopsAtLineFourWithMessage57() {
     m_router.sim.setFaults(faults);
     const DiagnosticsOutcome outcome = runWith(loopbackSettings());
     QCOMPARE(outcome.stoppedAtLine, 4);
-    QCOMPARE(outcome.message, 57);
-    QCOMPARE(m_messages, QList<int>{57});
+    QCOMPARE(outcome.message, AppMessage::PanelPppLinkNotUp);
+    QCOMPARE(m_messages, QList<int>{AppMessage::PanelPppLinkNotUp});
     QCOMPARE(outcome.lines[3].state, TestRowState::Failed);
     QCOMPARE(outcome.lines[3].label, QStringLiteral("Faild Test"));
     QCOMPARE(outcome.lines[4].state, TestRowState::NotTested);
@@ -137,7 +138,7 @@ void TestDiagnosticsRun::refusedLogonStopsAtLineOne() {
     const DiagnosticsOutcome outcome =
         run.run(loopbackSettings(), m_router.sim.address(), QStringLiteral("kelpy"));
     QCOMPARE(outcome.stoppedAtLine, 1);
-    QCOMPARE(m_messages, QList<int>{4});
+    QCOMPARE(m_messages, QList<int>{AppMessage::RouterNotReachable});
     QCOMPARE(fronts, 1);
     QCOMPARE(outcome.lines[0].label, QStringLiteral("Failed Test"));
     QCOMPARE(outcome.lines[1].state, TestRowState::NotTested);
@@ -157,10 +158,12 @@ void TestDiagnosticsRun::failingCheckStopsWithItsMessage_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("message");
-    QTest::newRow("ADSL line down") << "adslDown" << 3 << 5;
-    QTest::newRow("router's pings fail") << "pingsFail" << 5 << 15;
+    QTest::newRow("ADSL line down") << "adslDown" << 3 << AppMessage::LineNotSynchronised;
+    QTest::newRow("router's pings fail")
+        << "pingsFail" << 5 << AppMessage::PanelInternetNotReachableFromRouter;
     // The router reaches the host; the PC may not ping a broadcast address, and nothing leaves.
-    QTest::newRow("PC's pings fail") << "pcPingsFail" << 6 << 16;
+    QTest::newRow("PC's pings fail")
+        << "pcPingsFail" << 6 << AppMessage::InternetNotReachableFromPc;
 }
 
 void TestDiagnosticsRun::failingCheckStopsWithItsMessage() {

@@ -147,11 +147,11 @@ void TestSettingsPages::ispSubmitChecksItsFields_data() {
     QTest::addColumn<int>("message");
     QTest::addColumn<QString>("focused");
     QTest::newRow("no user name") << ""
-                                  << "pw" << 43 << "editUserName";
+                                  << "pw" << AppMessage::IspUserNameEmpty << "editUserName";
     QTest::newRow("no password") << "jane"
-                                 << "" << 44 << "editPassword";
+                                 << "" << AppMessage::IspPasswordEmpty << "editPassword";
     QTest::newRow("neither") << ""
-                             << "" << 43 << "editUserName";
+                             << "" << AppMessage::IspUserNameEmpty << "editUserName";
 }
 
 void TestSettingsPages::ispSubmitChecksItsFields() {
@@ -195,11 +195,11 @@ void TestSettingsPages::adminSubmitMessages_data() {
     QTest::addColumn<QString>("confirmation");
     QTest::addColumn<int>("message");
     QTest::newRow("different texts") << "one"
-                                     << "two" << 8;
+                                     << "two" << AppMessage::AdminPasswordsDiffer;
     QTest::newRow("confirmation missing") << "one"
-                                          << "" << 8;
+                                          << "" << AppMessage::AdminPasswordsDiffer;
     QTest::newRow("both empty") << ""
-                                << "" << 9;
+                                << "" << AppMessage::AdminPasswordEmpty;
 }
 
 void TestSettingsPages::adminSubmitMessages() {
@@ -484,13 +484,17 @@ void TestSettingsPages::wirelessSubmitChecksOnlyWithSecurityOn_data() {
     QTest::addColumn<int>("message");
     QTest::addColumn<bool>("restart");
     QTest::newRow("empty name") << ""
-                                << "longenough" << false << 33 << false;
+                                << "longenough" << false
+                                << AppMessage::WirelessNameEmptyWithSecurity << false;
     QTest::newRow("short key") << "Burrow"
-                               << "1234567" << false << 34 << false;
-    QTest::newRow("eight characters pass") << "Burrow"
-                                           << "12345678" << false << 28 << true;
-    QTest::newRow("wireless off skips both checks") << ""
-                                                    << "" << true << 28 << true;
+                               << "1234567" << false << AppMessage::PanelWirelessKeyTooShort
+                               << false;
+    QTest::newRow("eight characters pass")
+        << "Burrow"
+        << "12345678" << false << AppMessage::WirelessStored << true;
+    QTest::newRow("wireless off skips both checks")
+        << ""
+        << "" << true << AppMessage::WirelessStored << true;
 }
 
 void TestSettingsPages::wirelessSubmitChecksOnlyWithSecurityOn() {

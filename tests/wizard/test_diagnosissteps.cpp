@@ -1,4 +1,5 @@
 #include "messages/appmessagereader.h"
+#include "platform/appmessages.h"
 #include "router/routersession.h"
 #include "tests/support/closedport.h"
 #include "tests/support/testpaths.h"
@@ -123,9 +124,10 @@ void TestDiagnosisSteps::failingCheckStopsTheRun_data() {
     QTest::addColumn<int>("commands");
     const int logonAndLine = static_cast<int>(kLogon.size() + 6);
     // The ADSL check asks five times before it gives up, then reads the listing.
-    QTest::newRow("ADSL down") << "adslDown" << 1 << 5 << logonAndLine;
-    QTest::newRow("PPP link down")
-        << "pppDown" << 2 << 10 << static_cast<int>(kLogon.size() + 2 + kPppLink.size());
+    QTest::newRow("ADSL down") << "adslDown" << 1 << AppMessage::LineNotSynchronised
+                               << logonAndLine;
+    QTest::newRow("PPP link down") << "pppDown" << 2 << AppMessage::PppLinkNotUp
+                                   << static_cast<int>(kLogon.size() + 2 + kPppLink.size());
 }
 
 // The failed row shows the failure; the rows after it stay "not tested" and their checks
@@ -156,7 +158,7 @@ void TestDiagnosisSteps::refusedPasswordEndsTheInstallation() {
     m_steps.router.sim.setFaults(SimFaults{.refusePassword = true});
     const DiagnosisOutcome outcome = diagnose();
     QVERIFY(outcome.logonRefused);
-    QCOMPARE(outcome.message, 1);
+    QCOMPARE(outcome.message, AppMessage::WizardPasswordRefused);
     QCOMPARE(outcome.failedTest, DiagnosisTest::Logon);
     // The installation ends here: the row is left as it was while testing.
     QCOMPARE(m_rows, allNotTested(4) << Row(0, TestRowState::Testing));
@@ -167,7 +169,7 @@ void TestDiagnosisSteps::unreachableRouterFailsTheFirstRow() {
     QVERIFY(m_steps.reset(kAllTests, {}, QStringLiteral("127.0.0.1:%1").arg(closedPort())));
     const DiagnosisOutcome outcome = diagnose();
     QVERIFY(!outcome.logonRefused);
-    QCOMPARE(outcome.message, 3);
+    QCOMPARE(outcome.message, AppMessage::NoRouterLogon);
     QCOMPARE(m_rows, allNotTested(4) + rowsGoing(0, TestRowState::Failed));
 }
 
@@ -199,9 +201,10 @@ void TestDiagnosisSteps::unansweredNcpAddressIsNamedInMessage11() {
     m_steps.router.sim.setFaults(SimFaults{.pingsFail = true});
     const DiagnosisOutcome outcome = diagnose();
     QCOMPARE(outcome.failedTest, DiagnosisTest::Internet);
-    QCOMPARE(outcome.message, 11);
+    QCOMPARE(outcome.message, AppMessage::InternetNotReachableFromRouter);
     TUserMessages message;
-    QCOMPARE(ReadAppMessage(11, sourcePath(QStringLiteral("kit/demo/temop.xml")), m_steps.context,
+    QCOMPARE(ReadAppMessage(AppMessage::InternetNotReachableFromRouter,
+                            sourcePath(QStringLiteral("kit/demo/temop.xml")), m_steps.context,
                             message),
              AppMessageRead::Read);
     QVERIFY2(message.body.contains(QStringLiteral("81.130.24.9 did not answer")),
@@ -254,8 +257,8 @@ void TestDiagnosisSteps::ispTestFailures_data() {
     QTest::addColumn<bool>("pppDown");
     QTest::addColumn<int>("failedRow");
     QTest::addColumn<int>("message");
-    QTest::newRow("PPP link down") << true << 0 << 13;
-    QTest::newRow("ping unanswered") << false << 1 << 11;
+    QTest::newRow("PPP link down") << true << 0 << AppMessage::InternetTestPppLinkNotUp;
+    QTest::newRow("ping unanswered") << false << 1 << AppMessage::InternetNotReachableFromRouter;
 }
 
 void TestDiagnosisSteps::ispTestFailures() {

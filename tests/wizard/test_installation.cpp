@@ -245,7 +245,8 @@ void TestInstallation::wholeInstallation() {
     QVERIFY(fixture.startRouter(simPatch(
         QStringLiteral("wireless"), QJsonObject{{"essid", "RV650-4D5E"}, {"pskKey", "factory1"}})));
     QVERIFY(fixture.startWizard() != nullptr);
-    // Messages 30, 25, 32, 38 (set up the phone lines: Yes), 27, 29, 56 (the survey: Cancel), 22.
+    // DiagnosisPassed, IspAccountStored, InternetTestPassed, AskSetUpVoip (Yes), WizardVoipStored,
+    // AdminPasswordChanged, OfferFeedback (Cancel), WizardFinished.
     for (MessageAnswer answer :
          {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Yes,
           MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::Cancel, MessageAnswer::Ok})

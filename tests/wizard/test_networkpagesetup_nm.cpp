@@ -192,9 +192,9 @@ void TestNetworkPageSetupNm::pulledCableShowsFortyTwoAtEachPassThenTwelve() {
     QCOMPARE(page.labCardStatus->text(), QStringLiteral("Disabled"));
     m_run->presenter.queueAnswer(MessageAnswer::Yes);
     page.btnSetupNetworkCard->click();
-    QList<int> expected{41};
-    expected += QList<int>(11, 42);
-    expected.append(12);
+    QList<int> expected{AppMessage::AskReconfigureAdapter};
+    expected += QList<int>(11, AppMessage::CableUnplugged);
+    expected.append(AppMessage::AdapterSetupIncomplete);
     QCOMPARE(m_run->presenter.shownNumbers(), expected);
     QCOMPARE(m_run->pacer.sleeps(), QList<int>(11, 2500));
     QCOMPARE(page.labCardStatus->text(), QStringLiteral("No network cable connected."));

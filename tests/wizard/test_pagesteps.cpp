@@ -192,10 +192,10 @@ void TestPageSteps::ispAccountRefusals_data() {
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("focused");
     QTest::newRow("no user name") << ""
-                                  << "pw" << QList<int>{43} << ""
+                                  << "pw" << QList<int>{AppMessage::IspUserNameEmpty} << ""
                                   << "editUserName";
     QTest::newRow("no password") << "jane"
-                                 << "" << QList<int>{44} << ""
+                                 << "" << QList<int>{AppMessage::IspPasswordEmpty} << ""
                                  << "editPassword";
     QTest::newRow("pasted line break in the name")
         << "jane\r\nsystem restart"
@@ -482,32 +482,34 @@ void TestPageSteps::securityRefusals_data() {
         << "a1"
         << "a2"
         << "Burrow"
-        << "wombat-2026" << QList<MessageAnswer>{} << QList<int>{8} << "ediConfirmPassword";
+        << "wombat-2026" << QList<MessageAnswer>{} << QList<int>{AppMessage::AdminPasswordsDiffer}
+        << "ediConfirmPassword";
     QTest::newRow("no password") << ""
                                  << ""
                                  << "Burrow"
-                                 << "wombat-2026" << QList<MessageAnswer>{} << QList<int>{9}
-                                 << "editNewPassword";
+                                 << "wombat-2026" << QList<MessageAnswer>{}
+                                 << QList<int>{AppMessage::AdminPasswordEmpty} << "editNewPassword";
     QTest::newRow("name kept, Yes") << "a1"
                                     << "a1"
                                     << "RV650-4D5E"
                                     << "wombat-2026" << QList<MessageAnswer>{MessageAnswer::Yes}
-                                    << QList<int>{53} << "editSSID";
-    QTest::newRow("key kept, Yes") << "a1"
-                                   << "a1"
-                                   << "Burrow"
-                                   << "factory1" << QList<MessageAnswer>{MessageAnswer::Yes}
-                                   << QList<int>{52} << "editSecurityKey";
+                                    << QList<int>{AppMessage::WirelessNameUnchanged} << "editSSID";
+    QTest::newRow("key kept, Yes")
+        << "a1"
+        << "a1"
+        << "Burrow"
+        << "factory1" << QList<MessageAnswer>{MessageAnswer::Yes}
+        << QList<int>{AppMessage::WirelessKeyUnchanged} << "editSecurityKey";
     QTest::newRow("key of 7") << "a1"
                               << "a1"
                               << "Burrow"
-                              << "wombat1" << QList<MessageAnswer>{} << QList<int>{19}
-                              << "editSecurityKey";
+                              << "wombat1" << QList<MessageAnswer>{}
+                              << QList<int>{AppMessage::WirelessKeyTooShort} << "editSecurityKey";
     QTest::newRow("name ab") << "a1"
                              << "a1"
                              << "ab"
-                             << "wombat-2026" << QList<MessageAnswer>{} << QList<int>{20}
-                             << "editSSID";
+                             << "wombat-2026" << QList<MessageAnswer>{}
+                             << QList<int>{AppMessage::WirelessNameTooShort} << "editSSID";
     QTest::newRow("pasted line break in the key")
         << "a1"
         << "a1"

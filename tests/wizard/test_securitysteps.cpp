@@ -1,3 +1,4 @@
+#include "platform/appmessages.h"
 #include "router/commands/wirelessinfo.h"
 #include "tests/wizard/routerstepsfixture.h"
 #include "widgets/wirelesskeyfilter.h"
@@ -60,33 +61,37 @@ void TestSecuritySteps::checksInOrder_data() {
     const QString name = QStringLiteral("Burrow");
     const QString key = QStringLiteral("wombat12");
     QTest::newRow("confirmation differs")
-        << input("new1", "new2", name, key) << QList<MessageAnswer>{} << QList<int>{8}
-        << SecurityFocus::Confirmation;
-    QTest::newRow("no new password") << input("", "", name, key) << QList<MessageAnswer>{}
-                                     << QList<int>{9} << SecurityFocus::NewPassword;
+        << input("new1", "new2", name, key) << QList<MessageAnswer>{}
+        << QList<int>{AppMessage::AdminPasswordsDiffer} << SecurityFocus::Confirmation;
+    QTest::newRow("no new password")
+        << input("", "", name, key) << QList<MessageAnswer>{}
+        << QList<int>{AppMessage::AdminPasswordEmpty} << SecurityFocus::NewPassword;
     QTest::newRow("name kept, Yes")
         << input("new1", "new1", "RV650-4D5E", key) << QList<MessageAnswer>{MessageAnswer::Yes}
-        << QList<int>{53} << SecurityFocus::NetworkName;
+        << QList<int>{AppMessage::WirelessNameUnchanged} << SecurityFocus::NetworkName;
     QTest::newRow("name empty, No; key kept, Yes")
         << input("new1", "new1", "", "factory1")
-        << QList<MessageAnswer>{MessageAnswer::No, MessageAnswer::Yes} << QList<int>{53, 52}
+        << QList<MessageAnswer>{MessageAnswer::No, MessageAnswer::Yes}
+        << QList<int>{AppMessage::WirelessNameUnchanged, AppMessage::WirelessKeyUnchanged}
         << SecurityFocus::Key;
     QTest::newRow("both kept, No twice")
         << input("new1", "new1", "RV650-4D5E", "factory1")
-        << QList<MessageAnswer>{MessageAnswer::No, MessageAnswer::No} << QList<int>{53, 52}
+        << QList<MessageAnswer>{MessageAnswer::No, MessageAnswer::No}
+        << QList<int>{AppMessage::WirelessNameUnchanged, AppMessage::WirelessKeyUnchanged}
         << SecurityFocus::None;
     QTest::newRow("key of 7") << input("new1", "new1", name, "wombat1") << QList<MessageAnswer>{}
-                              << QList<int>{19} << SecurityFocus::Key;
+                              << QList<int>{AppMessage::WirelessKeyTooShort} << SecurityFocus::Key;
     QTest::newRow("key of 8") << input("new1", "new1", name, "wombat12") << QList<MessageAnswer>{}
                               << QList<int>{} << SecurityFocus::None;
     QTest::newRow("name ab") << input("new1", "new1", "ab", key) << QList<MessageAnswer>{}
-                             << QList<int>{20} << SecurityFocus::NetworkName;
+                             << QList<int>{AppMessage::WirelessNameTooShort}
+                             << SecurityFocus::NetworkName;
     QTest::newRow("short key before short name")
-        << input("new1", "new1", "ab", "short") << QList<MessageAnswer>{} << QList<int>{19}
-        << SecurityFocus::Key;
+        << input("new1", "new1", "ab", "short") << QList<MessageAnswer>{}
+        << QList<int>{AppMessage::WirelessKeyTooShort} << SecurityFocus::Key;
     QTest::newRow("empty key, No: no length check")
         << input("new1", "new1", name, "") << QList<MessageAnswer>{MessageAnswer::No}
-        << QList<int>{52} << SecurityFocus::None;
+        << QList<int>{AppMessage::WirelessKeyUnchanged} << SecurityFocus::None;
 }
 
 void TestSecuritySteps::checksInOrder() {

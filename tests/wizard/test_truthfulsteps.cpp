@@ -212,8 +212,10 @@ void TestTruthfulSteps::diagnosisNamesARouterThatStoppedAnswering_data() {
         << "pppoe show" << SimFaults{} << 0 << "the check of the Internet link";
     QTest::newRow("silent at the ping")
         << "ip ping" << SimFaults{} << 0 << "the check of the Internet connection";
-    QTest::newRow("line down") << QString() << SimFaults{.adslDown = true} << 5 << QString();
-    QTest::newRow("link down") << QString() << SimFaults{.pppDown = true} << 10 << QString();
+    QTest::newRow("line down") << QString() << SimFaults{.adslDown = true}
+                               << AppMessage::LineNotSynchronised << QString();
+    QTest::newRow("link down") << QString() << SimFaults{.pppDown = true}
+                               << AppMessage::PppLinkNotUp << QString();
 }
 
 void TestTruthfulSteps::diagnosisNamesARouterThatStoppedAnswering() {
@@ -280,7 +282,7 @@ void TestTruthfulSteps::leavingDuringAStep() {
         step = wizard->testIspSettingsPage()->btnTestISP;
         break;
     case Leave::VoipClose:
-        m_fixture->presenter().queueAnswer(MessageAnswer::Yes); // message 38: set up the lines
+        m_fixture->presenter().queueAnswer(MessageAnswer::Yes); // AskSetUpVoip: set up the lines
         m_fixture->openPage(WP::VoipSetup);
         wizard->voipSetupPage()->editVoIPNumber1->setText(QStringLiteral("0291110001"));
         wizard->voipSetupPage()->editVoIPPassword1->setText(QStringLiteral("line-one"));
@@ -312,7 +314,8 @@ void TestTruthfulSteps::leavingDuringAStep() {
     QVERIFY(visibleAfterLeaving);
     QVERIFY(!endedUnderTheStep);
     QTRY_COMPARE(m_fixture->programEnds, QList<int>{0});
-    QCOMPARE(m_fixture->presenter().shownNumbers(), cancel ? QList<int>{24} : QList<int>{});
+    QCOMPARE(m_fixture->presenter().shownNumbers(),
+             cancel ? QList<int>{AppMessage::ConfirmQuit} : QList<int>{});
     QVERIFY(m_fixture->presenter().systemTexts().isEmpty());
     QVERIFY(m_fixture->base.sim.waitUntilCaughtUp(10000));
     QCOMPARE(m_fixture->base.sim.transcript().mid(linesAtLeave), QStringList{});

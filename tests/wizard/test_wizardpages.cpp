@@ -522,7 +522,8 @@ void TestWizardPages::helpDeskShowsEachPagesTopicAndTheControlsHints() {
     QDir::setCurrent(previous);
 }
 
-// Cancel in message 14 asks whether to quit; a user who stays sees the page and its adapters.
+// Cancel in RouterPagesRouterNotReachable asks whether to quit; a user who stays sees the page and
+// its adapters.
 void TestWizardPages::quittingDeclinedAfterMessage14ShowsThePage() {
     WizardFixture fixture;
     fixture.enableOnly({WP::InstallationDiagram, WP::NetworkConnectionSetup});

@@ -1,5 +1,7 @@
 #include "platform/keychainsecretstore.h"
 
+#include "platform/dbuswait.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -74,7 +76,7 @@ QDBusMessage askTheBus(const QString& question, const QVariantList& arguments = 
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), question);
     ask.setArguments(arguments);
-    return QDBusConnection::sessionBus().call(ask, QDBus::Block, kBusQuestionTimeoutMs);
+    return callWithoutBlocking(QDBusConnection::sessionBus(), ask, kBusQuestionTimeoutMs);
 }
 
 // Whether a KWallet daemon is on the bus or can be started there.

@@ -65,20 +65,30 @@ private:
     }
 
     // A NetworkManager that stopped answering counts as none: the call is made again on the
-    // system's own files, and the changes say why they cannot be made.
+    // system's own files, and the changes say why they cannot be made. A read waits with the
+    // event loop running, so a call from a timer may meet the silence first.
     template <typename Call> std::invoke_result_t<Call, NetworkBackend&> reading(Call call) {
-        auto result = call(chosen());
-        if (m_manager == nullptr || !m_manager->stoppedAnswering())
+        NetworkBackend* asked = &chosen();
+        auto result = call(*asked);
+        if (m_manager != nullptr && m_manager->stoppedAnswering())
+            fallBack();
+        if (asked == m_chosen.get())
             return result;
+        return call(*m_chosen);
+    }
+
+    void fallBack() {
         qWarning("%s; the network cards are read from the system instead.",
                  qPrintable(NetworkManagerBackend::silenceText()));
         m_silence = NetworkManagerBackend::silenceText();
         m_manager = nullptr;
+        // Kept: a call under way in it returns there.
+        m_retired = std::move(m_chosen);
         m_chosen = std::make_unique<SysfsNetworkBackend>();
-        return call(*m_chosen);
     }
 
     std::unique_ptr<NetworkBackend> m_chosen;
+    std::unique_ptr<NetworkBackend> m_retired;
     NetworkManagerBackend* m_manager = nullptr;
     QString m_silence;
 };

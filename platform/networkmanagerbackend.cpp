@@ -1,5 +1,6 @@
 #include "platform/networkmanagerbackend.h"
 
+#include "platform/dbuswait.h"
 #include "platform/ipv4text.h"
 
 #include <algorithm>
@@ -123,7 +124,7 @@ bool NetworkManagerBackend::isRunning(const QDBusConnection& bus) {
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     ask << kService;
-    const QDBusReply<bool> reply = bus.call(ask, QDBus::Block, kReadTimeoutMs);
+    const QDBusReply<bool> reply = callWithoutBlocking(bus, ask, kReadTimeoutMs);
     return reply.isValid() && reply.value();
 }
 
@@ -134,7 +135,7 @@ QString NetworkManagerBackend::silenceText() {
 QDBusMessage NetworkManagerBackend::read(const QDBusMessage& message) const {
     if (m_silent)
         return message.createErrorReply(QDBusError::NoReply, silenceText());
-    const QDBusMessage reply = m_bus.call(message, QDBus::Block, kReadTimeoutMs);
+    const QDBusMessage reply = callWithoutBlocking(m_bus, message, kReadTimeoutMs);
     const QString error = reply.errorName();
     if (reply.type() == QDBusMessage::ErrorMessage &&
         (error == QDBusError::errorString(QDBusError::NoReply) ||

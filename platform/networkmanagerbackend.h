@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QTimer>
 
 // NetworkManager over D-Bus: its wired devices, their connections and IPv4 configurations, and
@@ -18,6 +20,8 @@ public:
     struct Options {
         // Virtual Ethernet devices (veth pairs) count as wired adapters: for tests only.
         bool includeVirtual = false;
+        // How long a checkpoint's creation is waited for (see kCheckpointCreateWaitMs).
+        int checkpointCreateWaitMs = kCheckpointCreateWaitMs;
     };
 
     explicit NetworkManagerBackend(QDBusConnection bus = QDBusConnection::systemBus());
@@ -28,12 +32,19 @@ public:
 
     // The longest a read waits for NetworkManager. It answers in milliseconds; one that leaves
     // a read unanswered this long is wedged, and is then asked nothing more: it counts as not
-    // there, so a wedged service holds a window up for one such wait, not one per device.
+    // there, so a wedged service costs one such wait, not one per device. Every call waits
+    // with the event loop running (platform/dbuswait.h).
     static constexpr int kReadTimeoutMs = 500;
     // The longest the end of a set-up waits for its checkpoints to go. NetworkManager answers
     // at once with the authorisation the checkpoint was made with; should it ask again, or be
     // slow, it still removes them once it gets to it, without this program waiting.
     static constexpr int kCheckpointDestroyTimeoutMs = 1000;
+    // A change, or a checkpoint's creation, may first have NetworkManager ask the user for an
+    // administrator's password: it is waited for as long as the bus would, with the window
+    // still at work. Past that, a set-up goes on without a checkpoint (as on a system without
+    // them), and a checkpoint that comes later is removed as soon as it does.
+    static constexpr int kChangeTimeoutMs = 25000;
+    static constexpr int kCheckpointCreateWaitMs = kChangeTimeoutMs;
     bool stoppedAnswering() const { return m_silent; }
     // What a caller tells the user about a service that stopped answering.
     static QString silenceText();
@@ -84,7 +95,7 @@ private:
     bool activate(const Device& device, const QString& profile);
     bool applyToDevice(const Device& device, const QString& profile);
     // Sends the call; on an error keeps its words and says whether it was a refusal. A read on
-    // the way to a change (`isRead`) has the reads' limit; a change has the bus's own.
+    // the way to a change (`isRead`) has the reads' limit; a change kChangeTimeoutMs.
     bool call(QDBusMessage message, QDBusMessage* reply = nullptr, bool isRead = false);
     NetworkChangeOutcome failure() const;
 
@@ -93,11 +104,13 @@ private:
         uint rollbackSeconds = 0;
     };
     void keepCheckpointsAlive();
+    void destroyWhenAnswered(const QDBusPendingCall& create);
 
     QDBusConnection m_bus;
     Options m_options;
     QList<Checkpoint> m_checkpoints;
     std::unique_ptr<QTimer> m_checkpointHeartbeat;
+    std::vector<std::unique_ptr<QDBusPendingCallWatcher>> m_lateCheckpoints;
     QString m_lastFailure;
     bool m_lastRefused = false;
     mutable bool m_silent = false;

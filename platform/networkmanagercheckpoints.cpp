@@ -3,9 +3,11 @@
 // that time back, so a change is undone soon after the program dies, and never under a program
 // that is still at work (a message box of its own included).
 
+#include "platform/dbuswait.h"
 #include "platform/networkmanagerbackend.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QDBusObjectPath>
 
@@ -20,8 +22,25 @@ constexpr uint kDeleteNewConnections = 0x02;
 // The rollback time is pushed back three times within each of its lengths.
 constexpr int kHeartbeatsPerRollback = 3;
 
+// A password prompt has no time limit of its own: its checkpoint is listened for as long as
+// this program runs, so that one made late never outlives it unseen.
+constexpr int kCheckpointAnswerMs = std::numeric_limits<int>::max();
+
 QDBusMessage managerCall(const QString& name) {
     return QDBusMessage::createMethodCall(kService, kManagerPath, kService, name);
+}
+
+QDBusMessage destroyCall(const QString& path) {
+    QDBusMessage destroy = managerCall(QStringLiteral("CheckpointDestroy"));
+    destroy << QVariant::fromValue(QDBusObjectPath(path));
+    return destroy;
+}
+
+QString checkpointOf(const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    const QString path = reply.arguments().constFirst().value<QDBusObjectPath>().path();
+    return path == QLatin1String("/") ? QString() : path;
 }
 
 } // namespace
@@ -34,14 +53,14 @@ bool NetworkManagerBackend::createCheckpoint(const QString& description, int rol
     create << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(device->path)})
            << uint(rollbackSeconds) << kDeleteNewConnections;
     // A system that refuses or lacks checkpoints leaves the change unguarded, as before; the
-    // change's own failure words stay those of the change. The bus's own limit: the
-    // checkpoint may first ask the user for an administrator's password, and one made after
-    // this program stopped waiting would roll the change back with no heartbeat to stop it.
-    const QDBusMessage reply = m_bus.call(create);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    // change's own failure words stay those of the change.
+    const QDBusPendingCall call = m_bus.asyncCall(create, kCheckpointAnswerMs);
+    if (!waitWithoutBlocking(call, m_options.checkpointCreateWaitMs)) {
+        destroyWhenAnswered(call);
         return false;
-    const QString path = reply.arguments().constFirst().value<QDBusObjectPath>().path();
-    if (path.isEmpty() || path == QLatin1String("/"))
+    }
+    const QString path = checkpointOf(call.reply());
+    if (path.isEmpty())
         return false;
     m_checkpoints.append({path, uint(rollbackSeconds)});
     if (!m_checkpointHeartbeat) {
@@ -72,10 +91,21 @@ void NetworkManagerBackend::destroyCheckpoints() {
     if (m_checkpointHeartbeat)
         m_checkpointHeartbeat->stop();
     for (const Checkpoint& checkpoint : std::as_const(m_checkpoints)) {
-        QDBusMessage destroy = managerCall(QStringLiteral("CheckpointDestroy"));
-        destroy << QVariant::fromValue(QDBusObjectPath(checkpoint.path));
         // Sent even to a service that went quiet since: changes it made must not roll back.
-        m_bus.call(destroy, QDBus::Block, kCheckpointDestroyTimeoutMs);
+        callWithoutBlocking(m_bus, destroyCall(checkpoint.path), kCheckpointDestroyTimeoutMs);
     }
     m_checkpoints.clear();
+}
+
+// Made after the set-up stopped waiting, it would put back the set-up as it was when it came,
+// with no heartbeat: the changes made meanwhile, unguarded, are kept instead.
+void NetworkManagerBackend::destroyWhenAnswered(const QDBusPendingCall& create) {
+    auto watcher = std::make_unique<QDBusPendingCallWatcher>(create);
+    QObject::connect(watcher.get(), &QDBusPendingCallWatcher::finished,
+                     [bus = m_bus](QDBusPendingCallWatcher* answered) {
+                         const QString path = checkpointOf(answered->reply());
+                         if (!path.isEmpty())
+                             bus.send(destroyCall(path));
+                     });
+    m_lateCheckpoints.push_back(std::move(watcher));
 }

@@ -1,6 +1,7 @@
 // The changes half of NetworkManagerBackend: a change edits the device's connection profile
 // (making one when the device has none) and applies it to the live device.
 
+#include "platform/dbuswait.h"
 #include "platform/networkmanagerbackend.h"
 
 #include <QDBusArgument>
@@ -60,8 +61,8 @@ bool NetworkManagerBackend::call(QDBusMessage message, QDBusMessage* reply, bool
         m_lastRefused = false;
         return false;
     }
-    // A change may wait on the user's answer to an authorisation prompt: the bus's own limit.
-    const QDBusMessage answer = isRead ? read(message) : m_bus.call(message);
+    const QDBusMessage answer =
+        isRead ? read(message) : callWithoutBlocking(m_bus, message, kChangeTimeoutMs);
     if (answer.type() == QDBusMessage::ReplyMessage) {
         if (reply != nullptr)
             *reply = answer;

@@ -101,7 +101,13 @@ void NetworkConnectionSetupPage::enterPage() {
     if (!context().HelpDeskMode)
         setNavigationEnabled(false);
     showDetecting();
-    rebuildCardList();
+    {
+        // The reads wait with the window at work: a close waits for them.
+        const WizardBusy busy(m_wizard);
+        rebuildCardList();
+    }
+    if (m_wizard.leaving())
+        return;
     const QString routerIp = ReadRouterAddress(context().setupIni);
     const QString range =
         context().setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterIPRange"));

@@ -5,15 +5,15 @@
 #include "platform/networkbackend.h"
 #include "platform/networkmanagerbackend.h"
 #include "tests/pc/fakenetworkcardpage.h"
-#include "tests/support/privatebus.h"
+#include "tests/pc/nmstandin.h"
 #include "tests/support/recordingpacer.h"
 #include "tests/support/recordingprogress.h"
 #include "tests/support/scriptedpresenter.h"
-#include "tests/support/testpaths.h"
 
 #include <QDBusConnection>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 // A NetworkManager that lists its devices but never answers a read of them, on a private bus
 // that stands for the system bus: it is asked once, with a short limit, and from then on it
@@ -25,6 +25,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void aSilentServiceIsWaitedForOnce();
+    void theEventLoopRunsWhileAReadWaits();
     void theProgramsTakeItAsNoneAndSaySo();
     void theWindowsThatListTheCardsNameIt();
 
@@ -32,34 +33,24 @@ private:
     // The reads the service has left unanswered so far.
     int unansweredReads();
 
-    QProcess m_bus;
-    QProcess m_service;
+    NmStandIn m_standIn;
+    QProcess& m_service = m_standIn.service();
     QString m_address;
     int m_unanswered = 0;
 };
 
 void TestNetworkManagerSilent::initTestCase() {
-    const QString python = QStringLiteral("/usr/bin/python3");
-    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import dbus, gi")}) != 0)
-        QSKIP("needs python3-dbus and python3-gi");
-    m_address = startPrivateBus(m_bus);
-    if (m_bus.state() != QProcess::Running)
-        QSKIP("needs dbus-daemon");
-    QVERIFY(!m_address.isEmpty());
+    const QString missing = m_standIn.start(QStringLiteral("tests/pc/nmsilent.py"));
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    m_address = m_standIn.address();
     // The programs' own backend looks on the system bus: this one.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
-    m_service.start(python, {sourcePath(QStringLiteral("tests/pc/nmsilent.py")), m_address});
-    QVERIFY(m_service.waitForStarted(5000));
-    QVERIFY(m_service.waitForReadyRead(10000));
-    QCOMPARE(m_service.readLine().trimmed(), QByteArray("ready"));
+    QVERIFY(m_standIn.ready());
 }
 
 void TestNetworkManagerSilent::cleanupTestCase() {
-    for (QProcess* process : {&m_service, &m_bus}) {
-        process->terminate();
-        if (!process->waitForFinished(5000))
-            process->kill();
-    }
+    m_standIn.stop();
 }
 
 int TestNetworkManagerSilent::unansweredReads() {
@@ -85,6 +76,28 @@ void TestNetworkManagerSilent::aSilentServiceIsWaitedForOnce() {
     QCOMPARE(backend.switchOn(QStringLiteral("eth0")), NetworkChangeOutcome::NotApplicable);
     QCOMPARE(unansweredReads() - before, 1);
     QDBusConnection::disconnectFromBus(QStringLiteral("silent"));
+}
+
+// While the read waits, the window's timers fire (and with them its painting and input): the
+// stand-in has been asked, and not yet given up on.
+void TestNetworkManagerSilent::theEventLoopRunsWhileAReadWaits() {
+    QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("waiting"));
+    NetworkManagerBackend backend(bus);
+    unansweredReads();
+    bool reading = false;
+    int ticksWhileAsked = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (reading && m_service.peek(4096).contains("asked"))
+            ++ticksWhileAsked;
+    });
+    tick.start(10);
+    reading = true;
+    QVERIFY(backend.listWiredAdapters().isEmpty());
+    reading = false;
+    QVERIFY(backend.stoppedAnswering());
+    QVERIFY(ticksWhileAsked > 0);
+    QDBusConnection::disconnectFromBus(QStringLiteral("waiting"));
 }
 
 void TestNetworkManagerSilent::theProgramsTakeItAsNoneAndSaySo() {

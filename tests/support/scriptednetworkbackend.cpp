@@ -39,6 +39,8 @@ NetworkAdapterFacts ScriptedNetworkBackend::routerLeaseFacts(const QString& desc
 
 QList<NetworkAdapterListing> ScriptedNetworkBackend::listWiredAdapters() {
     ++m_listCount;
+    if (m_onList)
+        m_onList();
     QList<NetworkAdapterListing> listings;
     for (const Adapter& adapter : m_adapters)
         listings.append(adapter.listing);

@@ -48,6 +48,8 @@ public:
     const QStringList& checkpoints() const { return m_checkpoints; }
 
     int listCount() const { return m_listCount; }
+    // Runs at each listing of the adapters, as a user's click would while a read waits.
+    void setOnList(std::function<void()> hook) { m_onList = std::move(hook); }
     const QStringList& reads() const { return m_reads; }
 
     // What every change answers from now on; a failure carries `failure` as the system's words.
@@ -72,4 +74,5 @@ private:
     QString m_failure;
     QString m_silence;
     std::function<void(const QString&)> m_onChange;
+    std::function<void()> m_onList;
 };

@@ -35,6 +35,7 @@ private slots:
     void routerAddressWithAPortIsLeasedByItsHost();
     void unmanagedNetworkLetsTheUserGoOnByHand();
     void aSilentNetworkServiceIsSaidOnThePageOnce();
+    void aCloseWhileTheCardsAreReadWaitsForThem();
 
 private:
     void startAt(const QString& routerIp);
@@ -197,6 +198,22 @@ void TestNetworkPageSetup::aSilentNetworkServiceIsSaidOnThePageOnce() {
              (QList<int>{AppMessage::AskReconfigureAdapter, AppMessage::AdapterSetupIncomplete}));
     QCOMPARE(page.infoMemoNetCard->toPlainText().count(told), 1);
     saveScreenshot(&wizard, QStringLiteral("wizard_network_page_silent_service"));
+}
+
+// The window closed (Alt+F4) while the page reads the cards: it goes once they are read, and
+// the page does nothing more.
+void TestNetworkPageSetup::aCloseWhileTheCardsAreReadWaitsForThem() {
+    TfrmWizzard& wizard = *m_routewise->wizard();
+    bool openWhileReading = false;
+    m_run->network.setOnList([&] {
+        m_run->network.setOnList({});
+        wizard.close();
+        openWhileReading = wizard.isVisible();
+    });
+    openNetworkPage(wizard);
+    QVERIFY(openWhileReading);
+    QTRY_VERIFY(!wizard.isVisible());
+    QVERIFY(m_run->presenter.shownNumbers().isEmpty());
 }
 
 QTEST_MAIN(TestNetworkPageSetup)

@@ -14,10 +14,10 @@
 #include "utility/closingsteps.h"
 #include "utility/diagnosticspage.h"
 #include "utility/ispsettingspage.h"
-#include "utility/menupicturelabel.h"
 #include "utility/pingtestpage.h"
 #include "utility/wirelesssettingspage.h"
 #include "widgets/diagnostictestlist.h"
+#include "widgets/picturebutton.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -37,6 +37,8 @@ constexpr int kClientHeight = 443;
 constexpr int kTitleHeight = 49;
 constexpr int kBottomHeight = 41;
 constexpr int kMenuTooltipWidth = 120;
+constexpr int kMenuItemWidth = 177;
+constexpr int kMenuItemHeight = 128;
 const QString kMainMenu = QStringLiteral("Main Menu");
 const QString kClose = QStringLiteral("Close");
 
@@ -122,11 +124,16 @@ void TfrmMain::buildTitleBar() {
     labTitle->setPalette(filled);
 }
 
-MenuPictureLabel* TfrmMain::addMenuItem(QWidget* page, int tag, int left, int top, int helpNumber) {
-    auto* item = new MenuPictureLabel(tag, page);
-    item->move(left, top);
+PictureButton* TfrmMain::addMenuItem(QWidget* page, int tag, int left, int top, int helpNumber) {
+    auto* item = new PictureButton(page, tag);
+    item->setGeometry(left, top, kMenuItemWidth, kMenuItemHeight);
+    item->setCaptionPlace(PictureButton::CaptionPlace::Below);
+    QFont bold = item->font();
+    bold.setPointSize(10);
+    bold.setBold(true);
+    item->setFont(bold);
     m_panel.watchHelp(item, helpNumber);
-    connect(item, &MenuPictureLabel::clicked, this, [this, item] { menuitemClic(item); });
+    connect(item, &PictureButton::clicked, this, [this, item] { menuitemClic(item); });
     return item;
 }
 
@@ -139,7 +146,7 @@ void TfrmMain::buildMenuPage(QWidget* menu) {
     // The phone-line item has a caption and a picture but no place on the menu.
     labVOIP = addMenuItem(menu, 2, 376, 174, 0);
     labVOIP->hide();
-    const QList<std::pair<MenuPictureLabel*, const char*>> named = {
+    const QList<std::pair<PictureButton*, const char*>> named = {
         {labISP, "labISP"},
         {labAdmin, "labAdmin"},
         {labWireless, "labWireless"},
@@ -207,7 +214,7 @@ void TfrmMain::buildBottomBar() {
 }
 
 void TfrmMain::showMenuPictures() {
-    const QList<std::pair<MenuPictureLabel*, int>> places = {
+    const QList<std::pair<PictureButton*, int>> places = {
         {labISP, 0},      {labVOIP, 1},        {labAdmin, 2},
         {labWireless, 3}, {labDiagnostics, 5}, {labInternetPingTest, 6}};
     for (const auto& [item, slot] : places)
@@ -223,7 +230,7 @@ void TfrmMain::showMenuPictures() {
     diagnosticsPage->runTestList->setPictures(imagesTesting32X32);
 }
 
-void TfrmMain::menuitemClic(MenuPictureLabel* item) {
+void TfrmMain::menuitemClic(PictureButton* item) {
     btnClose->setText(kMainMenu);
     setHelpContext(btnClose, kPageHelpNumber);
     noteBookUtil->setCurrentIndex(item->tag());

@@ -13,7 +13,7 @@ struct AppContext;
 class AdminSettingsPage;
 class DiagnosticsPage;
 class IspSettingsPage;
-class MenuPictureLabel;
+class PictureButton;
 class PingTestPage;
 class QLabel;
 class QPushButton;
@@ -67,7 +67,7 @@ public:
     // Builds the settings and test pages, once: the run does it after the logon.
     void buildPages();
 
-    void menuitemClic(MenuPictureLabel* item);
+    void menuitemClic(PictureButton* item);
     void btnCloseClick();
     void noteBookUtilPageChanged(int index);
     void FormActivate();
@@ -77,12 +77,12 @@ public:
     QLabel* labTitle = nullptr;
     QLabel* labCopyWrite = nullptr;
     QStackedWidget* noteBookUtil = nullptr;
-    MenuPictureLabel* labISP = nullptr;
-    MenuPictureLabel* labVOIP = nullptr;
-    MenuPictureLabel* labAdmin = nullptr;
-    MenuPictureLabel* labWireless = nullptr;
-    MenuPictureLabel* labDiagnostics = nullptr;
-    MenuPictureLabel* labInternetPingTest = nullptr;
+    PictureButton* labISP = nullptr;
+    PictureButton* labVOIP = nullptr;
+    PictureButton* labAdmin = nullptr;
+    PictureButton* labWireless = nullptr;
+    PictureButton* labDiagnostics = nullptr;
+    PictureButton* labInternetPingTest = nullptr;
     QPushButton* btnClose = nullptr;
 
     IspSettingsPage* ispPage = nullptr;
@@ -116,7 +116,7 @@ private:
     void buildNotebook(bool pagesLater);
     void buildMenuPage(QWidget* menu);
     void buildBottomBar();
-    MenuPictureLabel* addMenuItem(QWidget* page, int tag, int left, int top, int helpNumber);
+    PictureButton* addMenuItem(QWidget* page, int tag, int left, int top, int helpNumber);
     void setUpHelpDesk();
     TfrmApplicationHints* hints();
     void showCompanions();

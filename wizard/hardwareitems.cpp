@@ -1,8 +1,8 @@
 #include "wizard/hardwareitems.h"
 
 #include "config/appcontext.h"
+#include "widgets/picturebutton.h"
 #include "wizard/bulletlabel.h"
-#include "wizard/picturebutton.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/videoplayback.h"
 #include "wizard/wizardpagenames.h"

@@ -2,9 +2,9 @@
 
 #include "config/appcontext.h"
 #include "messages/readerroles.h"
+#include "widgets/picturebutton.h"
 #include "wizard/bulletlabel.h"
 #include "wizard/packagecontentitems.h"
-#include "wizard/picturebutton.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/videoplayback.h"
 #include "wizard/wizardpagenames.h"

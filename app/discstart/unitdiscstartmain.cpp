@@ -3,7 +3,6 @@
 #include "app/discstart/discstartmessages.h"
 #include "app/discstart/discstartstartup.h"
 #include "app/discstart/menuentry.h"
-#include "app/discstart/menuitemlabel.h"
 #include "app/discstart/menupagebuilder.h"
 #include "app/discstart/menustart.h"
 #include "app/pictures/picturefile.h"
@@ -14,6 +13,7 @@
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/shell.h"
+#include "widgets/picturebutton.h"
 
 #include <utility>
 
@@ -167,7 +167,7 @@ void TfrmDiscstartMain::FormActivate() {
 
 void TfrmDiscstartMain::ClearMenuItems() {
     // Every entry label goes, also those of entries a changed MenuCount no longer counts.
-    const QList<MenuItemLabel*> labels = panelMain->findChildren<MenuItemLabel*>();
+    const QList<PictureButton*> labels = panelMain->findChildren<PictureButton*>();
     qDeleteAll(labels);
 }
 
@@ -184,11 +184,14 @@ void TfrmDiscstartMain::BuildSubPage(int ownerNumber) {
         [ownerNumber](const TMenuEntry& entry) { return IsOnSubPage(entry, ownerNumber); }));
 }
 
-void TfrmDiscstartMain::showEntries(const QList<MenuItemLabel*>& labels) {
+void TfrmDiscstartMain::showEntries(const QList<PictureButton*>& labels) {
     // Queued: a click may rebuild the page, which frees the label that was clicked.
-    for (MenuItemLabel* label : labels)
-        connect(label, &MenuItemLabel::clicked, this, &TfrmDiscstartMain::MenuItemClick,
-                Qt::QueuedConnection);
+    for (PictureButton* label : labels) {
+        const int number = label->tag();
+        connect(
+            label, &PictureButton::clicked, this, [this, number] { MenuItemClick(number); },
+            Qt::QueuedConnection);
+    }
     btnBack->raise();
 }
 

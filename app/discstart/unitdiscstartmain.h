@@ -8,7 +8,7 @@
 #include <QList>
 #include <QWidget>
 
-class MenuItemLabel;
+class PictureButton;
 class MessagePresenter;
 class QLabel;
 class QPushButton;
@@ -51,7 +51,7 @@ protected:
 private:
     void buildLayout();
     QString backgroundPath() const;
-    void showEntries(const QList<MenuItemLabel*>& labels);
+    void showEntries(const QList<PictureButton*>& labels);
     void startPlain(const TMenuStart& start);
     void startWaiting(const TMenuStart& start);
     void restoreAfterWait();

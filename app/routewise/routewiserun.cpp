@@ -26,8 +26,8 @@
 #include "platform/tempdir.h"
 #include "router/firewallprompt.h"
 #include "router/routersession.h"
-#include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
+#include "widgets/picturebutton.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 #include "wizard/wizardpictures.h"
@@ -321,7 +321,7 @@ std::optional<QString> RoutewiseRun::prepareUtility() {
                               "setup.ini names it.")
             .arg(QDir::toNativeSeparators(missing));
     m_main->showMenuPictures();
-    const QList<std::pair<MenuPictureLabel*, QString>> items = {
+    const QList<std::pair<PictureButton*, QString>> items = {
         {m_main->labISP, QStringLiteral("ISP")},
         {m_main->labVOIP, QStringLiteral("VOIP")},
         {m_main->labAdmin, QStringLiteral("Admin")},

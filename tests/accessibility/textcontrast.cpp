@@ -1,7 +1,7 @@
 #include "tests/accessibility/textcontrast.h"
 
-#include "utility/menupicturelabel.h"
 #include "widgets/diagnostictestlist.h"
+#include "widgets/picturebutton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +79,7 @@ std::optional<std::pair<QString, Restore>> blankOwnText(QWidget* control) {
                              edit->setText(text);
                          })};
     }
-    if (auto* item = qobject_cast<MenuPictureLabel*>(control)) {
+    if (auto* item = qobject_cast<PictureButton*>(control)) {
         const QString text = item->caption();
         if (text.trimmed().isEmpty())
             return std::nullopt;

@@ -24,9 +24,9 @@
 #include "tests/linkwell/linkwellrouter.h"
 #include "tests/linkwell/recordingmessages.h"
 #include "tests/wizard/wizardfixture.h"
-#include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
 #include "widgets/diagnostictestlist.h"
+#include "widgets/picturebutton.h"
 #include "widgets/wifiqrcode.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
@@ -68,7 +68,7 @@ OpenWindow utilityPage(const char* item) {
     if (!form)
         return {};
     if (*item) {
-        auto* entry = form->findChild<MenuPictureLabel*>(QLatin1String(item));
+        auto* entry = form->findChild<PictureButton*>(QLatin1String(item));
         if (!entry)
             return {};
         emit entry->clicked();

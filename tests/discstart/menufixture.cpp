@@ -1,6 +1,6 @@
 #include "tests/discstart/menufixture.h"
 
-#include "app/discstart/menuitemlabel.h"
+#include "widgets/picturebutton.h"
 
 #include <algorithm>
 
@@ -51,20 +51,20 @@ QPushButton* MenuFixture::button(const char* name) const {
     return m_window->findChild<QPushButton*>(QLatin1String(name));
 }
 
-QList<MenuItemLabel*> shownEntries(const TfrmDiscstartMain& window) {
-    QList<MenuItemLabel*> labels = window.findChildren<MenuItemLabel*>();
+QList<PictureButton*> shownEntries(const TfrmDiscstartMain& window) {
+    QList<PictureButton*> labels = window.findChildren<PictureButton*>();
     std::sort(labels.begin(), labels.end(),
-              [](const MenuItemLabel* a, const MenuItemLabel* b) { return a->y() < b->y(); });
+              [](const PictureButton* a, const PictureButton* b) { return a->y() < b->y(); });
     return labels;
 }
 
 QList<int> shownNumbers(const TfrmDiscstartMain& window) {
     QList<int> numbers;
-    for (const MenuItemLabel* label : shownEntries(window))
+    for (const PictureButton* label : shownEntries(window))
         numbers.append(label->tag());
     return numbers;
 }
 
-MenuItemLabel* entry(const TfrmDiscstartMain& window, int number) {
-    return window.findChild<MenuItemLabel*>(QStringLiteral("MenuItem") + QString::number(number));
+PictureButton* entry(const TfrmDiscstartMain& window, int number) {
+    return window.findChild<PictureButton*>(QStringLiteral("MenuItem") + QString::number(number));
 }

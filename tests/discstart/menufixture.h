@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-class MenuItemLabel;
+class PictureButton;
 class QPushButton;
 
 // A disc and an install folder in a temporary folder, with a setup.ini written for one test,
@@ -45,6 +45,6 @@ private:
 };
 
 // The entry labels on the window's page, top to bottom.
-QList<MenuItemLabel*> shownEntries(const TfrmDiscstartMain& window);
+QList<PictureButton*> shownEntries(const TfrmDiscstartMain& window);
 QList<int> shownNumbers(const TfrmDiscstartMain& window);
-MenuItemLabel* entry(const TfrmDiscstartMain& window, int number);
+PictureButton* entry(const TfrmDiscstartMain& window, int number);

@@ -1,7 +1,7 @@
-#include "app/discstart/menuitemlabel.h"
 #include "app/discstart/unitdiscstartmain.h"
 #include "platform/appmessages.h"
 #include "tests/discstart/menufixture.h"
+#include "widgets/picturebutton.h"
 
 #include <QDir>
 #include <QFile>

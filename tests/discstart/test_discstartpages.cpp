@@ -1,5 +1,4 @@
 #include "app/discstart/launcherstyle.h"
-#include "app/discstart/menuitemlabel.h"
 #include "app/discstart/unitdiscstartmain.h"
 #include "messages/applicationtitle.h"
 #include "tests/discstart/menufixture.h"
@@ -7,6 +6,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/scriptedpresenter.h"
 #include "tests/support/testpaths.h"
+#include "widgets/picturebutton.h"
 
 #include <algorithm>
 
@@ -139,7 +139,7 @@ void TestDiscstartPages::entriesStackInAscendingNumber() {
     window.BuildSubPage(1);
 
     QCOMPARE(shownNumbers(window), (QList<int>{2, 3, 4, 5}));
-    const QList<MenuItemLabel*> labels = shownEntries(window);
+    const QList<PictureButton*> labels = shownEntries(window);
     QCOMPARE(labels.front()->y(), 3);
     for (qsizetype i = 1; i < labels.size(); ++i)
         QCOMPARE(labels[i]->y(), labels[i - 1]->y() + labels[i - 1]->height() + 4);
@@ -167,10 +167,10 @@ void TestDiscstartPages::entryLabelCarriesItsSettings() {
     m_fixture->writeMenu(
         {"MenuCount=1", "Menu1=Router utility", "Hint1=Change <your> settings", "SubMenu1=False"});
     TfrmDiscstartMain& window = m_fixture->open();
-    MenuItemLabel* label = entry(window, 1);
+    PictureButton* label = entry(window, 1);
     QVERIFY(label != nullptr);
     QCOMPARE(label->tag(), 1);
-    QCOMPARE(label->text(), QStringLiteral("Router utility"));
+    QCOMPARE(label->caption(), QStringLiteral("Router utility"));
     QVERIFY(label->toolTip().contains(QStringLiteral("Change &lt;your&gt; settings")));
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(label->font().bold());
@@ -182,7 +182,7 @@ void TestDiscstartPages::entryLabelCarriesItsSettings() {
 void TestDiscstartPages::entryTakesFocusWithoutATextEditor() {
     m_fixture->writeMenu({"MenuCount=1", "Menu1=Router utility", "SubMenu1=False"});
     TfrmDiscstartMain& window = m_fixture->open();
-    MenuItemLabel* label = entry(window, 1);
+    PictureButton* label = entry(window, 1);
     QVERIFY(label != nullptr);
     QCOMPARE(label->focusPolicy(), Qt::StrongFocus);
     label->setFocus(Qt::TabFocusReason);
@@ -243,7 +243,7 @@ void TestDiscstartPages::theShowsOwnActivationKeepsThePageItBuilt() {
     m_fixture->writeMenu({"MenuCount=1", "Menu1=Help", "SubMenu1=False", "MainMenu1=True"});
     TfrmDiscstartMain window(m_fixture->globals(), m_fixture->shell, m_fixture->presenter, false);
     window.show();
-    const QPointer<MenuItemLabel> shown = entry(window, 1);
+    const QPointer<PictureButton> shown = entry(window, 1);
     QVERIFY(shown != nullptr);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &activate);
@@ -271,7 +271,7 @@ void TestDiscstartPages::hintLiesBesideItsEntryAndTakesNoClick() {
                           "Hint1=Reads the guide that came with the router, page by page",
                           "Menu2=Utility", "SubMenu2=False"});
     TfrmDiscstartMain& window = m_fixture->open();
-    QWidget* first = entry(window, 1);
+    PictureButton* first = entry(window, 1);
     QHelpEvent help(QEvent::ToolTip, QPoint(40, 5), first->mapToGlobal(QPoint(40, 5)));
     QApplication::sendEvent(first, &help);
     QWidget* hint = nullptr;
@@ -279,8 +279,8 @@ void TestDiscstartPages::hintLiesBesideItsEntryAndTakesNoClick() {
     QVERIFY(hint->testAttribute(Qt::WA_TransparentForMouseEvents));
     // Beside the caption, starting level with the entry (the desktop adds its pointer's
     // height), not under the pointer over the next entry's caption.
-    const QLabel* caption = qobject_cast<QLabel*>(first);
-    const int captionEnd = caption->indent() + caption->fontMetrics().horizontalAdvance("Guide");
+    const int captionEnd = first->captionEnd();
+    QCOMPARE(captionEnd, 32 + 10 + first->fontMetrics().horizontalAdvance("Guide"));
     QVERIFY(hint->x() > first->mapToGlobal(QPoint(captionEnd, 0)).x());
     QVERIFY(hint->y() < first->mapToGlobal(QPoint(0, first->height())).y() + 32);
     saveScreenshot(&window, "discstart_hint");

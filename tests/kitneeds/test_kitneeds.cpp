@@ -5,8 +5,8 @@
 #include "tests/discstart/menufixture.h"
 #include "tests/support/testpaths.h"
 #include "tests/wizard/wizardfixture.h"
-#include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
+#include "widgets/picturebutton.h"
 #include "wizard/tfrmwizzard.h"
 
 #include <QApplication>
@@ -88,7 +88,7 @@ QSet<int> utilityTopics() {
     if (const TfrmRouterLogin* logon = fixture.routewise->logonDialog())
         collectHelpContexts(logon, &used);
     collectHelpContexts(form, &used);
-    for (MenuPictureLabel* item : form->findChildren<MenuPictureLabel*>()) {
+    for (PictureButton* item : form->findChildren<PictureButton*>()) {
         form->menuitemClic(item);
         used.insert(context.LastHelpTopic);
         collectHelpContexts(form, &used);
@@ -175,7 +175,7 @@ QList<QImage> utilityScreens(KitPictures pictures) {
     if (form == nullptr)
         return {};
     QList<QImage> screens{form->grab().toImage()};
-    for (MenuPictureLabel* item : form->findChildren<MenuPictureLabel*>()) {
+    for (PictureButton* item : form->findChildren<PictureButton*>()) {
         form->menuitemClic(item);
         screens.append(form->grab().toImage());
         QTest::mouseClick(form->btnClose, Qt::LeftButton);

@@ -6,9 +6,9 @@
 #include "tests/support/screenshot.h"
 #include "tests/utility/panelfixture.h"
 #include "utility/ispsettingspage.h"
-#include "utility/menupicturelabel.h"
 #include "utility/tfrmmain.h"
 #include "utility/wirelesssettingspage.h"
+#include "widgets/picturebutton.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,7 +40,7 @@ private slots:
     void helpDeskCompanionsAndPageTopics();
 
 private:
-    MenuPictureLabel* item(const QString& name) const;
+    PictureButton* item(const QString& name) const;
 
     std::unique_ptr<PanelFixture> m_panel;
     TfrmMain* m_form = nullptr;
@@ -57,8 +57,8 @@ void TestUtilityWindow::cleanup() {
     m_panel.reset();
 }
 
-MenuPictureLabel* TestUtilityWindow::item(const QString& name) const {
-    return m_form->findChild<MenuPictureLabel*>(name);
+PictureButton* TestUtilityWindow::item(const QString& name) const {
+    return m_form->findChild<PictureButton*>(name);
 }
 
 void TestUtilityWindow::menuItemOpensItsPageAndMainMenuReturns_data() {
@@ -100,7 +100,7 @@ void TestUtilityWindow::mainMenuEndsAutomaticDiagnostics() {
 }
 
 void TestUtilityWindow::closingAfterOnlyReadingOnlyLogsOut() {
-    for (MenuPictureLabel* label : {m_form->labISP, m_form->labAdmin, m_form->labWireless}) {
+    for (PictureButton* label : {m_form->labISP, m_form->labAdmin, m_form->labWireless}) {
         m_form->menuitemClic(label);
         m_form->btnCloseClick();
     }
@@ -190,8 +190,8 @@ void TestUtilityWindow::closeDuringAStoreWaitsForIt() {
 
 void TestUtilityWindow::menuLooksFinished() {
     saveScreenshot(m_form, QStringLiteral("utility_menu"));
-    for (MenuPictureLabel* label : {m_form->labISP, m_form->labAdmin, m_form->labWireless,
-                                    m_form->labDiagnostics, m_form->labInternetPingTest}) {
+    for (PictureButton* label : {m_form->labISP, m_form->labAdmin, m_form->labWireless,
+                                 m_form->labDiagnostics, m_form->labInternetPingTest}) {
         QVERIFY(!label->caption().isEmpty());
         QVERIFY(label->isVisible());
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
@@ -258,10 +258,10 @@ void TestUtilityWindow::helpDeskCompanionsAndPageTopics() {
     // A second activation makes no second pair.
     QApplication::sendEvent(m_form, &activation);
     QCOMPARE(m_form->helpDeskInfo(), info);
-    const QList<std::pair<MenuPictureLabel*, int>> topics = {{m_form->labISP, 18},
-                                                             {m_form->labAdmin, 31},
-                                                             {m_form->labWireless, 40},
-                                                             {m_form->labDiagnostics, 43}};
+    const QList<std::pair<PictureButton*, int>> topics = {{m_form->labISP, 18},
+                                                          {m_form->labAdmin, 31},
+                                                          {m_form->labWireless, 40},
+                                                          {m_form->labDiagnostics, 43}};
     for (const auto& [label, topic] : topics) {
         m_form->menuitemClic(label);
         QCOMPARE(context.LastHelpTopic, topic);

@@ -6,6 +6,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/wizard/wizardfixture.h"
 #include "widgets/diagnostictestlist.h"
+#include "widgets/picturebutton.h"
 #include "wizard/bulletlabel.h"
 #include "wizard/diagnosticstestpage.h"
 #include "wizard/emailsetuppage.h"
@@ -161,7 +162,7 @@ void TestWizardPages::hardwarePanelsStackFromTheFirst() {
     QVERIFY(panels.at(1)->y() < panels.at(2)->y());
     QCOMPARE(panels.at(1)->height(), 120);
     QCOMPARE(panels.at(2)->y(), panels.at(1)->y() + 120);
-    auto* play = panels.at(0)->findChild<QLabel*>(QStringLiteral("rtImage1"));
+    auto* play = panels.at(0)->findChild<PictureButton*>(QStringLiteral("rtImage1"));
     QVERIFY(play != nullptr);
     QCOMPARE(play->geometry(), QRect(420, 10, 107, 50));
     QCOMPARE(play->property("tag").toInt(), 1);

@@ -181,16 +181,16 @@ QStringList mozillaProfileRoots(MozillaClient client, const MozillaPlaces& place
             h + QStringLiteral("/.var/app/org.mozilla.firefox/config/mozilla/firefox")};
 }
 
-bool mozillaProfileListUnusable(MozillaClient client, const MozillaPlaces& places) {
+QString unusableProfileList(MozillaClient client, const MozillaPlaces& places) {
     for (const QString& root : mozillaProfileRoots(client, places)) {
         for (const char* name : {"/profiles.ini", "/installs.ini"}) {
-            const ProfileFileRead read =
-                readProfileFile(root + QLatin1String(name), kMaxIniBytes).result;
+            const QString path = root + QLatin1String(name);
+            const ProfileFileRead read = readProfileFile(path, kMaxIniBytes).result;
             if (read == ProfileFileRead::NotRegular || read == ProfileFileRead::TooLarge)
-                return true;
+                return path;
         }
     }
-    return false;
+    return {};
 }
 
 QString findMozillaProfile(MozillaClient client, const MozillaPlaces& places) {

@@ -27,9 +27,10 @@ QStringList mozillaProfileRoots(MozillaClient client, const MozillaPlaces& place
 // one; among several candidates the one used last. Empty when the client has no profile.
 QString findMozillaProfile(MozillaClient client, const MozillaPlaces& places);
 
-// Whether a profiles.ini or installs.ini of the client's folders is there but cannot be taken
-// as one: not a regular file (a FIFO, a device, a folder) or far larger than any real one.
-bool mozillaProfileListUnusable(MozillaClient client, const MozillaPlaces& places);
+// The first profiles.ini or installs.ini of the client's folders that is there but cannot be
+// taken as one: not a regular file (a FIFO, a device, a folder) or far larger than any real
+// one. Empty when there is none.
+QString unusableProfileList(MozillaClient client, const MozillaPlaces& places);
 
 // Makes a first profile in the packaged client's folder, registered as its default and marked
 // as used by the installed client, so the client opens it instead of making its own.

@@ -27,6 +27,10 @@ CurrentPrefs readCurrent(const QString& path) {
     return current;
 }
 
+QString prefsOf(const QString& profileDir) {
+    return profileDir + QStringLiteral("/prefs.js");
+}
+
 } // namespace
 
 ProfileWriteResult editProfilePrefs(const QString& profileDir,
@@ -36,7 +40,7 @@ ProfileWriteResult editProfilePrefs(const QString& profileDir,
         return ProfileWriteResult::ClientRunning;
     if (lock.state() != MozillaProfileLock::State::Held)
         return ProfileWriteResult::Failed;
-    const QString path = profileDir + QStringLiteral("/prefs.js");
+    const QString path = prefsOf(profileDir);
     const CurrentPrefs current = readCurrent(path);
     if (!current.usable)
         return ProfileWriteResult::UnusableFile;
@@ -59,7 +63,7 @@ ProfileWriteResult editProfilePrefs(const QString& profileDir,
 
 ProfileWriteResult editClientPrefs(MozillaClient client, const MozillaPlaces& places,
                                    const std::function<bool(PrefsJs&)>& edit) {
-    if (mozillaProfileListUnusable(client, places))
+    if (!unusableProfileList(client, places).isEmpty())
         return ProfileWriteResult::UnusableProfileList;
     QString profile = findMozillaProfile(client, places);
     if (profile.isEmpty())
@@ -67,4 +71,27 @@ ProfileWriteResult editClientPrefs(MozillaClient client, const MozillaPlaces& pl
     if (profile.isEmpty())
         return ProfileWriteResult::NotSetUp;
     return editProfilePrefs(profile, edit);
+}
+
+QString unusableClientFile(MozillaClient client, const MozillaPlaces& places) {
+    const QString list = unusableProfileList(client, places);
+    if (!list.isEmpty())
+        return list;
+    const QString profile = findMozillaProfile(client, places);
+    if (profile.isEmpty() || readCurrent(prefsOf(profile)).usable)
+        return {};
+    return prefsOf(profile);
+}
+
+QString unusableClientFileWords(MozillaClient client, ProfileWriteResult result) {
+    const QString name = client == MozillaClient::Browser ? QStringLiteral("Firefox")
+                                                          : QStringLiteral("Thunderbird");
+    const bool list = result == ProfileWriteResult::UnusableProfileList;
+    const QString what =
+        list ? QStringLiteral("%1's list of profiles %2") : QStringLiteral("%1's settings file %2");
+    QString file = unusableClientFile(client, MozillaPlaces::fromEnvironment(client));
+    if (file.isEmpty())
+        file =
+            list ? QStringLiteral("(profiles.ini or installs.ini)") : QStringLiteral("(prefs.js)");
+    return what.arg(name, file);
 }

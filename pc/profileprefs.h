@@ -39,3 +39,12 @@ ProfileWriteResult editProfilePrefs(const QString& profileDir,
 // client's folders stops it (UnusableProfileList): the client itself could not read it either.
 ProfileWriteResult editClientPrefs(MozillaClient client, const MozillaPlaces& places,
                                    const std::function<bool(PrefsJs&)>& edit);
+
+// The file that stopped a write into the client's profile (UnusableProfileList, UnusableFile):
+// a profile list, else the prefs.js of the profile the client opens; empty when none does. Such
+// a refusal leaves the files as they were, so asking after it finds the same file.
+QString unusableClientFile(MozillaClient client, const MozillaPlaces& places);
+
+// The pages' words for that file, by its full path where it is found: "Firefox's settings file
+// /home/ann/.mozilla/firefox/x.default/prefs.js", else "Firefox's settings file (prefs.js)".
+QString unusableClientFileWords(MozillaClient client, ProfileWriteResult result);

@@ -1,6 +1,7 @@
 // The mail page's set-up button.
 #include "config/appcontext.h"
 #include "pc/mailaccount.h"
+#include "pc/profileprefs.h"
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "wizard/emailsetuppage.h"
@@ -27,14 +28,10 @@ QString notWrittenText(ProfileWriteResult result) {
         return QStringLiteral("One of the boxes holds a character that a mail account cannot "
                               "keep. Please correct it and press \"Setup E-Mail account\" again.");
     case ProfileWriteResult::UnusableFile:
-        return QStringLiteral("Thunderbird's settings file (prefs.js) is not an ordinary file, or "
-                              "is far too large, so no mail account was set up. Thunderbird's "
-                              "settings were left as they were.");
     case ProfileWriteResult::UnusableProfileList:
-        return QStringLiteral(
-            "Thunderbird's list of profiles (profiles.ini or installs.ini) is not "
-            "an ordinary file, or is far too large, so no mail account was set "
-            "up. Thunderbird's settings were left as they were.");
+        return unusableClientFileWords(MozillaClient::MailClient, result) +
+               QStringLiteral(" is not an ordinary file, or is far too large, so no mail account "
+                              "was set up. Thunderbird's settings were left as they were.");
     case ProfileWriteResult::Failed:
     case ProfileWriteResult::Written:
         break;

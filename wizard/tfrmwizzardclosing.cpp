@@ -5,6 +5,7 @@
 #include "config/setupini.h"
 #include "feedback/mainusercommunication.h"
 #include "messages/tusermessages.h"
+#include "pc/profileprefs.h"
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
@@ -36,13 +37,10 @@ QString startPageNotSetText(ProfileWriteResult result, const QString& address) {
         return QStringLiteral("No Firefox was found on this PC, so no start page was set.") +
                byHand;
     case ProfileWriteResult::UnusableFile:
-        return QStringLiteral("Firefox's settings file (prefs.js) is not an ordinary file, or is "
-                              "far too large, so its start page was left as it was.") +
-               byHand;
     case ProfileWriteResult::UnusableProfileList:
-        return QStringLiteral("Firefox's list of profiles (profiles.ini or installs.ini) is not an "
-                              "ordinary file, or is far too large, so its start page was left as "
-                              "it was.") +
+        return unusableClientFileWords(MozillaClient::Browser, result) +
+               QStringLiteral(" is not an ordinary file, or is far too large, so its start page "
+                              "was left as it was.") +
                byHand;
     case ProfileWriteResult::BadValue:
     case ProfileWriteResult::Failed:

@@ -105,6 +105,29 @@ QString noCheck(const Places&) {
     return {};
 }
 
+// The install folder sits beside the home.
+MozillaPlaces mozillaPlacesOf(const Places& p) {
+    MozillaPlaces places;
+    places.home = p.home;
+    places.xdgConfigHome = p.home + QStringLiteral("/.config");
+    places.installDirs = {QFileInfo(p.home).path() + QStringLiteral("/install")};
+    return places;
+}
+
+// The refusal is told with the file that caused it.
+std::function<QString(const Places&)> names(std::function<QString(const Places&)> file) {
+    return [file](const Places& p) {
+        const QString named = unusableClientFile(MozillaClient::Browser, mozillaPlacesOf(p));
+        if (named != file(p))
+            return QStringLiteral("the refusal names \"%1\"").arg(named);
+        return QString();
+    };
+}
+
+QString inRoot(const Places& p, const char* name) {
+    return p.root() + u'/' + QLatin1String(name);
+}
+
 QString plainFiles(const Places& p) {
     if (!isPlainFile(p.prefs()) || !isPlainFile(p.backup()))
         return QStringLiteral("prefs.js or its backup is not a file of the profile's own");
@@ -180,24 +203,24 @@ void TestHostileProfiles::startPage_data() {
                 },
                 ProfileWriteResult::UnusableFile,
                 {},
-                noCheck};
+                names([](const Places& p) { return p.prefs(); })};
     QTest::newRow("profiles.ini is a FIFO")
         << Case{[](const Places& p) { return fifo(p.root() + QStringLiteral("/profiles.ini")); },
                 ProfileWriteResult::UnusableProfileList,
                 {},
-                noCheck};
+                names([](const Places& p) { return inRoot(p, "profiles.ini"); })};
     QTest::newRow("installs.ini is a FIFO beside a good profiles.ini") << Case{
         [](const Places& p) {
             return profileWith(p, kOldPrefs) && fifo(p.root() + QStringLiteral("/installs.ini"));
         },
         ProfileWriteResult::UnusableProfileList,
         {},
-        noCheck};
+        names([](const Places& p) { return inRoot(p, "installs.ini"); })};
     QTest::newRow("profiles.ini is a folder") << Case{
         [](const Places& p) { return QDir().mkpath(p.root() + QStringLiteral("/profiles.ini")); },
         ProfileWriteResult::UnusableProfileList,
         {},
-        noCheck};
+        names([](const Places& p) { return inRoot(p, "profiles.ini"); })};
     QTest::newRow("profiles.ini far larger than any real one")
         << Case{[](const Places& p) {
                     const QString ini = p.root() + QStringLiteral("/profiles.ini");
@@ -205,23 +228,25 @@ void TestHostileProfiles::startPage_data() {
                 },
                 ProfileWriteResult::UnusableProfileList,
                 {},
-                noCheck};
-    QTest::newRow("a snap profile list is a FIFO")
-        << Case{[](const Places& p) {
-                    return profileWith(p, kOldPrefs) &&
-                           fifo(p.home + QStringLiteral(
-                                             "/snap/firefox/common/.mozilla/firefox/profiles.ini"));
-                },
-                ProfileWriteResult::UnusableProfileList,
-                {},
-                noCheck};
+                names([](const Places& p) { return inRoot(p, "profiles.ini"); })};
+    QTest::newRow("a snap profile list is a FIFO") << Case{
+        [](const Places& p) {
+            return profileWith(p, kOldPrefs) &&
+                   fifo(p.home +
+                        QStringLiteral("/snap/firefox/common/.mozilla/firefox/profiles.ini"));
+        },
+        ProfileWriteResult::UnusableProfileList,
+        {},
+        names([](const Places& p) {
+            return p.home + QStringLiteral("/snap/firefox/common/.mozilla/firefox/profiles.ini");
+        })};
     QTest::newRow("prefs.js far larger than any real one is not read") << Case{
         [](const Places& p) {
             return profileWith(p, kOldPrefs) && QFile::resize(p.prefs(), kMaxPrefsBytes + 1);
         },
         ProfileWriteResult::UnusableFile,
         {},
-        noCheck};
+        names([](const Places& p) { return p.prefs(); })};
     const QByteArray block = "/*\n" + kOldPrefs + "*/\n";
     QTest::newRow("the start page inside a block comment stays there")
         << Case{[=](const Places& p) { return profileWith(p, block); }, ProfileWriteResult::Written,
@@ -255,14 +280,12 @@ void TestHostileProfiles::startPage() {
     const QStringList homeBefore = snapshot(p.home);
     const QStringList elsewhereBefore = snapshot(p.elsewhere());
 
-    MozillaPlaces places;
-    places.home = p.home;
-    places.xdgConfigHome = p.home + QStringLiteral("/.config");
-    places.installDirs = {dir.path() + QStringLiteral("/install")};
-    QCOMPARE(writeBrowserStartPage(kAddress, places), c.result);
+    QCOMPARE(writeBrowserStartPage(kAddress, mozillaPlacesOf(p)), c.result);
 
     if (c.result != ProfileWriteResult::Written) {
         QCOMPARE(snapshot(p.home), homeBefore);
+        const QString problem = c.check(p);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         return;
     }
     if (!c.prefsAfter.isEmpty())

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // The wizard's mail page: its set-up button checks the five boxes in order and gives the mail
 // client the account, then the wizard moves on.
 class TestMailPage : public QObject {
@@ -26,6 +28,8 @@ private slots:
     void anEmptyBoxIsRefused();
     void theAccountIsWrittenAndTheWizardMovesOn();
     void aRunningMailClientIsReportedAndNothingWritten();
+    void anUnusableFileIsNamedByItsPath_data();
+    void anUnusableFileIsNamedByItsPath();
     void helpDeskModeWritesNothing();
     void whatsThisShowsTheQuestionsExplanation();
 
@@ -162,6 +166,31 @@ void TestMailPage::aRunningMailClientIsReportedAndNothingWritten() {
              qPrintable(m_fixture->presenter.systemTexts().constFirst()));
     QCOMPARE(m_wizard->currentPageName(), WizardPages::EmailSetup);
     QCOMPARE(prefs(), kOldPrefs);
+}
+
+void TestMailPage::anUnusableFileIsNamedByItsPath_data() {
+    QTest::addColumn<QString>("fifo");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("prefs.js") << QStringLiteral(".thunderbird/p.default/prefs.js")
+                              << QStringLiteral("Thunderbird's settings file %1");
+    QTest::newRow("profiles.ini") << QStringLiteral(".thunderbird/profiles.ini")
+                                  << QStringLiteral("Thunderbird's list of profiles %1");
+}
+
+void TestMailPage::anUnusableFileIsNamedByItsPath() {
+    QFETCH(QString, fifo);
+    QFETCH(QString, words);
+    const QString path = QDir::homePath() + u'/' + fifo;
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    fill(kFilled);
+    QTest::mouseClick(m_page->btnSetupEmail, Qt::LeftButton);
+    QCOMPARE(m_fixture->presenter.systemTexts(),
+             QStringList{m_run->context().AppTitle + QStringLiteral(": ") + words.arg(path) +
+                         QStringLiteral(" is not an ordinary file, or is far too large, so no "
+                                        "mail account was set up. Thunderbird's settings were "
+                                        "left as they were.")});
+    QCOMPARE(m_wizard->currentPageName(), WizardPages::EmailSetup);
 }
 
 void TestMailPage::helpDeskModeWritesNothing() {

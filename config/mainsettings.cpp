@@ -13,10 +13,6 @@ QString ReadRouterIp(const SetupIni& ini, const QString& missing) {
     return ini.readString(kMain, QStringLiteral("RouterIP"), missing);
 }
 
-QString ReadRouterAddress(const SetupIni& ini) {
-    return ReadRouterIp(ini, kNoRouterAddress);
-}
-
 bool ReadFastRouterWaits(const SetupIni& ini) {
     return ini.readFlag(kMain, QStringLiteral("FastRouterWaits"), QStringLiteral("False"));
 }

@@ -11,12 +11,6 @@ class SetupIni;
 // goes through here; what a missing one stands for differs by reader.
 QString ReadRouterIp(const SetupIni& ini, const QString& missing);
 
-// What the logon dialog shows and the logons connect to when setup.ini names no router.
-inline const QString kNoRouterAddress = QStringLiteral("0.0.0.0");
-
-// [MAIN] RouterIP as the logons use it: kNoRouterAddress when setup.ini leaves it out.
-QString ReadRouterAddress(const SetupIni& ini);
-
 // [MAIN] FastRouterWaits: each router wait ends once the router has answered ("False" when
 // setup.ini leaves it out).
 bool ReadFastRouterWaits(const SetupIni& ini);

@@ -30,7 +30,8 @@ bool switchedOn(RouterSession& session) {
 
 } // namespace
 
-bool SwitchBothLinksOn(RouterSession& session, const QString& password, const QString& address) {
+bool SwitchBothLinksOn(RouterSession& session, const QString& password,
+                       const RouterAddress& address) {
     if (switchedOn(session))
         return true;
     TTestResults result;

@@ -5,7 +5,7 @@
 #include "router/routersession.h"
 
 TTestResults LinkwellLogon(RouterSession& session, const QString& password,
-                           const QString& address) {
+                           const RouterAddress& address) {
     TTestResults result;
     RouterLogon(session, password, address, result);
     if (!result.logonOk)

@@ -45,9 +45,10 @@ public:
         // A router reached on a port of its own is looked for on that port at its new address.
         const RouterAddress logon = parseRouterAddress(settings.LogonAddress);
         m_logonHost = logon.host;
-        m_newAddress = m_range.routerAddress;
+        QString newAddress = m_range.routerAddress;
         if (logon.valid && settings.LogonAddress.contains(QLatin1Char(':')))
-            m_newAddress += QStringLiteral(":%1").arg(logon.port);
+            newAddress += QStringLiteral(":%1").arg(logon.port);
+        m_newAddress = parseRouterAddress(newAddress);
     }
 
     SaveOutcome run() {
@@ -141,7 +142,7 @@ private:
     }
 
     bool connectionAnswers() {
-        const QString host = parseRouterAddress(m_newAddress).host;
+        const QString host = m_newAddress.host;
         for (int ping = 0; ping < kConnectionTestPings; ++ping) {
             m_pacer.processMessages();
             if (m_pc.ping(host))
@@ -254,7 +255,7 @@ private:
     const SaveSettings& m_s;
     const TIpResult m_range;
     QString m_logonHost;
-    QString m_newAddress;
+    RouterAddress m_newAddress;
     QString m_hostAddress;
     QString m_lastConfigured;
 };

@@ -125,7 +125,8 @@ void TfrmLinkwellLogon::btnLogonClick() {
     TTestResults result;
     {
         WaitCursor cursor;
-        result = LinkwellLogon(m_session, editRouterPassword->text(), editIPAddress->text());
+        result = LinkwellLogon(m_session, editRouterPassword->text(),
+                               parseRouterAddress(editIPAddress->text()));
     }
     m_loggingOn = false;
     if (result.logonOk) {

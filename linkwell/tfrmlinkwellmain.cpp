@@ -14,6 +14,7 @@
 #include "messages/readerroles.h"
 #include "messages/roundedtooltips.h"
 #include "router/plainroutertext.h"
+#include "router/routeraddress.h"
 #include "router/routersession.h"
 
 #include <QApplication>
@@ -351,7 +352,8 @@ void TfrmLinkwellMain::enableBothLinks() {
     m_saving = true;
     setButtonsEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool on = SwitchBothLinksOn(m_session, m_state.LogonPassword, m_state.LogonAddress);
+    const bool on = SwitchBothLinksOn(m_session, m_state.LogonPassword,
+                                      parseRouterAddress(m_state.LogonAddress));
     QApplication::restoreOverrideCursor();
     m_saving = false;
     if (on)

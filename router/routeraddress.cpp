@@ -1,5 +1,7 @@
 #include "router/routeraddress.h"
 
+#include "config/mainsettings.h"
+
 namespace {
 
 bool readPort(const QString& text, quint16* port) {
@@ -25,14 +27,9 @@ RouterAddress bracketed(const QString& text) {
     return address;
 }
 
-} // namespace
-
-RouterAddress parseRouterAddress(const QString& address) {
-    const QString text = address.trimmed();
-    if (text.startsWith(QLatin1Char('[')))
-        return bracketed(text);
+// More than one colon is a bare IPv6 address, which carries no port.
+RouterAddress unbracketed(const QString& text) {
     RouterAddress result;
-    // More than one colon is a bare IPv6 address, which carries no port.
     if (text.count(QLatin1Char(':')) != 1) {
         result.host = text;
         result.valid = !text.isEmpty();
@@ -44,7 +41,16 @@ RouterAddress parseRouterAddress(const QString& address) {
     return result;
 }
 
-QString routerHostOf(const QString& address) {
-    const RouterAddress parsed = parseRouterAddress(address);
-    return parsed.valid ? parsed.host : address;
+} // namespace
+
+RouterAddress parseRouterAddress(const QString& text) {
+    const QString trimmed = text.trimmed();
+    RouterAddress result =
+        trimmed.startsWith(QLatin1Char('[')) ? bracketed(trimmed) : unbracketed(trimmed);
+    result.text = text;
+    return result;
+}
+
+RouterAddress ReadRouterAddress(const SetupIni& ini) {
+    return parseRouterAddress(ReadRouterIp(ini, kNoRouterAddress));
 }

@@ -70,14 +70,14 @@ void readMacAddress(RouterSession& session, TTestResults& result) {
     }
 }
 
-void connectAndSettle(RouterSession& session, const QString& address) {
+void connectAndSettle(RouterSession& session, const RouterAddress& address) {
     session.ConnectRouter(address);
     session.pacer().sleep(kAfterConnectMs);
 }
 
 } // namespace
 
-void RouterLogon(RouterSession& session, const QString& password, const QString& address,
+void RouterLogon(RouterSession& session, const QString& password, const RouterAddress& address,
                  TTestResults& result) {
     result.logonOk = false;
     session.RouterOutput().clear();

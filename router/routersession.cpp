@@ -3,7 +3,6 @@
 #include "platform/pacer.h"
 #include "platform/pendingconnect.h"
 #include "router/plainroutertext.h"
-#include "router/routeraddress.h"
 #include "router/routersocket.h"
 
 namespace {
@@ -34,7 +33,7 @@ void RouterSession::setFirewallPrompt(FirewallPrompt prompt, RetryConnected onRe
     m_onRetryConnected = std::move(onRetryConnected);
 }
 
-bool RouterSession::ConnectRouter(const QString& address) {
+bool RouterSession::ConnectRouter(const RouterAddress& address) {
     if (m_abandoned)
         return false;
     const bool up = connectOnce(address);
@@ -49,10 +48,10 @@ bool RouterSession::retryThroughFirewall() {
     while (m_networkDown && m_firewallPrompt) {
         // Copies: the prompt is modal, and what it runs may set new ones.
         const FirewallPrompt prompt = m_firewallPrompt;
-        const QString address = prompt();
-        if (address.isEmpty())
+        const std::optional<RouterAddress> address = prompt();
+        if (!address)
             return false;
-        if (!connectOnce(address))
+        if (!connectOnce(*address))
             continue;
         const RetryConnected onConnected = m_onRetryConnected;
         if (onConnected)
@@ -62,7 +61,7 @@ bool RouterSession::retryThroughFirewall() {
     return false;
 }
 
-bool RouterSession::connectOnce(const QString& address) {
+bool RouterSession::connectOnce(const RouterAddress& address) {
     close();
     waitPasses();
     // The old connection may have set these while it closed.
@@ -73,7 +72,7 @@ bool RouterSession::connectOnce(const QString& address) {
     return !m_networkDown && !m_sessionClosed && m_connected;
 }
 
-void RouterSession::openSocket(const QString& address) {
+void RouterSession::openSocket(const RouterAddress& address) {
     discardSocket();
     // A socket that has not reported yet is not up; the old one's outcome does not carry over.
     m_connected = false;
@@ -86,11 +85,10 @@ void RouterSession::openSocket(const QString& address) {
     m_socket->setEvents({[this] { WSocket1DataAvailable(); },
                          [this] { WSocket1SessionConnected(); },
                          [this] { WSocket1SessionClosed(); }, [this] { WSocket1Error(); }});
-    const RouterAddress target = parseRouterAddress(address);
-    if (!target.valid)
+    if (!address.valid)
         return;
     m_connectPending = true;
-    m_socket->connectToHost(target.host, target.port);
+    m_socket->connectToHost(address.host, address.port);
 }
 
 void RouterSession::discardSocket() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/pacer.h"
+#include "router/routeraddress.h"
 #include "router/routeranswers.h"
 #include "router/routeroutput.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -21,8 +23,8 @@ class RouterSession final : public QObject {
 
 public:
     // Asked when a connect is refused by the local firewall or routing. Returns the address to
-    // retry with, or an empty string to give up. Unset (Linkwell): give up without asking.
-    using FirewallPrompt = std::function<QString()>;
+    // retry with, or none to give up. Unset (Linkwell): give up without asking.
+    using FirewallPrompt = std::function<std::optional<RouterAddress>()>;
     // Called after a retry from the firewall prompt has connected (the wizard moves on).
     using RetryConnected = std::function<void()>;
 
@@ -42,9 +44,9 @@ public:
     void pollUntil(std::function<bool()> met) { m_pollMet = std::move(met); }
     void endPoll() { m_pollMet = {}; }
 
-    // Closes any current connection and connects to `address` ("host" or "host:port", port 23
-    // by default). True when the new connection is up after the two waits of 101 passes.
-    bool ConnectRouter(const QString& address);
+    // Closes any current connection and connects to `address`. True when the new connection is
+    // up after the two waits of 101 passes; an address that is not valid never is.
+    bool ConnectRouter(const RouterAddress& address);
     // How a line ends: CR LF, or CR LF and then an empty line, for commands whose reply should
     // end with one (both go out in one write).
     enum class LineEnd { CrLf, CrLfAndEmptyLine };
@@ -102,9 +104,9 @@ private:
     void WSocket1SessionConnected();
     void waitPasses();
     void checkPendingConnect();
-    bool connectOnce(const QString& address);
+    bool connectOnce(const RouterAddress& address);
     bool retryThroughFirewall();
-    void openSocket(const QString& address);
+    void openSocket(const RouterAddress& address);
     void discardSocket();
     void reportConnectOutcome(bool connected);
     bool waitForAnswers(int millisecondsLeft);

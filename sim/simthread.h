@@ -17,7 +17,7 @@ class SimRouter;
 //
 //     SimThread sim;
 //     QVERIFY(sim.start());
-//     session.ConnectRouter(sim.address());
+//     session.ConnectRouter(parseRouterAddress(sim.address()));
 //     ...
 //     QCOMPARE(sim.transcript(), expected);
 //

@@ -4,6 +4,7 @@
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pinger.h"
+#include "router/routeraddress.h"
 #include "utility/busyscope.h"
 #include "utility/diagnosticexample.h"
 #include "utility/pagestyle.h"
@@ -179,7 +180,8 @@ void DiagnosticsPage::runDiagnostics() {
         return;
     }
     const RouterLogonFields* logon = m_panel.logonFields;
-    const QString address = logon != nullptr ? logon->routerAddress() : m_panel.context.RouterIP;
+    const RouterAddress address =
+        parseRouterAddress(logon != nullptr ? logon->routerAddress() : m_panel.context.RouterIP);
     const QString password = logon != nullptr ? logon->routerPassword() : QString();
     BusyScope busy(m_panel, {btnRunDiagnostics, m_panel.btnClose});
     m_outcome = run.run(settings, address, password);

@@ -39,8 +39,8 @@ void DiagnosticsRun::reset(const DiagnosticsSettings& settings) {
         setLine(line, TestRowState::NotTested, kNotTestedLabel);
 }
 
-DiagnosticsOutcome DiagnosticsRun::run(const DiagnosticsSettings& settings, const QString& address,
-                                       const QString& password) {
+DiagnosticsOutcome DiagnosticsRun::run(const DiagnosticsSettings& settings,
+                                       const RouterAddress& address, const QString& password) {
     if (m_running) {
         DiagnosticsOutcome busy;
         busy.stoppedAtLine = kAlreadyRunning;
@@ -84,7 +84,7 @@ bool DiagnosticsRun::stop(int line, int message, const QString& label) {
     return false;
 }
 
-bool DiagnosticsRun::checkLogon(const QString& address, const QString& password) {
+bool DiagnosticsRun::checkLogon(const RouterAddress& address, const QString& password) {
     startLine(kLogonLine);
     TTestResults result;
     RouterLogon(m_session, password, address, result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "router/commands/voipinfo.h"
+#include "router/routeraddress.h"
 #include "router/ttestresults.h"
 #include "utility/diagnosticlabels.h"
 #include "utility/diagnosticssettings.h"
@@ -72,11 +73,11 @@ public:
     // Sets lines 1 to 6 (and 7 when the phone lines are checked) to "not tested".
     void reset(const DiagnosticsSettings& settings);
     // Resets the lines, then runs the checks.
-    DiagnosticsOutcome run(const DiagnosticsSettings& settings, const QString& address,
+    DiagnosticsOutcome run(const DiagnosticsSettings& settings, const RouterAddress& address,
                            const QString& password);
 
 private:
-    bool checkLogon(const QString& address, const QString& password);
+    bool checkLogon(const RouterAddress& address, const QString& password);
     void checkWireless();
     bool checkAdslLine();
     bool checkPppLink();

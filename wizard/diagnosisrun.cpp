@@ -1,11 +1,11 @@
 #include "wizard/diagnosisrun.h"
 
 #include "config/appcontext.h"
-#include "config/mainsettings.h"
 #include "config/setupini.h"
 #include "platform/appmessages.h"
 #include "router/commands/diagnostictests.h"
 #include "router/commands/ispaccount.h"
+#include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"

@@ -37,7 +37,7 @@ bool waitUntilGone(RouterSession& session, Progress& progress) {
 }
 
 // True once the router accepted the logon; `refused` when it turned the password down.
-bool logOnAgain(RouterSession& session, Progress& progress, const QString& address,
+bool logOnAgain(RouterSession& session, Progress& progress, const RouterAddress& address,
                 const QString& password, bool& refused) {
     int silent = 0;
     for (int attempt = 1; attempt <= kComeBackAttempts && !session.abandoned(); ++attempt) {
@@ -96,7 +96,7 @@ QString notSetSentence(const RouterChanges& changes) {
 } // namespace
 
 KeptSettingsOutcome ConfirmKeptSettings(RouterSession& session, Progress& progress,
-                                        const QString& address, const QString& password,
+                                        const RouterAddress& address, const QString& password,
                                         const RouterChanges& changes) {
     KeptSettingsOutcome outcome;
     progress.show(QStringLiteral("Checking the router after its restart..."),
@@ -187,8 +187,9 @@ void RunConfigurationSave(RouterSession& session, Progress* progress) {
     }
 }
 
-QString RestartAndConfirmKept(RouterSession& session, Progress& progress, const QString& address,
-                              const QString& kitPassword, const RouterChanges& changes) {
+QString RestartAndConfirmKept(RouterSession& session, Progress& progress,
+                              const RouterAddress& address, const QString& kitPassword,
+                              const RouterChanges& changes) {
     if (!session.RouterConnected() || session.RouterSessionClosed()) {
         // The save and the restart went nowhere: a logon would read settings that are not saved.
         KeptSettingsOutcome lost;

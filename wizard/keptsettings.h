@@ -1,5 +1,7 @@
 #pragma once
 
+#include "router/routeraddress.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +16,9 @@ void RunConfigurationSave(RouterSession& session, Progress* progress);
 // The closing after the save: "system restart", then ConfirmKeptSettings with the new
 // administrator password when the wizard set one, else `kitPassword`. The plain message of
 // keptSettingsText: empty when the catalogue's success message may show.
-QString RestartAndConfirmKept(RouterSession& session, Progress& progress, const QString& address,
-                              const QString& kitPassword, const RouterChanges& changes);
+QString RestartAndConfirmKept(RouterSession& session, Progress& progress,
+                              const RouterAddress& address, const QString& kitPassword,
+                              const RouterChanges& changes);
 
 // What the router showed after its restart.
 enum class KeptVerdict {
@@ -38,7 +41,7 @@ struct KeptSettingsOutcome {
 // key that `changes` holds. A save is one write of the whole configuration, so the VoIP lines
 // count as kept when the rest is.
 KeptSettingsOutcome ConfirmKeptSettings(RouterSession& session, Progress& progress,
-                                        const QString& address, const QString& password,
+                                        const RouterAddress& address, const QString& password,
                                         const RouterChanges& changes);
 
 // The closing's plain message: what the router did not keep or was never given, and what to do.

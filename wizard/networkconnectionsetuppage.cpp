@@ -1,12 +1,12 @@
 #include "wizard/networkconnectionsetuppage.h"
 
 #include "config/appcontext.h"
-#include "config/mainsettings.h"
 #include "messages/tusermessages.h"
 #include "pc/networkcards.h"
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
+#include "router/routeraddress.h"
 #include "router/routersession.h"
 #include "wizard/routersearch.h"
 #include "wizard/tfrmwizzard.h"
@@ -108,7 +108,7 @@ void NetworkConnectionSetupPage::enterPage() {
     }
     if (m_wizard.leaving())
         return;
-    const QString routerIp = ReadRouterAddress(context().setupIni);
+    const RouterAddress routerIp = ReadRouterAddress(context().setupIni);
     const QString range =
         context().setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterIPRange"));
     if (FindRouterCard(m_wizard.networkCardTable(), routerIp, range) >= 0) {
@@ -143,7 +143,7 @@ void NetworkConnectionSetupPage::rebuildCardList() {
 }
 
 void NetworkConnectionSetupPage::connectThroughCard() {
-    const QString routerIp = ReadRouterAddress(context().setupIni);
+    const RouterAddress routerIp = ReadRouterAddress(context().setupIni);
     bool connected = false;
     {
         const WizardBusy busy(m_wizard);
@@ -193,7 +193,7 @@ void NetworkConnectionSetupPage::fillInformation() {
     const QString main = QStringLiteral("MAIN");
     infoMemoNetCard->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     infoMemoNetCard->setPlainText(
-        NetworkCardInfoLines(context().RouterName, ReadRouterAddress(ini),
+        NetworkCardInfoLines(context().RouterName, ReadRouterAddress(ini).text,
                              ini.readString(main, QStringLiteral("RouterIPRange")))
             .join(u'\n'));
     infoMemoNetCard->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,6 +1,5 @@
 // The network page's adapter choice and set-up.
 #include "config/appcontext.h"
-#include "config/mainsettings.h"
 #include "pc/networkcardsetupflow.h"
 #include "router/routeraddress.h"
 #include "wizard/networkconnectionsetuppage.h"
@@ -125,7 +124,7 @@ NetworkCardSetup setupOf(TfrmWizzard& wizard) {
             *context.presenter,
             wizard.networkCardTable(),
             wizard.SelectedNetworkCard,
-            routerHostOf(ReadRouterAddress(context.setupIni)),
+            ReadRouterAddress(context.setupIni).hostOrText(),
             context.HelpDeskMode};
 }
 

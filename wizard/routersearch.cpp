@@ -22,10 +22,10 @@ bool suitsAsDefault(const TNetworkCardInfo& card) {
 
 } // namespace
 
-int FindRouterCard(const NetworkCardTable& table, const QString& routerIp,
+int FindRouterCard(const NetworkCardTable& table, const RouterAddress& routerIp,
                    const QString& routerIpRange) {
     // An address may carry ":port"; the adapters know the router by its host alone.
-    const QString host = routerHostOf(routerIp);
+    const QString host = routerIp.hostOrText();
     for (int i = 0; i < table.size(); ++i) {
         if (leadsToRouter(table.at(i), host, routerIpRange))
             return i;

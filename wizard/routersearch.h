@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pc/tnetworkcardinfo.h"
+#include "router/routeraddress.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,7 @@
 // The first adapter, in table order, that leads to the router at `routerIp`: an address in
 // `routerIpRange` (a plain, case-sensitive substring) with the router as DHCP or DNS server, or
 // the router as default gateway. -1 when none does.
-int FindRouterCard(const NetworkCardTable& table, const QString& routerIp,
+int FindRouterCard(const NetworkCardTable& table, const RouterAddress& routerIp,
                    const QString& routerIpRange);
 
 // The adapter the page chooses for the user when none leads to the router.

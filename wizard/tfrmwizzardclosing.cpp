@@ -1,7 +1,6 @@
 // The wizard's closing sequence: browser start page, the router's save and restart, the
 // questionnaire.
 #include "config/appcontext.h"
-#include "config/mainsettings.h"
 #include "config/setupini.h"
 #include "feedback/mainusercommunication.h"
 #include "messages/tusermessages.h"
@@ -10,6 +9,7 @@
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
 #include "platform/progress.h"
+#include "router/routeraddress.h"
 #include "router/routersession.h"
 #include "wizard/keptsettings.h"
 #include "wizard/managementsecuritypage.h"

@@ -15,7 +15,7 @@ bool routerStayed(CommandContext& context) {
         return true;
     reportError(
         context,
-        QStringLiteral("the router at %1 closed the connection").arg(context.routerAddress));
+        QStringLiteral("the router at %1 closed the connection").arg(context.routerAddress.text));
     return false;
 }
 

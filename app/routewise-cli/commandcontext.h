@@ -1,5 +1,6 @@
 #pragma once
 
+#include "router/routeraddress.h"
 #include "router/routerresult.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ struct CommandContext {
     Progress& progress;
     OutputPrinter& printer;
     QTextStream& err;
-    QString routerAddress;
+    RouterAddress routerAddress;
     QString adminPassword;
     // The secret the command read from standard input before the logon, if it reads one.
     QString inputSecret;

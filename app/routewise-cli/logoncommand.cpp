@@ -12,16 +12,16 @@ int logOn(CommandContext& context, TTestResults& result) {
         return exitStatus(ExitCode::Done);
     if (result.logonRefused) {
         reportError(context, QStringLiteral("the router at %1 refused the administrator password")
-                                 .arg(context.routerAddress));
+                                 .arg(context.routerAddress.text));
         return exitStatus(ExitCode::LogonRefused);
     }
     if (context.session.RouterNetworkDown())
         reportError(context, QStringLiteral("the firewall or routing of this computer blocks the "
                                             "connection to %1")
-                                 .arg(context.routerAddress));
+                                 .arg(context.routerAddress.text));
     else
         reportError(context, QStringLiteral("the router at %1 is not reachable or did not answer")
-                                 .arg(context.routerAddress));
+                                 .arg(context.routerAddress.text));
     return exitStatus(ExitCode::NotReachable);
 }
 

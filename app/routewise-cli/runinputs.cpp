@@ -17,10 +17,10 @@ QString inputSecretName(CliCommand command) {
 }
 
 // The kit's RouterIP is checked here; --router was checked with the arguments.
-QString checkAddress(const QString& address) {
-    if (isPlainRouterText(address) && parseRouterAddress(address).valid)
+QString checkAddress(const RouterAddress& address) {
+    if (isPlainRouterText(address.text) && address.valid)
         return {};
-    return QStringLiteral("\"%1\" is no router address (HOST or HOST:PORT)").arg(address);
+    return QStringLiteral("\"%1\" is no router address (HOST or HOST:PORT)").arg(address.text);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ RunInputs gatherRunInputs(const CliRequest& request, const KitSettings& kit,
     inputs.error = kit.problem();
     if (!inputs.error.isEmpty())
         return inputs;
-    inputs.routerAddress = kit.routerAddress();
+    inputs.routerAddress = parseRouterAddress(kit.routerAddress());
     inputs.error = checkAddress(inputs.routerAddress);
     if (!inputs.error.isEmpty())
         return inputs;

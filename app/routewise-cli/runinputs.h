@@ -1,5 +1,7 @@
 #pragma once
 
+#include "router/routeraddress.h"
+
 #include <optional>
 
 #include <QString>
@@ -12,7 +14,7 @@ class QTextStream;
 // Everything a command needs from outside the router, gathered and checked before anything is
 // sent, so that a refused value leaves the router untouched.
 struct RunInputs {
-    QString routerAddress;
+    RouterAddress routerAddress;
     QString adminPassword;
     QString inputSecret; // what standard input gave, for the commands that read a secret
     QString error;       // empty when the run may go on

@@ -2,7 +2,6 @@
 
 #include "app/routewise/routeraddressvalidator.h"
 #include "config/appcontext.h"
-#include "config/mainsettings.h"
 #include "config/storedadminpassword.h"
 #include "messages/helpcontext.h"
 #include "messages/helphover.h"
@@ -11,6 +10,7 @@
 #include "messages/tfrmhelpdeskinfo.h"
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
+#include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "router/ttestresults.h"
 
@@ -160,7 +160,7 @@ void TfrmRouterLogin::showEvent(QShowEvent* event) {
 }
 
 void TfrmRouterLogin::FormShow() {
-    editIPAddress->setText(ReadRouterAddress(m_context.setupIni));
+    editIPAddress->setText(ReadRouterAddress(m_context.setupIni).text);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -202,7 +202,8 @@ void TfrmRouterLogin::btnOKClick() {
         m_routerLogonResult.logonOk = true;
     } else {
         TTestResults result;
-        RouterLogon(m_session, editAdminPassword->text(), editIPAddress->text(), result);
+        RouterLogon(m_session, editAdminPassword->text(), parseRouterAddress(editIPAddress->text()),
+                    result);
         m_routerLogonResult = result;
     }
     m_loggingOn = false;

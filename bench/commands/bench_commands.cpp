@@ -15,6 +15,7 @@
 #include "router/commands/ispaccount.h"
 #include "router/commands/voipinfo.h"
 #include "router/commands/wirelessinfo.h"
+#include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "router/routersession.h"
 
@@ -154,7 +155,7 @@ int main(int argc, char* argv[]) {
     };
     TTestResults logon;
     if (!run("RouterLogon", [&] {
-            RouterLogon(session, QStringLiteral("kelpy"), address, logon);
+            RouterLogon(session, QStringLiteral("kelpy"), parseRouterAddress(address), logon);
             return logon.logonOk;
         })) {
         std::fprintf(stderr, "bench_commands: no logon at %s\n", qPrintable(address));

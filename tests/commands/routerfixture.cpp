@@ -1,5 +1,6 @@
 #include "tests/commands/routerfixture.h"
 
+#include "router/routeraddress.h"
 #include "sim/routerstatejson.h"
 
 #include <QTest>
@@ -22,8 +23,8 @@ bool RouterFixture::start(double restartSeconds) {
 
 bool RouterFixture::logOn() {
     TTestResults result;
-    RouterLogon(session, sim.stateValue(QStringLiteral("adminPassword")).toString(), sim.address(),
-                result);
+    RouterLogon(session, sim.stateValue(QStringLiteral("adminPassword")).toString(),
+                parseRouterAddress(sim.address()), result);
     return result.logonOk;
 }
 

@@ -3,6 +3,7 @@
 #include "router/commands/ispaccount.h"
 #include "router/commands/voipinfo.h"
 #include "router/commands/wirelessinfo.h"
+#include "router/routeraddress.h"
 #include "router/routerresult.h"
 #include "tests/commands/routerfixture.h"
 
@@ -173,7 +174,8 @@ void TestRouterResults::abandonEndsTheWaitUnderWay() {
     RouterSession session(pacer);
     RecordingProgress progress;
     TTestResults logon;
-    RouterLogon(session, QStringLiteral("kelpy"), m_router.sim.address(), logon);
+    RouterLogon(session, QStringLiteral("kelpy"), parseRouterAddress(m_router.sim.address()),
+                logon);
     QVERIFY(logon.logonOk);
     m_router.silenceRouter();
     pacer.clear();
@@ -189,7 +191,7 @@ void TestRouterResults::abandonEndsTheWaitUnderWay() {
     QCOMPARE(progress.texts(), QStringList{QStringLiteral("Saving Admin Password...")});
     const QStringList before = m_router.transcript();
     QVERIFY(!SaveISPInfo(session, progress, QStringLiteral("jane"), QStringLiteral("pw")));
-    QVERIFY(!session.ConnectRouter(m_router.sim.address()));
+    QVERIFY(!session.ConnectRouter(parseRouterAddress(m_router.sim.address())));
     QVERIFY(m_router.sim.waitUntilCaughtUp(10000));
     QCOMPARE(m_router.transcript(), before);
     QCOMPARE(before.last(), QStringLiteral("system set user admin password n3w"));

@@ -1,5 +1,6 @@
 #include "router/commands/wirelesschannels.h"
 #include "router/commands/wirelessinfo.h"
+#include "router/routeraddress.h"
 #include "tests/commands/routerfixture.h"
 
 #include <QTest>
@@ -189,7 +190,7 @@ void TestWireless::saveFailsWhenTheRouterHangsUpEarly() {
     TTestResults logon;
     RouterLogon(m_router.session,
                 m_router.sim.stateValue(QStringLiteral("adminPassword")).toString(),
-                m_router.sim.address(), logon);
+                parseRouterAddress(m_router.sim.address()), logon);
     QVERIFY(logon.logonOk);
     QVERIFY(!SaveWirelessInfo(m_router.session, m_router.progress, record(true, true)));
     QCOMPARE(m_router.sim.stateValue(QStringLiteral("wireless/essid")).toString(),

@@ -1,5 +1,6 @@
 #include "config/appcontext.h"
 #include "config/mainsettings.h"
+#include "router/routeraddress.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,9 +36,9 @@ void TestMainSettings::writeIni(const QByteArray& text) {
 }
 
 void TestMainSettings::routerAddressDefaultsToZeros() {
-    QCOMPARE(ReadRouterAddress(SetupIni(m_path)), QStringLiteral("0.0.0.0"));
+    QCOMPARE(ReadRouterAddress(SetupIni(m_path)).text, QStringLiteral("0.0.0.0"));
     writeIni("[MAIN]\nRouterIP=10.0.0.138\n");
-    QCOMPARE(ReadRouterAddress(SetupIni(m_path)), QStringLiteral("10.0.0.138"));
+    QCOMPARE(ReadRouterAddress(SetupIni(m_path)).text, QStringLiteral("10.0.0.138"));
 }
 
 // Each reader says what a missing RouterIP stands for; a value that is there, even an empty one,
@@ -49,7 +50,7 @@ void TestMainSettings::routerIpMissingIsTheReadersDefault() {
     QCOMPARE(ReadRouterIp(SetupIni(m_path), missing), QStringLiteral("127.0.0.1:2323"));
     writeIni("[MAIN]\nRouterIP=\n");
     QCOMPARE(ReadRouterIp(SetupIni(m_path), missing), QString());
-    QCOMPARE(ReadRouterAddress(SetupIni(m_path)), QString());
+    QCOMPARE(ReadRouterAddress(SetupIni(m_path)).text, QString());
 }
 
 void TestMainSettings::mainTextsGoToTheirFields() {

@@ -5,6 +5,7 @@
 #include "router/commands/ispaccount.h"
 #include "router/commands/voipinfo.h"
 #include "router/commands/wirelessinfo.h"
+#include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "tests/faultmatrix/matrixrig.h"
 
@@ -40,8 +41,8 @@ bool logonAccepted(const SimFaults& f) {
 Reading runLogon(MatrixRig& rig, const SimFaults& faults) {
     TTestResults result;
     result.macAddress = kUnread;
-    RouterLogon(rig.session, rig.stateText(QStringLiteral("adminPassword")), rig.sim.address(),
-                result);
+    RouterLogon(rig.session, rig.stateText(QStringLiteral("adminPassword")),
+                parseRouterAddress(rig.sim.address()), result);
     return {result.logonOk, logonAccepted(faults), {result.macAddress}, {kUnread}};
 }
 

@@ -1,5 +1,6 @@
 #include "tests/faultmatrix/matrixrig.h"
 
+#include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "tests/support/simpacing.h"
 
@@ -21,7 +22,8 @@ bool MatrixRig::start(const SimFaults& faults) {
 
 bool MatrixRig::logOn() {
     TTestResults result;
-    RouterLogon(session, stateText(QStringLiteral("adminPassword")), sim.address(), result);
+    RouterLogon(session, stateText(QStringLiteral("adminPassword")),
+                parseRouterAddress(sim.address()), result);
     return result.logonOk;
 }
 

@@ -1,5 +1,6 @@
 #include "router/commands/ispaccount.h"
 #include "router/commands/wirelessinfo.h"
+#include "router/routeraddress.h"
 #include "tests/faultmatrix/matrixcells.h"
 #include "tests/faultmatrix/matrixfaults.h"
 #include "tests/wizard/routerstepsfixture.h"
@@ -157,8 +158,9 @@ void installation(RouterStepsFixture& steps, Cell& cell) {
     faultAt(Save);
     RunConfigurationSave(session, &progress);
     faultAt(Restart);
-    cell.closing = RestartAndConfirmKept(session, progress, steps.router.sim.address(),
-                                         QStringLiteral("kelpy"), changes);
+    cell.closing =
+        RestartAndConfirmKept(session, progress, parseRouterAddress(steps.router.sim.address()),
+                              QStringLiteral("kelpy"), changes);
     cell.claimed = cell.closing.isEmpty();
 }
 

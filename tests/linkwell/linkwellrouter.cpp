@@ -2,6 +2,7 @@
 
 #include "linkwell/linkwelllogon.h"
 #include "linkwell/routerreading.h"
+#include "router/routeraddress.h"
 #include "sim/routerstatejson.h"
 #include "tests/support/simpacing.h"
 
@@ -33,7 +34,8 @@ bool LinkwellRouter::start(const QJsonObject& state, double restartSeconds) {
 }
 
 bool LinkwellRouter::logOn() {
-    const TTestResults result = LinkwellLogon(session, QStringLiteral("kelpy"), sim.address());
+    const TTestResults result =
+        LinkwellLogon(session, QStringLiteral("kelpy"), parseRouterAddress(sim.address()));
     for (int pass = 0; pass < 3; ++pass) {
         pacer.processMessages();
         pacer.sleep(100);

@@ -6,6 +6,7 @@
 #include "linkwell/tfrmlinkwelllogon.h"
 #include "linkwell/tfrmlinkwellmain.h"
 #include "messages/tfrmprogress.h"
+#include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "tests/linkwell/linkwellrouter.h"
 #include "tests/linkwell/recordingmessages.h"
@@ -743,7 +744,7 @@ void TestLinkwellForms::cancelAfterTheRouterDroppedTheSessionLogsOnAgain() {
     RecordingPacer pacer;
     RouterSession other(pacer);
     TTestResults result;
-    RouterLogon(other, QStringLiteral("kelpy"), f.router.address(), result);
+    RouterLogon(other, QStringLiteral("kelpy"), parseRouterAddress(f.router.address()), result);
     QVERIFY(result.logonOk);
     other.SendRouterLine(QStringLiteral("system restart"));
     QTRY_VERIFY(f.router.session.RouterSessionClosed());

@@ -3,6 +3,7 @@
 #include "linkwell/savesequence.h"
 #include "pc/networkcards.h"
 #include "platform/networkmanagerbackend.h"
+#include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "tests/linkwell/linkwellrouter.h"
 #include "tests/linkwell/recordingmessages.h"
@@ -123,7 +124,7 @@ void TestLinkwellSaveNm::saveMovesTheAdapterThroughNetworkManager() {
     const QString logonAddress =
         m_rig->routerAddress() + QLatin1Char(':') + QString::number(m_sim->port());
     TTestResults logon;
-    RouterLogon(session, QStringLiteral("kelpy"), logonAddress, logon);
+    RouterLogon(session, QStringLiteral("kelpy"), parseRouterAddress(logonAddress), logon);
     QVERIFY(logon.logonOk);
     QVERIFY(m_sim->waitUntilCaughtUp(10000));
     m_sim->clearTranscript();

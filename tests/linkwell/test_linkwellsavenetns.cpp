@@ -1,6 +1,7 @@
 #include "linkwell/linkwellpc.h"
 #include "linkwell/routerreading.h"
 #include "linkwell/savesequence.h"
+#include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "sim/lanfollow.h"
 #include "sim/routerstatejson.h"
@@ -109,7 +110,7 @@ public:
                                             RecordingMessages& messages, LinkwellPc& pc,
                                             const SaveSettings& s) {
         TTestResults logon;
-        RouterLogon(session, s.LogonPassword, s.LogonAddress, logon);
+        RouterLogon(session, s.LogonPassword, parseRouterAddress(s.LogonAddress), logon);
         if (!logon.logonOk || !sim.waitUntilCaughtUp(10000))
             return std::nullopt;
         sim.clearTranscript();

@@ -1,4 +1,5 @@
 #include "linkwell/linkwelllogon.h"
+#include "router/routeraddress.h"
 #include "router/routersession.h"
 #include "sim/lanfollow.h"
 #include "sim/simthread.h"
@@ -80,7 +81,8 @@ void TestSimLanFollow::routerMovesItsInterfaceAndListeningAddress() {
     RecordingPacer pacer;
     catchUpBeforeEveryPass(pacer, sim);
     RouterSession session(pacer);
-    QVERIFY(LinkwellLogon(session, QStringLiteral("kelpy"), QStringLiteral("192.0.2.1:") + port)
+    QVERIFY(LinkwellLogon(session, QStringLiteral("kelpy"),
+                          parseRouterAddress(QStringLiteral("192.0.2.1:") + port))
                 .logonOk);
 
     // The session on the old address loses its way with it, as on a real router: its last
@@ -94,9 +96,10 @@ void TestSimLanFollow::routerMovesItsInterfaceAndListeningAddress() {
     QVERIFY2(addresses.contains(QStringLiteral("198.51.100.2/25")), qPrintable(addresses));
     QVERIFY2(!addresses.contains(QStringLiteral("192.0.2.1")), qPrintable(addresses));
     QVERIFY(sim.isListening());
-    QVERIFY(LinkwellLogon(session, QStringLiteral("kelpy"), QStringLiteral("198.51.100.2:") + port)
+    QVERIFY(LinkwellLogon(session, QStringLiteral("kelpy"),
+                          parseRouterAddress(QStringLiteral("198.51.100.2:") + port))
                 .logonOk);
-    QVERIFY(!session.ConnectRouter(QStringLiteral("192.0.2.1:") + port));
+    QVERIFY(!session.ConnectRouter(parseRouterAddress(QStringLiteral("192.0.2.1:") + port)));
 }
 
 QTEST_GUILESS_MAIN(TestSimLanFollow)

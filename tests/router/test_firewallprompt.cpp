@@ -13,6 +13,7 @@ private slots:
     void cancelGivesUp();
     void retryReadsTheRouterAddressAfresh();
     void retryWithoutAddressTakesTheDefault();
+    void retryWithAnEmptyAddressGivesUp();
 
 private:
     void writeIni(const QByteArray& main);
@@ -35,7 +36,7 @@ void TestFirewallPrompt::init() {
 
 void TestFirewallPrompt::cancelGivesUp() {
     m_app.presenter.queueRetry(false);
-    QCOMPARE(makeFirewallPrompt(m_app.context)(), QString());
+    QVERIFY(!makeFirewallPrompt(m_app.context)().has_value());
     QCOMPARE(m_app.presenter.promptTexts(),
              QStringList{QStringLiteral("Allow Routewise through the firewall.")});
     QCOMPARE(m_app.pacer.processCount(), 0);
@@ -45,7 +46,11 @@ void TestFirewallPrompt::retryReadsTheRouterAddressAfresh() {
     const RouterSession::FirewallPrompt prompt = makeFirewallPrompt(m_app.context);
     writeIni("RouterIP=10.0.0.2:2424\r\n");
     m_app.presenter.queueRetry(true);
-    QCOMPARE(prompt(), QStringLiteral("10.0.0.2:2424"));
+    const std::optional<RouterAddress> address = prompt();
+    QVERIFY(address.has_value());
+    QCOMPARE(address->text, QStringLiteral("10.0.0.2:2424"));
+    QCOMPARE(address->host, QStringLiteral("10.0.0.2"));
+    QCOMPARE(address->port, quint16(2424));
     QCOMPARE(m_app.pacer.processCount(), 1);
     QCOMPARE(m_app.presenter.promptTexts().size(), 1);
 }
@@ -53,7 +58,16 @@ void TestFirewallPrompt::retryReadsTheRouterAddressAfresh() {
 void TestFirewallPrompt::retryWithoutAddressTakesTheDefault() {
     writeIni({});
     m_app.presenter.queueRetry(true);
-    QCOMPARE(makeFirewallPrompt(m_app.context)(), QStringLiteral("0.0.0.0"));
+    QCOMPARE(makeFirewallPrompt(m_app.context)().value_or(RouterAddress()).text,
+             QStringLiteral("0.0.0.0"));
+}
+
+// An empty RouterIP names no router: the retries end, as a Cancel would end them.
+void TestFirewallPrompt::retryWithAnEmptyAddressGivesUp() {
+    writeIni("RouterIP=\r\n");
+    m_app.presenter.queueRetry(true);
+    QVERIFY(!makeFirewallPrompt(m_app.context)().has_value());
+    QCOMPARE(m_app.pacer.processCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestFirewallPrompt)

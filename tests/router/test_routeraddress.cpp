@@ -38,7 +38,8 @@ void TestRouterAddress::parse() {
     QFETCH(int, port);
     const RouterAddress parsed = parseRouterAddress(address);
     QCOMPARE(parsed.valid, valid);
-    QCOMPARE(routerHostOf(address), valid ? host : address);
+    QCOMPARE(parsed.text, address);
+    QCOMPARE(parsed.hostOrText(), valid ? host : address);
     if (!valid)
         return;
     QCOMPARE(parsed.host, host);

@@ -2,6 +2,7 @@
 // own, the simulator listening inside it and nftables rules on its output path.
 
 #include "router/firewallprompt.h"
+#include "router/routeraddress.h"
 #include "router/routersession.h"
 #include "sim/simthread.h"
 #include "tests/router/routertesthelpers.h"
@@ -121,7 +122,7 @@ void TestRouterFirewall::rejectAsksAndCancelFails() {
     RouterSession session(m_app.pacer);
     usePrompt(session);
     m_app.presenter.queueRetry(false);
-    QVERIFY(!session.ConnectRouter(m_sim.address()));
+    QVERIFY(!session.ConnectRouter(parseRouterAddress(m_sim.address())));
     QCOMPARE(m_app.presenter.promptTexts(), QStringList{kFirewallText});
     QVERIFY(session.RouterNetworkDown());
     QVERIFY(!session.RouterConnected());
@@ -134,7 +135,7 @@ void TestRouterFirewall::retryAfterTheRuleIsGoneConnects() {
     RouterSession session(m_app.pacer);
     usePrompt(session, [this] { unblock(); });
     m_app.presenter.queueRetry(true);
-    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
     QCOMPARE(m_app.presenter.promptTexts(), QStringList{kFirewallText});
     QVERIFY(session.RouterConnected());
     QVERIFY(!session.RouterNetworkDown());
@@ -152,7 +153,7 @@ void TestRouterFirewall::retryWhileStillBlockedAsksAgain() {
     m_app.presenter.queueRetry(true);
     m_app.presenter.queueRetry(true);
     m_app.presenter.queueRetry(false);
-    QVERIFY(!session.ConnectRouter(m_sim.address()));
+    QVERIFY(!session.ConnectRouter(parseRouterAddress(m_sim.address())));
     QCOMPARE(m_app.presenter.promptTexts().size(), 3);
     QCOMPARE(m_retriesConnected, 0);
     QCOMPARE(m_app.pacer.sleeps(), connectWaits() + connectWaits() + connectWaits());
@@ -168,7 +169,7 @@ void TestRouterFirewall::prohibitRouteAsksAndRetryUsesTheSetupAddress() {
     RouterSession session(m_app.pacer);
     usePrompt(session);
     m_app.presenter.queueRetry(true);
-    const bool connected = session.ConnectRouter(QStringLiteral("10.9.9.9"));
+    const bool connected = session.ConnectRouter(parseRouterAddress(QStringLiteral("10.9.9.9")));
     m_namespace->run(QStringLiteral("ip"),
                      {QStringLiteral("route"), QStringLiteral("del"), QStringLiteral("prohibit"),
                       QStringLiteral("10.9.9.9/32")});
@@ -181,7 +182,7 @@ void TestRouterFirewall::prohibitRouteAsksAndRetryUsesTheSetupAddress() {
 void TestRouterFirewall::withoutPromptFailsSilently() {
     QVERIFY(blockRouterPort(QStringLiteral("reject with icmp type admin-prohibited")));
     RouterSession session(m_app.pacer);
-    QVERIFY(!session.ConnectRouter(m_sim.address()));
+    QVERIFY(!session.ConnectRouter(parseRouterAddress(m_sim.address())));
     QVERIFY(session.RouterNetworkDown());
     QVERIFY(m_app.presenter.promptTexts().isEmpty());
     QCOMPARE(m_app.pacer.sleeps(), connectWaits());
@@ -199,7 +200,7 @@ void TestRouterFirewall::plainRejectIsNoFirewall() {
     QVERIFY(blockRouterPort(verdict));
     RouterSession session(m_app.pacer);
     usePrompt(session);
-    QVERIFY(!session.ConnectRouter(m_sim.address()));
+    QVERIFY(!session.ConnectRouter(parseRouterAddress(m_sim.address())));
     QVERIFY(!session.RouterNetworkDown());
     QVERIFY(m_app.presenter.promptTexts().isEmpty());
 }
@@ -208,9 +209,9 @@ void TestRouterFirewall::plainRejectIsNoFirewall() {
 void TestRouterFirewall::droppedConnectFailsWithoutPrompt() {
     RouterSession session(m_app.pacer);
     usePrompt(session);
-    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
     QVERIFY(blockRouterPort(QStringLiteral("drop")));
-    QVERIFY(!session.ConnectRouter(m_sim.address()));
+    QVERIFY(!session.ConnectRouter(parseRouterAddress(m_sim.address())));
     QVERIFY(!session.RouterConnected());
     QVERIFY(!session.RouterNetworkDown());
     QVERIFY(m_app.presenter.promptTexts().isEmpty());

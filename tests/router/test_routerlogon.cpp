@@ -1,3 +1,4 @@
+#include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "router/routersession.h"
 #include "sim/simthread.h"
@@ -27,7 +28,7 @@ struct Logon {
 
     TTestResults run(const QString& address, const QString& password = kPassword) {
         TTestResults result;
-        RouterLogon(session, password, address, result);
+        RouterLogon(session, password, parseRouterAddress(address), result);
         return result;
     }
 
@@ -194,7 +195,7 @@ void TestRouterLogon::routerClosingDuringTheSecondWaitIsNoAnswer() {
     HookedPacer pacer(recording, stopAtPass, [this] { m_sim.stop(); });
     RouterSession session(pacer);
     TTestResults result;
-    RouterLogon(session, kPassword, m_sim.address(), result);
+    RouterLogon(session, kPassword, parseRouterAddress(m_sim.address()), result);
     const QStringList received = m_sim.transcript();
     if (stopAtPass > 0)
         QVERIFY(m_sim.start());

@@ -1,3 +1,4 @@
+#include "router/routeraddress.h"
 #include "router/routersession.h"
 #include "sim/simthread.h"
 #include "tests/router/routertesthelpers.h"
@@ -46,7 +47,7 @@ void TestRouterSession::init() {
 
 void TestRouterSession::connectsAfterTwoWaits() {
     RouterSession session(m_pacer);
-    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
     QVERIFY(session.RouterConnected());
     QVERIFY(!session.RouterSessionClosed());
     QVERIFY(!session.RouterNetworkDown());
@@ -59,7 +60,7 @@ void TestRouterSession::sendBeforeAnyConnectionSendsNothing() {
     session.SendRouterLine(QStringLiteral("admin"));
     session.SendRouterLine(QStringLiteral("system info"));
     QVERIFY(!session.RouterConnected());
-    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
     session.SendRouterLine(QStringLiteral("user logout"));
     QVERIFY(passUntil(m_pacer, [&] { return !m_sim.transcript().isEmpty(); }));
     QCOMPARE(m_sim.transcript(), QStringList{QStringLiteral("user logout")});
@@ -67,7 +68,7 @@ void TestRouterSession::sendBeforeAnyConnectionSendsNothing() {
 
 void TestRouterSession::sendsLinesWithCrLf() {
     RouterSession session(m_pacer);
-    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
     session.SendRouterLine(QStringLiteral("admin"));
     session.SendRouterLine(QStringLiteral("kelpy"));
     session.SendRouterLine(QString());
@@ -79,7 +80,7 @@ void TestRouterSession::sendsLinesWithCrLf() {
 
 void TestRouterSession::lineWithControlCharacterIsNotSent() {
     RouterSession session(m_pacer);
-    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
     QVERIFY(!session.SendRouterLine(QStringLiteral("admin\r\nsystem restart")));
     QVERIFY(!session.SendRouterLine(QStringLiteral("ad\tmin"),
                                     RouterSession::LineEnd::CrLfAndEmptyLine));
@@ -92,7 +93,7 @@ void TestRouterSession::lineWithControlCharacterIsNotSent() {
 
 void TestRouterSession::collectsTheRepliesInRouterOutput() {
     RouterSession session(m_pacer);
-    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
     session.SendRouterLine(QStringLiteral("admin"));
     QVERIFY(passUntil(m_pacer, [&] {
         return session.RouterOutput().indexOfLineContaining(QStringLiteral("Password:")) >= 0;
@@ -102,14 +103,14 @@ void TestRouterSession::collectsTheRepliesInRouterOutput() {
 
 void TestRouterSession::reconnectDropsTheOldConnection() {
     RouterSession session(m_pacer);
-    QVERIFY(session.ConnectRouter(m_sim.address()));
-    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
     QVERIFY(!session.RouterSessionClosed());
     QCOMPARE(m_sim.sessionCount(), 1);
     session.SendRouterLine(QStringLiteral("admin"));
     QVERIFY(passUntil(m_pacer, [&] { return !m_sim.transcriptEntries().isEmpty(); }));
     const int first = m_sim.transcriptEntries().first().session;
-    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
     session.SendRouterLine(QStringLiteral("admin"));
     QVERIFY(passUntil(m_pacer, [&] { return m_sim.transcriptEntries().size() == 2; }));
     QCOMPARE(m_sim.transcriptEntries().last().session, first + 1);
@@ -119,9 +120,10 @@ void TestRouterSession::closedPortIsNoFirewall() {
     RouterSession session(m_pacer);
     session.setFirewallPrompt([this] {
         ++m_prompts;
-        return QString();
+        return std::optional<RouterAddress>();
     });
-    QVERIFY(!session.ConnectRouter(QStringLiteral("127.0.0.1:%1").arg(closedPort())));
+    QVERIFY(!session.ConnectRouter(
+        parseRouterAddress(QStringLiteral("127.0.0.1:%1").arg(closedPort()))));
     QVERIFY(!session.RouterConnected());
     QVERIFY(!session.RouterNetworkDown());
     QVERIFY(!firewallAsked());
@@ -130,8 +132,8 @@ void TestRouterSession::closedPortIsNoFirewall() {
 
 void TestRouterSession::unusableAddressFails() {
     RouterSession session(m_pacer);
-    QVERIFY(!session.ConnectRouter(QStringLiteral("127.0.0.1:telnet")));
-    QVERIFY(!session.ConnectRouter(QString()));
+    QVERIFY(!session.ConnectRouter(parseRouterAddress(QStringLiteral("127.0.0.1:telnet"))));
+    QVERIFY(!session.ConnectRouter(parseRouterAddress(QString())));
     QVERIFY(!session.RouterConnected());
     QCOMPARE(m_pacer.sleeps(), connectWaits() + connectWaits());
 }
@@ -139,8 +141,9 @@ void TestRouterSession::unusableAddressFails() {
 // The old connection's success is no answer of the new socket.
 void TestRouterSession::failedConnectDoesNotKeepTheOldOutcome() {
     RouterSession session(m_pacer);
-    QVERIFY(session.ConnectRouter(m_sim.address()));
-    QVERIFY(!session.ConnectRouter(QStringLiteral("127.0.0.1:%1").arg(closedPort())));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
+    QVERIFY(!session.ConnectRouter(
+        parseRouterAddress(QStringLiteral("127.0.0.1:%1").arg(closedPort()))));
     QVERIFY(!session.RouterConnected());
     session.SendRouterLine(QStringLiteral("admin"));
     passUntil(
@@ -152,7 +155,7 @@ void TestRouterSession::failedConnectDoesNotKeepTheOldOutcome() {
 void TestRouterSession::routerClosingDuringSecondWaitFails() {
     HookedPacer pacer(m_pacer, 101 + 50, [this] { m_sim.stop(); });
     RouterSession session(pacer);
-    const bool connected = session.ConnectRouter(m_sim.address());
+    const bool connected = session.ConnectRouter(parseRouterAddress(m_sim.address()));
     QVERIFY(m_sim.start());
     QVERIFY(!connected);
     QVERIFY(session.RouterConnected());
@@ -163,7 +166,7 @@ void TestRouterSession::routerClosingDuringSecondWaitFails() {
 void TestRouterSession::closeReportsTheSessionClosed() {
     RouterSession session(m_pacer);
     session.close();
-    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
     session.SendRouterLine(QStringLiteral("user logout"));
     session.close();
     QVERIFY(passUntil(m_pacer, [&] { return session.RouterSessionClosed(); }));
@@ -175,7 +178,7 @@ void TestRouterSession::closeReportsTheSessionClosed() {
 
 void TestRouterSession::routerClosingIsNoticed() {
     RouterSession session(m_pacer);
-    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
     session.SendRouterLine(QStringLiteral("admin"));
     session.SendRouterLine(QStringLiteral("kelpy"));
     session.SendRouterLine(QStringLiteral("user logout"));
@@ -196,7 +199,7 @@ void TestRouterSession::longListingArrivesWhole() {
     constexpr int kExtraLines = 8000;
     m_sim.setFaults(faultsNamed({{QStringLiteral("longListing"), kExtraLines}}));
     RouterSession session(m_pacer);
-    QVERIFY(session.ConnectRouter(m_sim.address()));
+    QVERIFY(session.ConnectRouter(parseRouterAddress(m_sim.address())));
     session.SendRouterLine(QStringLiteral("admin"));
     session.SendRouterLine(QStringLiteral("kelpy"));
     QVERIFY(passUntil(m_pacer, [&] {

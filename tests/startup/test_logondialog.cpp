@@ -162,20 +162,25 @@ void TestLogonDialog::okIsDisabledWithAnHourglassWhileLoggingOn() {
 void TestLogonDialog::failures_data() {
     QTest::addColumn<bool>("refuse");
     QTest::addColumn<int>("message");
-    QTest::newRow("refused password") << true << AppMessage::LogonPasswordRefused;
-    QTest::newRow("no answer") << false << AppMessage::RouterNotReachable;
+    // Empty: the simulator's address, as the kit names it.
+    QTest::addColumn<QString>("address");
+    QTest::newRow("refused password") << true << AppMessage::LogonPasswordRefused << QString();
+    QTest::newRow("no answer") << false << AppMessage::RouterNotReachable
+                               << QStringLiteral("127.0.0.1:") + QString::number(closedPort());
+    QTest::newRow("no router address")
+        << false << AppMessage::RouterNotReachable << QStringLiteral("127.0.0.1:0");
 }
 
 void TestLogonDialog::failures() {
     QFETCH(bool, refuse);
     QFETCH(int, message);
+    QFETCH(QString, address);
     SimFaults faults;
     faults.refusePassword = refuse;
     m_sim.setFaults(faults);
     m_dialog->show();
-    if (!refuse)
-        m_dialog->editIPAddress->setText(
-            (QStringLiteral("127.0.0.1:") + QString::number(closedPort())));
+    if (!address.isEmpty())
+        m_dialog->editIPAddress->setText(address);
     QTest::mouseClick(m_dialog->btnOK, Qt::LeftButton);
     QCOMPARE(m_app->presenter.shownNumbers(), QList<int>{message});
     QVERIFY(m_dialog->isVisible());

@@ -1,6 +1,7 @@
 #include "platform/appmessages.h"
 #include "platform/pinger.h"
 #include "router/commands/routersettingsstate.h"
+#include "router/routeraddress.h"
 #include "tests/commands/routerfixture.h"
 #include "utility/diagnosticsrun.h"
 
@@ -70,7 +71,7 @@ DiagnosticsOutcome TestDiagnosticsRun::runWith(const DiagnosticsSettings& settin
         QVERIFY(run.isRunning());
     };
     run.setHooks(hooks);
-    return run.run(settings, m_router.sim.address(), QStringLiteral("kelpy"));
+    return run.run(settings, parseRouterAddress(m_router.sim.address()), QStringLiteral("kelpy"));
 }
 
 void TestDiagnosticsRun::healthyRouterPassesLinesOneToSix() {
@@ -135,8 +136,8 @@ void TestDiagnosticsRun::refusedLogonStopsAtLineOne() {
     run.setHooks({.lineChanged = {},
                   .showMessage = [this](int message) { m_messages.append(message); },
                   .bringToFront = [&fronts] { ++fronts; }});
-    const DiagnosticsOutcome outcome =
-        run.run(loopbackSettings(), m_router.sim.address(), QStringLiteral("kelpy"));
+    const DiagnosticsOutcome outcome = run.run(
+        loopbackSettings(), parseRouterAddress(m_router.sim.address()), QStringLiteral("kelpy"));
     QCOMPARE(outcome.stoppedAtLine, 1);
     QCOMPARE(m_messages, QList<int>{AppMessage::RouterNotReachable});
     QCOMPARE(fronts, 1);
@@ -274,14 +275,15 @@ void TestDiagnosticsRun::nestedRunIsRefused() {
                       [&](int line, const DiagnosticLine&) {
                           if (line == 2 && !tried) {
                               tried = true;
-                              nested = run.run(loopbackSettings(), m_router.sim.address(),
+                              nested = run.run(loopbackSettings(),
+                                               parseRouterAddress(m_router.sim.address()),
                                                QStringLiteral("kelpy"));
                           }
                       },
                   .showMessage = {},
                   .bringToFront = {}});
-    const DiagnosticsOutcome outcome =
-        run.run(loopbackSettings(), m_router.sim.address(), QStringLiteral("kelpy"));
+    const DiagnosticsOutcome outcome = run.run(
+        loopbackSettings(), parseRouterAddress(m_router.sim.address()), QStringLiteral("kelpy"));
     QVERIFY(tried);
     QCOMPARE(nested.stoppedAtLine, DiagnosticsRun::kAlreadyRunning);
     QVERIFY(outcome.passed());

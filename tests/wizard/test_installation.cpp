@@ -1,4 +1,5 @@
 #include "platform/appmessages.h"
+#include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "router/routersession.h"
 #include "tests/startup/modalanswer.h"
@@ -235,7 +236,7 @@ void TestInstallation::checkTheRouterAfterItsRestart(WizardStepsFixture& fixture
     catchUpBeforeEveryPass(pacer, sim);
     RouterSession session(pacer);
     TTestResults result;
-    RouterLogon(session, stored, sim.address(), result);
+    RouterLogon(session, stored, parseRouterAddress(sim.address()), result);
     QVERIFY(result.logonOk);
 }
 

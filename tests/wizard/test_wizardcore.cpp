@@ -1,4 +1,5 @@
 #include "config/setupini.h"
+#include "router/routeraddress.h"
 #include "wizard/heldkeys.h"
 #include "wizard/pageorder.h"
 #include "wizard/routersearch.h"
@@ -201,7 +202,8 @@ void TestWizardCore::routerSearch_data() {
 void TestWizardCore::routerSearch() {
     QFETCH(NetworkCardTable, table);
     QFETCH(int, found);
-    QCOMPARE(FindRouterCard(table, QStringLiteral("192.168.1.254"), QStringLiteral("192.168.1.")),
+    QCOMPARE(FindRouterCard(table, parseRouterAddress(QStringLiteral("192.168.1.254")),
+                            QStringLiteral("192.168.1.")),
              found);
 }
 

@@ -213,10 +213,7 @@ void TestWizardPages::networkPageWithoutARouterTellsAndGoesBack() {
     fixture.enableOnly({WP::InstallationDiagram, WP::NetworkConnectionSetup});
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
-    const QString router =
-        parseRouterAddress(wizard->context().setupIni.readString(QStringLiteral("MAIN"),
-                                                                 QStringLiteral("RouterIP")))
-            .host;
+    const QString router = ReadRouterAddress(wizard->context().setupIni).host;
     fixture.network().addAdapter(adapterWith(QStringLiteral("Onboard Ethernet"),
                                              NetworkLinkState::Connected, true,
                                              QStringLiteral("127.0.0.5"), router));
@@ -530,10 +527,7 @@ void TestWizardPages::quittingDeclinedAfterMessage14ShowsThePage() {
     fixture.enableOnly({WP::InstallationDiagram, WP::NetworkConnectionSetup});
     TfrmWizzard* wizard = fixture.startWizard();
     QVERIFY(wizard != nullptr);
-    const QString router =
-        parseRouterAddress(wizard->context().setupIni.readString(QStringLiteral("MAIN"),
-                                                                 QStringLiteral("RouterIP")))
-            .host;
+    const QString router = ReadRouterAddress(wizard->context().setupIni).host;
     fixture.network().addAdapter(adapterWith(QStringLiteral("Onboard Ethernet"),
                                              NetworkLinkState::Connected, true,
                                              QStringLiteral("127.0.0.5"), router));

@@ -1,5 +1,6 @@
 #include "tests/wizard/wizardfixture.h"
 
+#include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "tests/support/closedport.h"
 #include "wizard/tfrmwizzard.h"
@@ -37,7 +38,8 @@ TfrmWizzard* WizardFixture::startWizard() {
 
 bool WizardFixture::logOn() {
     TTestResults result;
-    RouterLogon(base.routewise->session(), QStringLiteral("kelpy"), base.sim.address(), result);
+    RouterLogon(base.routewise->session(), QStringLiteral("kelpy"),
+                parseRouterAddress(base.sim.address()), result);
     m_startLines = base.sim.transcript().size();
     return result.logonOk;
 }

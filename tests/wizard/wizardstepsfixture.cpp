@@ -1,5 +1,6 @@
 #include "tests/wizard/wizardstepsfixture.h"
 
+#include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
@@ -43,7 +44,8 @@ TfrmWizzard* WizardStepsFixture::startWizard() {
 
 bool WizardStepsFixture::logOn() {
     TTestResults result;
-    RouterLogon(base.routewise->session(), QStringLiteral("kelpy"), base.sim.address(), result);
+    RouterLogon(base.routewise->session(), QStringLiteral("kelpy"),
+                parseRouterAddress(base.sim.address()), result);
     base.routewise->RouterLogonResult() = result;
     markRouterLines();
     return result.logonOk;

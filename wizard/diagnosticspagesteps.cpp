@@ -5,7 +5,7 @@
 #include "widgets/diagnostictestlist.h"
 #include "wizard/diagnosisrun.h"
 #include "wizard/diagnosticstestpage.h"
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 #include "wizard/waitcursor.h"
 #include "wizard/wizardbusy.h"
 
@@ -41,20 +41,20 @@ void DiagnosticsTestPage::btnDiagnoseClick() {
     DiagnosisOutcome outcome;
     {
         // A close while the checks run waits for them; a user who left ends them.
-        const WizardBusy busy(m_wizard);
-        DiagnosisRun diagnosis(app, m_wizard.session(), m_wizard.RouterLogonResult());
+        const WizardBusy busy(m_host);
+        DiagnosisRun diagnosis(app, m_host.session(), m_host.RouterLogonResult());
         diagnosis.setRowChanged([this](int row, TestRowState state) {
             runTestList->setLineState(row, static_cast<int>(state));
         });
         outcome = diagnosis.run(readDiagnosisSettings(app.setupIni));
     }
-    if (m_wizard.leaving())
+    if (m_host.leaving())
         return;
     MessagePresenter& presenter = *app.presenter;
     if (outcome.logonRefused) {
         hourglass.restore();
         presenter.showAppMessage(AppMessage::WizardPasswordRefused);
-        m_wizard.endProgram();
+        m_host.endProgram(0);
         return;
     }
     if (outcome.failedTest != DiagnosisTest::None) {
@@ -74,11 +74,11 @@ void DiagnosticsTestPage::btnDiagnoseClick() {
     btnDiagnose->setEnabled(true);
     if (!outcome.passed)
         return;
-    m_wizard.state.DiagnosticsPassed = true;
+    m_host.state.DiagnosticsPassed = true;
     presenter.showAppMessage(AppMessage::DiagnosisPassed);
     hourglass.restore();
-    m_wizard.btnNext->setEnabled(true);
-    m_wizard.btnNextClick();
+    setComplete(true);
+    m_host.goNext();
 }
 
 // The explanation buttons of help-desk mode show what each failure would say.

@@ -2,8 +2,8 @@
 
 #include "config/appcontext.h"
 #include "widgets/diagnostictestlist.h"
+#include "wizard/pagehost.h"
 #include "wizard/testlistpage.h"
-#include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 
 #include <QLabel>
@@ -19,8 +19,8 @@ constexpr int kListTop = 60;
 
 } // namespace
 
-DiagnosticsTestPage::DiagnosticsTestPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::DiagnosticsTest) {
+DiagnosticsTestPage::DiagnosticsTestPage(PageHost& host, const PageRow& pageRow, QWidget* notebook)
+    : WizardPage(host, pageRow, notebook) {
     labDiagnoseHeading = new QLabel(
         QStringLiteral("Press Diagnose to test the connection to your router, the phone line, "
                        "your Internet account and the Internet."),
@@ -35,15 +35,14 @@ DiagnosticsTestPage::DiagnosticsTestPage(TfrmWizzard& wizard)
         &DiagnosticsTestPage::sb1Click, &DiagnosticsTestPage::sb2Click,
         &DiagnosticsTestPage::sb3Click, &DiagnosticsTestPage::sb4Click};
     for (int row = 0; row < kRows; ++row) {
-        s[row] =
-            WizardTestList::hoverArea(wizard, runTestList, row, areas[row], kFirstRowHelp + row);
-        sb[row] = WizardTestList::explanationButton(wizard, runTestList, row, buttons[row]);
+        s[row] = WizardTestList::hoverArea(host, runTestList, row, areas[row], kFirstRowHelp + row);
+        sb[row] = WizardTestList::explanationButton(host, runTestList, row, buttons[row]);
         connect(sb[row], &QToolButton::clicked, this, handlers[row]);
     }
     btnDiagnose = new QPushButton(QStringLiteral("Diagnose"), this);
     btnDiagnose->setObjectName(QStringLiteral("btnDiagnose"));
     btnDiagnose->setGeometry(kWidth - 95, kHeight - 40, 75, 25);
-    m_wizard.watchHelp(btnDiagnose, kDiagnoseHelp);
+    m_host.watchHelp(btnDiagnose, kDiagnoseHelp);
     connect(btnDiagnose, &QPushButton::clicked, this, &DiagnosticsTestPage::btnDiagnoseClick);
     connectSteps();
 }
@@ -54,20 +53,19 @@ void DiagnosticsTestPage::showTestPictures(const QList<QPixmap>& pictures) {
 
 void DiagnosticsTestPage::enterPage() {
     btnDiagnose->setFocus();
-    m_wizard.activateWindow();
-    m_wizard.btnPrevious->setEnabled(true);
-    m_wizard.btnCancel->setEnabled(true);
-    m_wizard.panelBottom->show();
+    m_host.activateWizard();
+    setButtonEnabled(WizardButton::Previous, true);
+    setButtonEnabled(WizardButton::Cancel, true);
     if (context().HelpDeskMode) {
         for (int row = 0; row < kRows; ++row) {
             sb[row]->show();
             s[row]->show();
         }
     }
-    m_wizard.showHelpTopic(kDiagnosticsHelp);
+    m_host.showHelpTopic(kDiagnosticsHelp);
     showTitle();
     runTestList->setLines({});
-    m_wizard.btnNext->setEnabled(m_wizard.state.DiagnosticsPassed || context().HelpDeskMode);
+    setComplete(m_host.state.DiagnosticsPassed || context().HelpDeskMode);
     QStringList rows;
     const QList<std::pair<const char*, const char*>> tests = {
         {"EtherNetLanTest", "EtherNetLanTestTitle"},

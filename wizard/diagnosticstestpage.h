@@ -15,7 +15,7 @@ class DiagnosticsTestPage final : public WizardPage {
 public:
     static constexpr int kRows = 4;
 
-    explicit DiagnosticsTestPage(TfrmWizzard& wizard);
+    DiagnosticsTestPage(PageHost& host, const PageRow& pageRow, QWidget* notebook);
 
     void enterPage() override;
     void showTestPictures(const QList<QPixmap>& pictures);

@@ -5,7 +5,7 @@
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "wizard/emailsetuppage.h"
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 
 #include <array>
 #include <utility>
@@ -66,5 +66,5 @@ void EmailSetupPage::btnSetupEmailClick() {
         return;
     }
     run.presenter->showAppMessage(AppMessage::MailClientSetUp);
-    m_wizard.btnNextClick();
+    m_host.goNext();
 }

@@ -4,7 +4,7 @@
 #include "messages/tusermessages.h"
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 #include "wizard/wizardpagenames.h"
 
 #include <QLabel>
@@ -28,8 +28,8 @@ QLabel* heading(const QString& text, int top, QWidget* parent) {
 
 } // namespace
 
-EmailSetupPage::EmailSetupPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::EmailSetup) {
+EmailSetupPage::EmailSetupPage(PageHost& host, const PageRow& pageRow, QWidget* notebook)
+    : WizardPage(host, pageRow, notebook) {
     heading(QStringLiteral("E-Mail Server Details"), 16, this);
     editPop3Server =
         addRow(QStringLiteral("Incoming Mail (POP3 Server)"), "editPop3Server", 44, 31);
@@ -43,7 +43,7 @@ EmailSetupPage::EmailSetupPage(TfrmWizzard& wizard)
     btnSetupEmail = new QPushButton(QStringLiteral("Setup E-Mail account"), this);
     btnSetupEmail->setObjectName(QStringLiteral("btnSetupEmail"));
     btnSetupEmail->setGeometry(kFieldLeft + kFieldWidth - 150, 246, 150, 25);
-    m_wizard.watchHelp(btnSetupEmail, 36);
+    m_host.watchHelp(btnSetupEmail, 36);
     btnWhatsThis = new QPushButton(QStringLiteral("What's this"), this);
     btnWhatsThis->setObjectName(QStringLiteral("btnWhatsThis"));
     btnWhatsThis->setGeometry(kFieldLeft + kFieldWidth - 150, 280, 150, 25);
@@ -59,17 +59,16 @@ QLineEdit* EmailSetupPage::addRow(const QString& caption, const char* name, int 
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(kFieldLeft, top, kFieldWidth, 21);
     label->setBuddy(edit);
-    m_wizard.watchHelp(edit, helpTopic);
+    m_host.watchHelp(edit, helpTopic);
     return edit;
 }
 
 void EmailSetupPage::enterPage() {
     if (context().presenter->showAppMessage(AppMessage::AskSetUpMail) == MessageAnswer::No) {
-        m_wizard.btnNextClick();
+        m_host.goNext();
         return;
     }
-    m_wizard.showHelpTopic(kEmailHelp);
-    m_wizard.panelBottom->show();
+    m_host.showHelpTopic(kEmailHelp);
     showTitle();
     if (editPop3Server->text().isEmpty())
         editPop3Server->setText(readValue(QStringLiteral("POP3")));

@@ -12,7 +12,7 @@ class EmailSetupPage final : public WizardPage {
     Q_OBJECT
 
 public:
-    explicit EmailSetupPage(TfrmWizzard& wizard);
+    EmailSetupPage(PageHost& host, const PageRow& pageRow, QWidget* notebook);
 
     void enterPage() override;
 

@@ -1,7 +1,7 @@
 #include "wizard/hardwareinstallationpage.h"
 
 #include "wizard/hardwareitems.h"
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 #include "wizard/wizardpagenames.h"
 
 #include <QLabel>
@@ -18,8 +18,9 @@ constexpr int kScrollBarWidth = 10;
 
 } // namespace
 
-HardwareInstallationPage::HardwareInstallationPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::HardwareInstallation) {
+HardwareInstallationPage::HardwareInstallationPage(PageHost& host, const PageRow& pageRow,
+                                                   QWidget* notebook)
+    : WizardPage(host, pageRow, notebook) {
     panelInstall = new QScrollArea(this);
     panelInstall->setObjectName(QStringLiteral("panelInstall"));
     panelInstall->setGeometry(rect());
@@ -42,15 +43,15 @@ HardwareInstallationPage::HardwareInstallationPage(TfrmWizzard& wizard)
 }
 
 void HardwareInstallationPage::enterPage() {
-    m_wizard.showHelpTopic(kHardwareHelp);
-    m_wizard.btnNext->setEnabled(true);
+    m_host.showHelpTopic(kHardwareHelp);
+    setComplete(true);
     showTitle();
-    panelInstall->setAccessibleName(m_wizard.labTitel->text());
-    if (m_wizard.state.HardwarePageBuilt)
+    panelInstall->setAccessibleName(m_host.title());
+    if (m_host.state.HardwarePageBuilt)
         return;
-    m_wizard.state.HardwarePageBuilt = true;
+    m_host.state.HardwarePageBuilt = true;
     qDeleteAll(hardwareItems);
-    hardwareItems = CreateHardwareItems(m_wizard, m_content, m_stack);
+    hardwareItems = CreateHardwareItems(m_host, m_content, m_stack);
     m_stack->activate();
-    m_wizard.wizzardBook->update();
+    parentWidget()->update();
 }

@@ -13,7 +13,7 @@ class HardwareInstallationPage final : public WizardPage {
     Q_OBJECT
 
 public:
-    explicit HardwareInstallationPage(TfrmWizzard& wizard);
+    HardwareInstallationPage(PageHost& host, const PageRow& pageRow, QWidget* notebook);
 
     void enterPage() override;
 

@@ -3,8 +3,9 @@
 #include "config/appcontext.h"
 #include "widgets/picturebutton.h"
 #include "wizard/bulletlabel.h"
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 #include "wizard/videoplayback.h"
+#include "wizard/videowatchpage.h"
 #include "wizard/wizardpagenames.h"
 #include "wizard/wizardpictures.h"
 
@@ -25,8 +26,8 @@ QLabel* boldLabel(const QString& text, const char* name, int n, QWidget* parent)
 }
 
 // Item n's texts are shown as they stand: no line-break markers are expanded here.
-QWidget* createItem(TfrmWizzard& wizard, QWidget* content, int n) {
-    const AppContext& context = wizard.context();
+QWidget* createItem(PageHost& host, QWidget* content, int n) {
+    const AppContext& context = host.context();
     const QString section = WizardPages::HardwareInstallation;
     const SetupIni& ini = context.setupIni;
     auto* panel = new QWidget(content);
@@ -49,9 +50,9 @@ QWidget* createItem(TfrmWizzard& wizard, QWidget* content, int n) {
     play->setPictures(WizardPicture(context, main, QStringLiteral("imagePlayVideoOff")),
                       WizardPicture(context, main, QStringLiteral("imagePlayVideoOn")),
                       WizardPicture(context, main, QStringLiteral("imagePlayVideoOnClick")));
-    wizard.watchHelp(play, kPlayVideoHelp);
-    QObject::connect(play, &PictureButton::clicked, panel, [&wizard, n, play] {
-        wizard.videoPlayback->selectVideo(n);
+    host.watchHelp(play, kPlayVideoHelp);
+    QObject::connect(play, &PictureButton::clicked, panel, [&host, n, play] {
+        videoPlaybackOf(host).selectVideo(n);
         play->showNormal();
     });
     QLabel* caption = boldLabel(QStringLiteral("Play Video"), "rtLabPlayMovie", n, panel);
@@ -64,12 +65,12 @@ QWidget* createItem(TfrmWizzard& wizard, QWidget* content, int n) {
 
 } // namespace
 
-QList<QWidget*> CreateHardwareItems(TfrmWizzard& wizard, QWidget* content, QVBoxLayout* stack) {
+QList<QWidget*> CreateHardwareItems(PageHost& host, QWidget* content, QVBoxLayout* stack) {
     QList<QWidget*> items;
-    const int count = wizard.context().setupIni.readCount(WizardPages::HardwareInstallation,
-                                                          QStringLiteral("ContentCount"), 0);
+    const int count = host.context().setupIni.readCount(WizardPages::HardwareInstallation,
+                                                        QStringLiteral("ContentCount"), 0);
     for (int n = count; n >= 1; --n) {
-        QWidget* item = createItem(wizard, content, n);
+        QWidget* item = createItem(host, content, n);
         stack->insertWidget(0, item);
         item->show();
         items.prepend(item);

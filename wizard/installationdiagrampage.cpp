@@ -1,6 +1,6 @@
 #include "wizard/installationdiagrampage.h"
 
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 #include "wizard/wizardpagenames.h"
 
 #include <QLabel>
@@ -12,8 +12,9 @@ constexpr int kDiagramHelp = 9;
 
 } // namespace
 
-InstallationDiagramPage::InstallationDiagramPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::InstallationDiagram) {
+InstallationDiagramPage::InstallationDiagramPage(PageHost& host, const PageRow& pageRow,
+                                                 QWidget* notebook)
+    : WizardPage(host, pageRow, notebook) {
     imageInstallDiagram = new QLabel(this);
     imageInstallDiagram->setObjectName(QStringLiteral("imageInstallDiagram"));
     imageInstallDiagram->setGeometry(rect());
@@ -21,11 +22,11 @@ InstallationDiagramPage::InstallationDiagramPage(TfrmWizzard& wizard)
 }
 
 void InstallationDiagramPage::enterPage() {
-    m_wizard.showHelpTopic(kDiagramHelp);
-    m_wizard.btnNext->setEnabled(true);
+    m_host.showHelpTopic(kDiagramHelp);
+    setComplete(true);
     showTitle();
     // The diagram shows what the page is about.
-    imageInstallDiagram->setAccessibleName(m_wizard.labTitel->text());
+    imageInstallDiagram->setAccessibleName(m_host.title());
     const QPixmap diagram = picture(QStringLiteral("Image"), size());
     if (diagram.isNull())
         return;

@@ -9,7 +9,7 @@ class InstallationDiagramPage final : public WizardPage {
     Q_OBJECT
 
 public:
-    explicit InstallationDiagramPage(TfrmWizzard& wizard);
+    InstallationDiagramPage(PageHost& host, const PageRow& pageRow, QWidget* notebook);
 
     void enterPage() override;
 

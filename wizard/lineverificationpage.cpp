@@ -1,6 +1,6 @@
 #include "wizard/lineverificationpage.h"
 
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 #include "wizard/webview.h"
 #include "wizard/wizardpagenames.h"
 #include "wizard/wizardplugins.h"
@@ -16,15 +16,16 @@ constexpr int kLineVerificationHelp = 17;
 
 } // namespace
 
-LineVerificationPage::LineVerificationPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::LineVerification) {}
+LineVerificationPage::LineVerificationPage(PageHost& host, const PageRow& pageRow,
+                                           QWidget* notebook)
+    : WizardPage(host, pageRow, notebook) {}
 
 bool LineVerificationPage::hasWebView() {
     return webViewPlugin() != nullptr;
 }
 
 void LineVerificationPage::enterPage() {
-    m_wizard.showHelpTopic(kLineVerificationHelp);
+    m_host.showHelpTopic(kLineVerificationHelp);
     showTitle();
     m_address = readValue(QStringLiteral("URL"));
     if (hasWebView())

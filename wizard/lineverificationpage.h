@@ -13,7 +13,7 @@ class LineVerificationPage final : public WizardPage {
     Q_OBJECT
 
 public:
-    explicit LineVerificationPage(TfrmWizzard& wizard);
+    LineVerificationPage(PageHost& host, const PageRow& pageRow, QWidget* notebook);
 
     void enterPage() override;
 

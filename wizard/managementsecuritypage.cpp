@@ -5,7 +5,7 @@
 #include "messages/readerroles.h"
 #include "router/commands/wirelessinfo.h"
 #include "widgets/wifiqrcode.h"
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 #include "wizard/wizardpagenames.h"
 
 #include <QCheckBox>
@@ -43,8 +43,9 @@ QLineEdit* addField(QGroupBox* group, const QString& caption, const char* name, 
 
 } // namespace
 
-ManagementSecurityPage::ManagementSecurityPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::ManagementSecurity) {
+ManagementSecurityPage::ManagementSecurityPage(PageHost& host, const PageRow& pageRow,
+                                               QWidget* notebook)
+    : WizardPage(host, pageRow, notebook) {
     labSecurityComment = new QLabel(this);
     labSecurityComment->setObjectName(QStringLiteral("labSecurityComment"));
     labSecurityComment->setGeometry(8, 4, 523, kCommentHeight);
@@ -64,14 +65,14 @@ ManagementSecurityPage::ManagementSecurityPage(TfrmWizzard& wizard)
     btnUpdateAdminPassword = new QPushButton(QStringLiteral("Apply"), this);
     btnUpdateAdminPassword->setObjectName(QStringLiteral("btnUpdateAdminPassword"));
     btnUpdateAdminPassword->setGeometry(kGroupLeft + kGroupWidth - 75, 318, 75, 25);
-    m_wizard.watchHelp(btnUpdateAdminPassword, 41);
+    m_host.watchHelp(btnUpdateAdminPassword, 41);
     connect(btnUpdateAdminPassword, &QPushButton::clicked, this,
             &ManagementSecurityPage::btnUpdateAdminPasswordClick);
     // Below the key's group, on the Apply row: the group has no room beside the key.
     qrCode = new WifiQrCode(this);
     QPushButton* showQrCode = qrCode->makeButton(this);
     showQrCode->setGeometry(kGroupLeft, 318, 110, 25);
-    m_wizard.watchHelp(showQrCode, 62);
+    m_host.watchHelp(showQrCode, 62);
     buildChecks();
     connectSteps();
 }
@@ -83,17 +84,17 @@ void ManagementSecurityPage::buildPasswordGroup() {
     editOldPassword = addField(gbAdminPassword, QStringLiteral("Enter old password:"),
                                "editOldPassword", 22, true);
     editOldPassword->setReadOnly(true);
-    m_wizard.watchHelp(editOldPassword, 38);
+    m_host.watchHelp(editOldPassword, 38);
     labOldPasswordNote = new QLabel(gbAdminPassword);
     labOldPasswordNote->setObjectName(QStringLiteral("labOldPasswordNote"));
     labOldPasswordNote->setGeometry(kFieldLeft, 42, kFieldWidth, 16);
     labOldPasswordNote->setEnabled(false);
     editNewPassword = addField(gbAdminPassword, QStringLiteral("Enter new password:"),
                                "editNewPassword", 58, true);
-    m_wizard.watchHelp(editNewPassword, 39);
+    m_host.watchHelp(editNewPassword, 39);
     ediConfirmPassword = addField(gbAdminPassword, QStringLiteral("Confirm new password:"),
                                   "ediConfirmPassword", 84, true);
-    m_wizard.watchHelp(ediConfirmPassword, 40);
+    m_host.watchHelp(ediConfirmPassword, 40);
 }
 
 void ManagementSecurityPage::buildWirelessGroup() {
@@ -103,12 +104,12 @@ void ManagementSecurityPage::buildWirelessGroup() {
     editSSID = addField(gbWirelessSecurity, QStringLiteral("SSID (Wireless network name) :"),
                         "editSSID", 22, false);
     editSSID->setToolTip(QStringLiteral("Name for your wireless network"));
-    m_wizard.watchHelp(editSSID, 60);
+    m_host.watchHelp(editSSID, 60);
     editSecurityKey = addField(gbWirelessSecurity, QStringLiteral("WPA 1 Shared Key :"),
                                "editSecurityKey", 52, false);
     editSecurityKey->setToolTip(QStringLiteral("This is the security key for your wireless "
                                                "network, you strongly urged to change this now."));
-    m_wizard.watchHelp(editSecurityKey, 61);
+    m_host.watchHelp(editSecurityKey, 61);
     auto* format = new QLabel(QStringLiteral(" Format: No less than 8 alphanumeric characters"),
                               gbWirelessSecurity);
     format->setGeometry(10, 78, kGroupWidth - 20, 21);
@@ -141,15 +142,14 @@ void ManagementSecurityPage::buildChecks() {
 }
 
 void ManagementSecurityPage::enterPage() {
-    m_wizard.panelBottom->show();
     AppContext& app = context();
-    TWirelessInfo& wireless = m_wizard.records.WirelessSettings;
+    TWirelessInfo& wireless = m_host.records.WirelessSettings;
     if (app.HelpDeskMode)
-        m_wizard.showHelpTopic(kSecurityHelp);
+        m_host.showHelpTopic(kSecurityHelp);
     else
-        LoadWirelessInfo(m_wizard.session(), wireless);
+        LoadWirelessInfo(m_host.session(), wireless);
     editNewPassword->setFocus();
-    m_wizard.btnCancel->setText(QStringLiteral("Skip"));
+    setButtonText(WizardButton::Cancel, QStringLiteral("Skip"));
     editSSID->setText(wireless.essid);
     editSecurityKey->setText(wireless.preSharedKey);
     qrCode->setHeld(wireless.essid, wireless.wpaEnabled && wireless.wpa1Enabled
@@ -166,9 +166,9 @@ void ManagementSecurityPage::enterPage() {
         QStringLiteral(" when you want to manage the setting via the management utility or "
                        "Graphical User Interface and the WPA security key will protect your "
                        "wireless interface from unauthorized connections."));
-    m_wizard.labTitel->setText(readValue(QStringLiteral("Heading")));
+    m_host.setTitle(readValue(QStringLiteral("Heading")));
     loadPicture(imageSecurity, QStringLiteral("ImageSecurity"));
-    m_wizard.btnPrevious->hide();
-    m_wizard.btnNext->hide();
-    setHelpContext(m_wizard.btnCancel, kSkipHelp);
+    setButtonShown(WizardButton::Previous, false);
+    setButtonShown(WizardButton::Next, false);
+    setButtonHelp(WizardButton::Cancel, kSkipHelp);
 }

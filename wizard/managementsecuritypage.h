@@ -19,7 +19,7 @@ class ManagementSecurityPage final : public WizardPage {
 public:
     static constexpr int kSkipHelp = 59;
 
-    explicit ManagementSecurityPage(TfrmWizzard& wizard);
+    ManagementSecurityPage(PageHost& host, const PageRow& pageRow, QWidget* notebook);
 
     void enterPage() override;
 

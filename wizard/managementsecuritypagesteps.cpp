@@ -6,9 +6,9 @@
 #include "widgets/wifiqrcode.h"
 #include "widgets/wirelesskeyfilter.h"
 #include "wizard/managementsecuritypage.h"
+#include "wizard/pagehost.h"
 #include "wizard/routerchangesrecord.h"
 #include "wizard/securityapply.h"
-#include "wizard/tfrmwizzard.h"
 #include "wizard/waitcursor.h"
 #include "wizard/wizardbusy.h"
 
@@ -44,7 +44,7 @@ private:
 void ManagementSecurityPage::tellSecurityStores(const SecurityApplyResult& applied,
                                                 const SecurityInput& input) {
     AppContext& app = context();
-    recordSecurityStores(m_wizard.state.routerChanges, applied, input);
+    recordSecurityStores(m_host.state.routerChanges, applied, input);
     if (applied.wirelessSent && !applied.wireless)
         app.presenter->showProgramMessage(
             app.AppTitle,
@@ -72,7 +72,7 @@ void ManagementSecurityPage::btnUpdateAdminPasswordClick() {
         return;
     const SecurityInput input{editNewPassword->text(), ediConfirmPassword->text(), editSSID->text(),
                               editSecurityKey->text()};
-    const TWirelessInfo& wireless = m_wizard.records.WirelessSettings;
+    const TWirelessInfo& wireless = m_host.records.WirelessSettings;
     const QList<std::pair<SecurityFocus, QLineEdit*>> boxes = {
         {SecurityFocus::NewPassword, editNewPassword},
         {SecurityFocus::Confirmation, ediConfirmPassword},
@@ -96,26 +96,26 @@ void ManagementSecurityPage::btnUpdateAdminPasswordClick() {
         }
     }
     btnUpdateAdminPassword->setEnabled(false);
-    m_wizard.btnCancel->hide();
+    setButtonShown(WizardButton::Cancel, false);
     WaitCursor hourglass;
     SecurityApplyResult applied;
     {
-        const WizardBusy busy(m_wizard);
-        applied = ApplySecurity(app, m_wizard.session(), *app.progress, wireless, input, this);
+        const WizardBusy busy(m_host);
+        applied = ApplySecurity(app, m_host.session(), *app.progress, wireless, input, this);
     }
     hourglass.restore();
-    if (m_wizard.leaving())
+    if (m_host.leaving())
         return;
     tellSecurityStores(applied, input);
     if (!applied.adminPassword) {
         btnUpdateAdminPassword->setEnabled(true);
-        m_wizard.btnCancel->show();
+        setButtonShown(WizardButton::Cancel, true);
         return;
     }
     qrCode->setHeld(input.networkName,
                     wireless.wpaEnabled && wireless.wpa1Enabled ? input.key : QString());
     app.presenter->showAppMessage(AppMessage::AdminPasswordChanged);
-    m_wizard.state.AdminPasswordApplied = true;
-    m_wizard.btnCancel->show();
-    m_wizard.FinishWizard();
+    m_host.state.AdminPasswordApplied = true;
+    setButtonShown(WizardButton::Cancel, true);
+    m_host.FinishWizard();
 }

@@ -8,8 +8,8 @@
 #include "platform/pacer.h"
 #include "router/routeraddress.h"
 #include "router/routersession.h"
+#include "wizard/pagehost.h"
 #include "wizard/routersearch.h"
-#include "wizard/tfrmwizzard.h"
 #include "wizard/wizardbusy.h"
 #include "wizard/wizardpagenames.h"
 
@@ -29,8 +29,9 @@ const QString kNotAvailable = QStringLiteral("N/A");
 
 } // namespace
 
-NetworkConnectionSetupPage::NetworkConnectionSetupPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::NetworkConnectionSetup) {
+NetworkConnectionSetupPage::NetworkConnectionSetupPage(PageHost& host, const PageRow& pageRow,
+                                                       QWidget* notebook)
+    : WizardPage(host, pageRow, notebook) {
     infoMemoNetCard = new QPlainTextEdit(this);
     infoMemoNetCard->setObjectName(QStringLiteral("infoMemoNetCard"));
     infoMemoNetCard->setReadOnly(true);
@@ -41,12 +42,12 @@ NetworkConnectionSetupPage::NetworkConnectionSetupPage(TfrmWizzard& wizard)
     cbListCards->setObjectName(QStringLiteral("cbListCards"));
     caption->setBuddy(cbListCards);
     cbListCards->setGeometry(160, 170, kWidth - 170, 22);
-    m_wizard.watchHelp(cbListCards, kListHelp);
+    m_host.watchHelp(cbListCards, kListHelp);
     buildValueRows();
     btnSetupNetworkCard = new QPushButton(QStringLiteral("Setup Network Card"), this);
     btnSetupNetworkCard->setObjectName(QStringLiteral("btnSetupNetworkCard"));
     btnSetupNetworkCard->setGeometry(kWidth - 150, kHeight - 40, 140, 25);
-    m_wizard.watchHelp(btnSetupNetworkCard, kSetupHelp);
+    m_host.watchHelp(btnSetupNetworkCard, kSetupHelp);
     panelDetecting = new QLabel(this);
     panelDetecting->setObjectName(QStringLiteral("panelDetecting"));
     panelDetecting->setGeometry(rect());
@@ -93,9 +94,9 @@ void NetworkConnectionSetupPage::buildValueRows() {
 }
 
 void NetworkConnectionSetupPage::enterPage() {
-    m_wizard.showHelpTopic(kNetworkHelp);
-    if (m_wizard.state.NetworkStepDone) {
-        m_wizard.openPage(WizardPages::DiagnosticsTest);
+    m_host.showHelpTopic(kNetworkHelp);
+    if (m_host.state.NetworkStepDone) {
+        m_host.openPage(WizardPages::DiagnosticsTest);
         return;
     }
     if (!context().HelpDeskMode)
@@ -103,15 +104,15 @@ void NetworkConnectionSetupPage::enterPage() {
     showDetecting();
     {
         // The reads wait with the window at work: a close waits for them.
-        const WizardBusy busy(m_wizard);
+        const WizardBusy busy(m_host);
         rebuildCardList();
     }
-    if (m_wizard.leaving())
+    if (m_host.leaving())
         return;
     const RouterAddress routerIp = ReadRouterAddress(context().setupIni);
     const QString range =
         context().setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("RouterIPRange"));
-    if (FindRouterCard(m_wizard.networkCardTable(), routerIp, range) >= 0) {
+    if (FindRouterCard(m_host.networkCardTable(), routerIp, range) >= 0) {
         connectThroughCard();
         return;
     }
@@ -119,9 +120,9 @@ void NetworkConnectionSetupPage::enterPage() {
 }
 
 void NetworkConnectionSetupPage::setNavigationEnabled(bool enabled) {
-    m_wizard.btnNext->setEnabled(enabled);
-    m_wizard.btnPrevious->setEnabled(enabled);
-    m_wizard.btnCancel->setEnabled(enabled);
+    setComplete(enabled);
+    setButtonEnabled(WizardButton::Previous, enabled);
+    setButtonEnabled(WizardButton::Cancel, enabled);
 }
 
 void NetworkConnectionSetupPage::showDetecting() {
@@ -136,7 +137,7 @@ void NetworkConnectionSetupPage::rebuildCardList() {
     NetworkBackend& backend = *context().networkBackend;
     const QStringList cards = ListNetworkCards(backend);
     cbListCards->clear();
-    NetworkCardTable& table = m_wizard.networkCardTable();
+    NetworkCardTable& table = m_host.networkCardTable();
     BuildNetworkCardTable(backend, cards, table);
     for (const TNetworkCardInfo& card : table)
         cbListCards->addItem(card.Description);
@@ -146,23 +147,23 @@ void NetworkConnectionSetupPage::connectThroughCard() {
     const RouterAddress routerIp = ReadRouterAddress(context().setupIni);
     bool connected = false;
     {
-        const WizardBusy busy(m_wizard);
-        connected = m_wizard.session().ConnectRouter(routerIp);
+        const WizardBusy busy(m_host);
+        connected = m_host.session().ConnectRouter(routerIp);
     }
     if (connected) {
-        m_wizard.tickStep(m_wizard.pageIndex(name()));
-        m_wizard.openPage(WizardPages::DiagnosticsTest);
-        m_wizard.state.NetworkStepDone = true;
+        m_host.tickStep(m_host.pageIndex(name()));
+        m_host.openPage(WizardPages::DiagnosticsTest);
+        m_host.state.NetworkStepDone = true;
         return;
     }
     const MessageAnswer answer =
         context().presenter->showAppMessage(AppMessage::RouterPagesRouterNotReachable);
     if (answer != MessageAnswer::Cancel) {
-        m_wizard.openPage(WizardPages::InstallationDiagram);
+        m_host.openPage(WizardPages::InstallationDiagram);
         setNavigationEnabled(true);
         return;
     }
-    m_wizard.QuitConfirmation();
+    m_host.QuitConfirmation();
     // Staying after all: the page is shown for the user, who can set the adapter up by hand.
     showForTheUser();
 }
@@ -172,14 +173,14 @@ void NetworkConnectionSetupPage::showForTheUser() {
     fillInformation();
     cbListCardsChange();
     showTitle();
-    infoMemoNetCard->setAccessibleName(m_wizard.labTitel->text());
+    infoMemoNetCard->setAccessibleName(m_host.title());
     panelDetecting->hide();
-    m_wizard.btnPrevious->setEnabled(true);
-    m_wizard.btnCancel->setEnabled(true);
+    setButtonEnabled(WizardButton::Previous, true);
+    setButtonEnabled(WizardButton::Cancel, true);
 }
 
 void NetworkConnectionSetupPage::chooseDefaultCard() {
-    const DefaultCardChoice choice = ChooseDefaultCard(m_wizard.networkCardTable());
+    const DefaultCardChoice choice = ChooseDefaultCard(m_host.networkCardTable());
     if (choice.labelsNotAvailable) {
         for (QLabel* label :
              {labConnectionName, labCardStatus, labCardIPAddress, labDHCPStatus, labDHCPServer})

@@ -14,7 +14,7 @@ class NetworkConnectionSetupPage final : public WizardPage {
     Q_OBJECT
 
 public:
-    explicit NetworkConnectionSetupPage(TfrmWizzard& wizard);
+    NetworkConnectionSetupPage(PageHost& host, const PageRow& pageRow, QWidget* notebook);
 
     void enterPage() override;
 

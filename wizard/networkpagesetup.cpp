@@ -3,13 +3,14 @@
 #include "pc/networkcardsetupflow.h"
 #include "router/routeraddress.h"
 #include "wizard/networkconnectionsetuppage.h"
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
+
+#include <array>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -18,9 +19,9 @@ namespace {
 // The page's controls as the set-up flow sees them.
 class NetworkPageControls final : public NetworkCardPage {
 public:
-    NetworkPageControls(NetworkConnectionSetupPage& page, TfrmWizzard& wizard)
+    NetworkPageControls(NetworkConnectionSetupPage& page, PageHost& host)
         : m_page(page)
-        , m_wizard(wizard) {}
+        , m_host(host) {}
     ~NetworkPageControls() override { setBusy(false); }
 
     std::optional<QString> chosenCard() const override {
@@ -44,8 +45,8 @@ public:
         label->setPalette(palette);
     }
 
-    bool isNextEnabled() const override { return m_wizard.btnNext->isEnabled(); }
-    void enableNext() override { m_wizard.btnNext->setEnabled(true); }
+    bool isNextEnabled() const override { return m_page.isComplete(); }
+    void enableNext() override { m_page.setComplete(true); }
 
     // Said once however often the set-up fails for the same reason.
     void showNote(const QString& text) override {
@@ -71,28 +72,37 @@ public:
         m_busy = busy;
         if (busy) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            for (QWidget* control : {static_cast<QWidget*>(m_page.cbListCards),
-                                     static_cast<QWidget*>(m_wizard.btnPrevious),
-                                     static_cast<QWidget*>(m_wizard.btnCancel)}) {
-                if (control->isEnabled()) {
-                    control->setEnabled(false);
-                    m_held.append(control);
-                }
-            }
+            m_heldList = m_page.cbListCards->isEnabled();
+            m_page.cbListCards->setEnabled(false);
+            for (WizardButton which : kHeldButtons)
+                m_heldButtons.append(holdButton(which));
             return;
         }
         QApplication::restoreOverrideCursor();
-        for (const QPointer<QWidget>& control : m_held) {
-            if (control)
-                control->setEnabled(true);
+        if (m_heldList)
+            m_page.cbListCards->setEnabled(true);
+        for (int n = 0; n < m_heldButtons.size(); ++n) {
+            if (m_heldButtons.at(n))
+                m_page.setButtonEnabled(kHeldButtons.at(n), true);
         }
-        m_held.clear();
+        m_heldButtons.clear();
     }
 
-    void setNetworkStepDone() override { m_wizard.state.NetworkStepDone = true; }
-    void endProgram() override { m_wizard.endProgram(0); }
+    void setNetworkStepDone() override { m_host.state.NetworkStepDone = true; }
+    void endProgram() override { m_host.endProgram(0); }
 
 private:
+    static constexpr std::array<WizardButton, 2> kHeldButtons = {WizardButton::Previous,
+                                                                 WizardButton::Cancel};
+
+    // Disables a button the page has left enabled; says whether it did.
+    bool holdButton(WizardButton which) {
+        if (!m_page.buttonWish(which).enabled.value_or(true))
+            return false;
+        m_page.setButtonEnabled(which, false);
+        return true;
+    }
+
     QLabel* labelFor(ValueLabel which) const {
         switch (which) {
         case ValueLabel::ConnectionName:
@@ -110,20 +120,21 @@ private:
     }
 
     NetworkConnectionSetupPage& m_page;
-    TfrmWizzard& m_wizard;
+    PageHost& m_host;
     bool m_busy = false;
-    QList<QPointer<QWidget>> m_held;
+    bool m_heldList = false;
+    QList<bool> m_heldButtons;
 };
 
-NetworkCardSetup setupOf(TfrmWizzard& wizard) {
-    AppContext& context = wizard.context();
+NetworkCardSetup setupOf(PageHost& host) {
+    AppContext& context = host.context();
     // Leases and gateways name the router by its host alone, as the router search does.
     return {*context.networkBackend,
             *context.pacer,
             *context.progress,
             *context.presenter,
-            wizard.networkCardTable(),
-            wizard.SelectedNetworkCard,
+            host.networkCardTable(),
+            host.SelectedNetworkCard,
             ReadRouterAddress(context.setupIni).hostOrText(),
             context.HelpDeskMode};
 }
@@ -131,13 +142,13 @@ NetworkCardSetup setupOf(TfrmWizzard& wizard) {
 } // namespace
 
 void NetworkConnectionSetupPage::cbListCardsChange() {
-    NetworkPageControls controls(*this, m_wizard);
-    NetworkCardSetup setup = setupOf(m_wizard);
+    NetworkPageControls controls(*this, m_host);
+    NetworkCardSetup setup = setupOf(m_host);
     ShowChosenNetworkCard(controls, setup);
 }
 
 void NetworkConnectionSetupPage::btnSetupNetworkCardClick() {
-    NetworkPageControls controls(*this, m_wizard);
-    NetworkCardSetup setup = setupOf(m_wizard);
+    NetworkPageControls controls(*this, m_host);
+    NetworkCardSetup setup = setupOf(m_host);
     SetUpChosenNetworkCard(controls, setup);
 }

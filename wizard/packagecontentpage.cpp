@@ -5,8 +5,9 @@
 #include "widgets/picturebutton.h"
 #include "wizard/bulletlabel.h"
 #include "wizard/packagecontentitems.h"
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 #include "wizard/videoplayback.h"
+#include "wizard/videowatchpage.h"
 #include "wizard/wizardpagenames.h"
 #include "wizard/wizardpictures.h"
 
@@ -24,8 +25,8 @@ constexpr int kPlayVideoHelp = 4;
 
 } // namespace
 
-PackageContentPage::PackageContentPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::PackageContent) {
+PackageContentPage::PackageContentPage(PageHost& host, const PageRow& pageRow, QWidget* notebook)
+    : WizardPage(host, pageRow, notebook) {
     panelPakageContent = new QWidget(this);
     panelPakageContent->setObjectName(QStringLiteral("panelPakageContent"));
     panelPakageContent->setGeometry(0, 0, kWidth, kPanelHeight);
@@ -41,7 +42,7 @@ PackageContentPage::PackageContentPage(TfrmWizzard& wizard)
     imagePlayContentVideo->setObjectName(QStringLiteral("imagePlayContentVideo"));
     // The same play button and caption as a hardware item's, in the strip under the items.
     imagePlayContentVideo->setGeometry(420, kHeight - 50, 107, 50);
-    m_wizard.watchHelp(imagePlayContentVideo, kPlayVideoHelp);
+    m_host.watchHelp(imagePlayContentVideo, kPlayVideoHelp);
     labPlayContentVideo = new QLabel(QStringLiteral("Play Video"), this);
     labPlayContentVideo->setObjectName(QStringLiteral("labPlayContentVideo"));
     QFont bold = labPlayContentVideo->font();
@@ -53,27 +54,29 @@ PackageContentPage::PackageContentPage(TfrmWizzard& wizard)
     imagePlayContentVideo->setAccessibleName(labPlayContentVideo->text());
     // The button reads it already.
     keepFromReaders(labPlayContentVideo);
-    connect(imagePlayContentVideo, &PictureButton::clicked, this,
-            [this] { m_wizard.videoPlayback->imagePlayContentVideoClick(); });
+    connect(imagePlayContentVideo, &PictureButton::clicked, this, [this] {
+        videoPlaybackOf(m_host).imagePlayContentVideoClick();
+        imagePlayContentVideo->showNormal();
+    });
 }
 
 void PackageContentPage::enterPage() {
-    m_wizard.showHelpTopic(kPackageHelp);
-    m_wizard.showStepLayout();
-    m_wizard.btnNext->setEnabled(true);
+    m_host.showHelpTopic(kPackageHelp);
+    m_host.showStepLayout();
+    setComplete(true);
     const QString main = QStringLiteral("MAIN");
     imagePlayContentVideo->setPictures(
         WizardPicture(context(), main, QStringLiteral("imagePlayVideoOff")),
         WizardPicture(context(), main, QStringLiteral("imagePlayVideoOn")),
         WizardPicture(context(), main, QStringLiteral("imagePlayVideoOnClick")));
     showTitle();
-    if (m_wizard.state.PackagePageBuilt)
+    if (m_host.state.PackagePageBuilt)
         return;
-    m_wizard.state.PackagePageBuilt = true;
+    m_host.state.PackagePageBuilt = true;
     qDeleteAll(contentItems);
     contentItems = CreateContentItems(*this, panelPakageContent, context().setupIni);
     for (BulletLabel* item : contentItems)
-        m_wizard.watchHelp(item, kPackageHelp);
+        m_host.watchHelp(item, kPackageHelp);
 }
 
 void PackageContentPage::ContentLableMouseEnter(int item) {

@@ -14,7 +14,7 @@ class PackageContentPage final : public WizardPage {
     Q_OBJECT
 
 public:
-    explicit PackageContentPage(TfrmWizzard& wizard);
+    PackageContentPage(PageHost& host, const PageRow& pageRow, QWidget* notebook);
 
     void enterPage() override;
 

@@ -1,7 +1,7 @@
 #include "wizard/pageorder.h"
 
 #include "config/setupini.h"
-#include "wizard/wizardpagenames.h"
+#include "wizard/pagetable.h"
 
 namespace {
 

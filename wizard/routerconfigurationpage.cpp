@@ -2,7 +2,7 @@
 
 #include "config/appcontext.h"
 #include "messages/readerroles.h"
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 #include "wizard/wizardpagenames.h"
 
 #include <QComboBox>
@@ -25,8 +25,9 @@ QLabel* caption(const QString& text, int top, QWidget* parent) {
 
 } // namespace
 
-RouterConfigurationPage::RouterConfigurationPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::RouterConfiguration) {
+RouterConfigurationPage::RouterConfigurationPage(PageHost& host, const PageRow& pageRow,
+                                                 QWidget* notebook)
+    : WizardPage(host, pageRow, notebook) {
     labIspHeading = new QLabel(QStringLiteral("ISP account Username and Password"), this);
     labIspHeading->setObjectName(QStringLiteral("labIspHeading"));
     QFont bold = labIspHeading->font();
@@ -38,24 +39,24 @@ RouterConfigurationPage::RouterConfigurationPage(TfrmWizzard& wizard)
     editUserName = new QLineEdit(this);
     editUserName->setObjectName(QStringLiteral("editUserName"));
     editUserName->setGeometry(kFieldLeft, kNameTop, kNarrowName, 21);
-    m_wizard.watchHelp(editUserName, 18);
+    m_host.watchHelp(editUserName, 18);
     cbUserNameList = new QComboBox(this);
     cbUserNameList->setObjectName(QStringLiteral("cbUserNameList"));
     cbUserNameList->setGeometry(kFieldLeft + kNarrowName + 4, kNameTop, kWideName - kNarrowName - 4,
                                 21);
-    m_wizard.watchHelp(cbUserNameList, 19);
+    m_host.watchHelp(cbUserNameList, 19);
     editPassword = new QLineEdit(this);
     editPassword->setObjectName(QStringLiteral("editPassword"));
     editPassword->setEchoMode(QLineEdit::Password);
     editPassword->setGeometry(kFieldLeft, kPasswordTop, kWideName, 21);
-    m_wizard.watchHelp(editPassword, 20);
+    m_host.watchHelp(editPassword, 20);
     nameCaption->setBuddy(editUserName);
     passwordCaption->setBuddy(editPassword);
     nameSelectionBox(cbUserNameList, QStringLiteral("ADSL Username domain"));
     btnSubmitUsernamePassword = new QPushButton(QStringLiteral("Submit"), this);
     btnSubmitUsernamePassword->setObjectName(QStringLiteral("btnSubmitUsernamePassword"));
     btnSubmitUsernamePassword->setGeometry(kFieldLeft + kWideName - 75, 128, 75, 25);
-    m_wizard.watchHelp(btnSubmitUsernamePassword, 21);
+    m_host.watchHelp(btnSubmitUsernamePassword, 21);
     imageINternet = new QLabel(this);
     keepFromReaders(imageINternet);
     imageINternet->setObjectName(QStringLiteral("imageINternet"));
@@ -68,12 +69,12 @@ RouterConfigurationPage::RouterConfigurationPage(TfrmWizzard& wizard)
 
 void RouterConfigurationPage::enterPage() {
     showTitle();
-    m_wizard.showHelpTopic(kIspHelp);
+    m_host.showHelpTopic(kIspHelp);
     const bool helpDesk = context().HelpDeskMode;
-    m_wizard.btnNext->setEnabled(m_wizard.state.IspAccountSubmitted || helpDesk);
+    setComplete(m_host.state.IspAccountSubmitted || helpDesk);
     editUserName->setFocus();
     loadPicture(imageINternet, QStringLiteral("ImageInternet"));
-    const TTRouterUserInfo& account = m_wizard.records.RouterUserInfo;
+    const TTRouterUserInfo& account = m_host.records.RouterUserInfo;
     if (!readFlag(QStringLiteral("activeateUsenameList"))) {
         cbUserNameList->hide();
         editUserName->resize(kWideName, editUserName->height());

@@ -16,7 +16,7 @@ public:
     static constexpr int kWideName = 221;
     static constexpr int kNarrowName = 69;
 
-    explicit RouterConfigurationPage(TfrmWizzard& wizard);
+    RouterConfigurationPage(PageHost& host, const PageRow& pageRow, QWidget* notebook);
 
     void enterPage() override;
 

@@ -5,9 +5,9 @@
 #include "platform/messagepresenter.h"
 #include "router/commands/ispaccount.h"
 #include "router/routerresult.h"
+#include "wizard/pagehost.h"
 #include "wizard/routerchangesrecord.h"
 #include "wizard/routerconfigurationpage.h"
-#include "wizard/tfrmwizzard.h"
 #include "wizard/waitcursor.h"
 #include "wizard/wizardbusy.h"
 
@@ -44,23 +44,24 @@ void RouterConfigurationPage::btnSubmitUsernamePasswordClick() {
         editPassword->setFocus();
         return;
     }
-    for (QPushButton* button : {btnSubmitUsernamePassword, m_wizard.btnNext, m_wizard.btnPrevious})
-        button->setEnabled(false);
+    btnSubmitUsernamePassword->setEnabled(false);
+    setComplete(false);
+    setButtonEnabled(WizardButton::Previous, false);
     WaitCursor hourglass;
     RouterResult stored;
     {
-        const WizardBusy busy(m_wizard);
-        stored = SaveISPInfo(m_wizard.session(), *app.progress, accountName, editPassword->text());
+        const WizardBusy busy(m_host);
+        stored = SaveISPInfo(m_host.session(), *app.progress, accountName, editPassword->text());
     }
     hourglass.restore();
-    if (m_wizard.leaving())
+    if (m_host.leaving())
         return;
-    recordAccountStore(m_wizard.state.routerChanges, stored, accountName, editPassword->text());
+    recordAccountStore(m_host.state.routerChanges, stored, accountName, editPassword->text());
     if (stored) {
         presenter.showAppMessage(AppMessage::IspAccountStored);
-        m_wizard.btnNext->setEnabled(true);
-        m_wizard.state.IspAccountSubmitted = true;
-        m_wizard.btnNextClick();
+        setComplete(true);
+        m_host.state.IspAccountSubmitted = true;
+        m_host.goNext();
     } else {
         // The catalogue's message says the router did not take it; other causes are named.
         if (stored == RouterOutcome::NeverConfirmed)
@@ -71,5 +72,5 @@ void RouterConfigurationPage::btnSubmitUsernamePasswordClick() {
                 true);
     }
     btnSubmitUsernamePassword->setEnabled(true);
-    m_wizard.btnPrevious->setEnabled(true);
+    setButtonEnabled(WizardButton::Previous, true);
 }

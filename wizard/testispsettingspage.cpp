@@ -2,8 +2,8 @@
 
 #include "config/appcontext.h"
 #include "widgets/diagnostictestlist.h"
+#include "wizard/pagehost.h"
 #include "wizard/testlistpage.h"
-#include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 
 #include <QLabel>
@@ -18,8 +18,8 @@ constexpr int kListTop = 60;
 
 } // namespace
 
-TestIspSettingsPage::TestIspSettingsPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::TestIspSettings) {
+TestIspSettingsPage::TestIspSettingsPage(PageHost& host, const PageRow& pageRow, QWidget* notebook)
+    : WizardPage(host, pageRow, notebook) {
     labTestHeading = new QLabel(
         QStringLiteral("Press the button to check that your router logs on to your Internet "
                        "account and reaches the Internet."),
@@ -28,17 +28,17 @@ TestIspSettingsPage::TestIspSettingsPage(TfrmWizzard& wizard)
     labTestHeading->setWordWrap(true);
     labTestHeading->setGeometry(20, 12, kWidth - 40, 36);
     runISPTestList = WizardTestList::create(this, "runISPTestList", kListTop, kRows);
-    s5 = WizardTestList::hoverArea(wizard, runISPTestList, 0, "s5", 57);
-    s6 = WizardTestList::hoverArea(wizard, runISPTestList, 1, "s6", 58);
-    sb5 = WizardTestList::explanationButton(wizard, runISPTestList, 0, "sb5");
-    sb6 = WizardTestList::explanationButton(wizard, runISPTestList, 1, "sb6");
+    s5 = WizardTestList::hoverArea(host, runISPTestList, 0, "s5", 57);
+    s6 = WizardTestList::hoverArea(host, runISPTestList, 1, "s6", 58);
+    sb5 = WizardTestList::explanationButton(host, runISPTestList, 0, "sb5");
+    sb6 = WizardTestList::explanationButton(host, runISPTestList, 1, "sb6");
     connect(sb5, &QToolButton::clicked, this, &TestIspSettingsPage::sb5Click);
     connect(sb6, &QToolButton::clicked, this, &TestIspSettingsPage::sb6Click);
     btnTestISP = new QPushButton(QStringLiteral("Test Entered ISP Settings"), this);
     btnTestISP->setObjectName(QStringLiteral("btnTestISP"));
     btnTestISP->setGeometry(kWidth - 180, kHeight - 40, 160, 25);
-    m_wizard.watchHelp(btnTestISP, kTestButtonHelp);
-    m_wizard.watchNextKeys(btnTestISP);
+    m_host.watchHelp(btnTestISP, kTestButtonHelp);
+    m_host.watchNextKeys(btnTestISP);
     connect(btnTestISP, &QPushButton::clicked, this, &TestIspSettingsPage::btnTestISPClick);
     connectSteps();
 }
@@ -48,20 +48,19 @@ void TestIspSettingsPage::showTestPictures(const QList<QPixmap>& pictures) {
 }
 
 void TestIspSettingsPage::enterPage() {
-    m_wizard.panelBottom->show();
     const bool helpDesk = context().HelpDeskMode;
     if (helpDesk) {
         for (QWidget* control : {static_cast<QWidget*>(sb5), static_cast<QWidget*>(sb6), s5, s6})
             control->show();
     }
-    m_wizard.showHelpTopic(kIspTestHelp);
+    m_host.showHelpTopic(kIspTestHelp);
     showTitle();
     runISPTestList->setLines({});
-    if (!m_wizard.state.IspTestPassed) {
+    if (!m_host.state.IspTestPassed) {
         if (helpDesk)
-            m_wizard.state.IspTestPassed = true;
+            m_host.state.IspTestPassed = true;
         else
-            m_wizard.btnNext->setEnabled(false);
+            setComplete(false);
     }
     QStringList rows;
     if (readFlag(QStringLiteral("PPPConnectionTest")))

@@ -16,7 +16,7 @@ class TestIspSettingsPage final : public WizardPage {
 public:
     static constexpr int kRows = 2;
 
-    explicit TestIspSettingsPage(TfrmWizzard& wizard);
+    TestIspSettingsPage(PageHost& host, const PageRow& pageRow, QWidget* notebook);
 
     void enterPage() override;
     void showTestPictures(const QList<QPixmap>& pictures);

@@ -5,8 +5,8 @@
 #include "widgets/diagnostictestlist.h"
 #include "wizard/diagnosisrun.h"
 #include "wizard/isptestrun.h"
+#include "wizard/pagehost.h"
 #include "wizard/testispsettingspage.h"
-#include "wizard/tfrmwizzard.h"
 #include "wizard/waitcursor.h"
 #include "wizard/wizardbusy.h"
 
@@ -24,14 +24,14 @@ void TestIspSettingsPage::btnTestISPClick() {
     IspTestOutcome outcome;
     {
         // A close while the checks run waits for them; a user who left ends them.
-        const WizardBusy busy(m_wizard);
-        IspTestRun test(app, m_wizard.session(), m_wizard.RouterLogonResult());
+        const WizardBusy busy(m_host);
+        IspTestRun test(app, m_host.session(), m_host.RouterLogonResult());
         test.setRowChanged([this](int row, TestRowState state) {
             runISPTestList->setLineState(row, static_cast<int>(state));
         });
         outcome = test.run(readIspTestSettings(app.setupIni));
     }
-    if (m_wizard.leaving())
+    if (m_host.leaving())
         return;
     MessagePresenter& presenter = *app.presenter;
     if (outcome.failedTest != IspTest::None) {
@@ -52,9 +52,9 @@ void TestIspSettingsPage::btnTestISPClick() {
         return;
     presenter.showAppMessage(AppMessage::InternetTestPassed);
     hourglass.restore();
-    m_wizard.state.IspTestPassed = true;
-    m_wizard.btnNext->setEnabled(true);
-    m_wizard.btnNextClick();
+    m_host.state.IspTestPassed = true;
+    setComplete(true);
+    m_host.goNext();
 }
 
 void TestIspSettingsPage::sb5Click() {

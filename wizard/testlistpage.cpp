@@ -1,7 +1,7 @@
 #include "wizard/testlistpage.h"
 
 #include "widgets/diagnostictestlist.h"
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 
 #include <QToolButton>
 
@@ -16,7 +16,7 @@ DiagnosticTestList* create(QWidget* page, const char* objectName, int top, int r
     return list;
 }
 
-QToolButton* explanationButton(TfrmWizzard&, DiagnosticTestList* list, int row,
+QToolButton* explanationButton(PageHost&, DiagnosticTestList* list, int row,
                                const char* objectName) {
     auto* button = new QToolButton(list->parentWidget());
     button->setObjectName(QString::fromLatin1(objectName));
@@ -27,14 +27,14 @@ QToolButton* explanationButton(TfrmWizzard&, DiagnosticTestList* list, int row,
     return button;
 }
 
-QWidget* hoverArea(TfrmWizzard& wizard, DiagnosticTestList* list, int row, const char* objectName,
+QWidget* hoverArea(PageHost& host, DiagnosticTestList* list, int row, const char* objectName,
                    int helpTopic) {
     auto* area = new QWidget(list->parentWidget());
     area->setObjectName(QString::fromLatin1(objectName));
     area->setGeometry(list->x() + kPictureLeft, list->y() + row * kRowHeight,
                       list->width() - kPictureLeft, kRowHeight);
     area->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    wizard.watchHelp(area, helpTopic);
+    host.watchHelp(area, helpTopic);
     area->hide();
     return area;
 }

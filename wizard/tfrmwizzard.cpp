@@ -22,6 +22,7 @@
 #include "wizard/networkconnectionsetuppage.h"
 #include "wizard/packagecontentpage.h"
 #include "wizard/pageorder.h"
+#include "wizard/pagetable.h"
 #include "wizard/routerconfigurationpage.h"
 #include "wizard/steplistaccessible.h"
 #include "wizard/testispsettingspage.h"
@@ -196,24 +197,57 @@ void TfrmWizzard::buildNotebook() {
     wizzardBook = new QStackedWidget(this);
     wizzardBook->setObjectName(QStringLiteral("wizzardBook"));
     wizzardBook->setGeometry(kLeftWidth, kTitleHeight, WizardPage::kWidth, WizardPage::kHeight);
-    videoWatchPage = new VideoWatchPage(*this);
-    welcomePage = new WelcomePage(*this);
-    wizzardBook->addWidget(videoWatchPage);
-    wizzardBook->addWidget(welcomePage);
+    for (const PageRow& row : wizardPageTable()) {
+        if (row.firstScreen)
+            wizzardBook->addWidget(makePage(row));
+    }
+    videoWatchPage = static_cast<VideoWatchPage*>(builtPage(WizardPages::VideoWatch));
+    welcomePage = static_cast<WelcomePage*>(builtPage(WizardPages::Welcome));
     // As designed, the welcome page is the current one until the run opens another, so that
     // opening the video page before the show runs its entry actions.
     {
         const QSignalBlocker blocker(wizzardBook);
         wizzardBook->setCurrentWidget(welcomePage);
     }
-    videoPlayback = new VideoPlayback(*this);
+    videoPlayback = videoWatchPage->playback;
     connect(wizzardBook, &QStackedWidget::currentChanged, this,
             &TfrmWizzard::wizzardBookPageChanged);
 }
 
-TfrmWizzard::LaterPages& TfrmWizzard::laterPages() {
-    buildLaterPages();
-    return m_laterPages;
+// The host applies what a page states of its buttons the moment it is stated.
+WizardPage* TfrmWizzard::makePage(const PageRow& row) {
+    WizardPage* made = row.make(*this, row, wizzardBook);
+    connect(made, &WizardPage::completeChanged, this, [this, made] { applyComplete(made); });
+    connect(made, &WizardPage::buttonWished, this, &TfrmWizzard::applyWish);
+    return made;
+}
+
+QPushButton* TfrmWizzard::button(WizardButton which) const {
+    switch (which) {
+    case WizardButton::Previous:
+        return btnPrevious;
+    case WizardButton::Next:
+        return btnNext;
+    case WizardButton::Cancel:
+        return btnCancel;
+    }
+    return btnCancel;
+}
+
+void TfrmWizzard::applyWish(WizardButton which, const ButtonWish& change) {
+    QPushButton* shown = button(which);
+    if (change.caption)
+        shown->setText(*change.caption);
+    if (change.helpNumber)
+        setHelpContext(shown, *change.helpNumber);
+    if (change.shown)
+        shown->setVisible(*change.shown);
+    if (change.enabled)
+        shown->setEnabled(*change.enabled);
+}
+
+void TfrmWizzard::applyComplete(const WizardPage* page) {
+    btnNext->setEnabled(page->isComplete());
 }
 
 // In the designed order behind the first two; the show's order is then applied to them too.
@@ -221,28 +255,14 @@ void TfrmWizzard::buildLaterPages() {
     if (m_laterPagesBuilt)
         return;
     m_laterPagesBuilt = true;
-    LaterPages& later = m_laterPages;
-    later.packageContent = new PackageContentPage(*this);
-    later.hardware = new HardwareInstallationPage(*this);
-    later.diagram = new InstallationDiagramPage(*this);
-    later.network = new NetworkConnectionSetupPage(*this);
-    later.diagnostics = new DiagnosticsTestPage(*this);
-    later.routerConfiguration = new RouterConfigurationPage(*this);
-    later.voip = new VoipSetupPage(*this);
-    later.testIsp = new TestIspSettingsPage(*this);
-    later.lineVerification = new LineVerificationPage(*this);
-    later.email = new EmailSetupPage(*this);
-    later.managementSecurity = new ManagementSecurityPage(*this);
-    const QList<WizardPage*> designed = {
-        later.packageContent, later.hardware,          later.diagram,
-        later.network,        later.diagnostics,       later.routerConfiguration,
-        later.voip,           later.testIsp,           later.lineVerification,
-        later.email,          later.managementSecurity};
     {
         const QSignalBlocker blocker(wizzardBook);
-        for (WizardPage* each : designed) {
-            wizzardBook->addWidget(each);
-            pointWithAHand(each);
+        for (const PageRow& row : wizardPageTable()) {
+            if (row.firstScreen)
+                continue;
+            WizardPage* made = makePage(row);
+            wizzardBook->addWidget(made);
+            pointWithAHand(made);
         }
     }
     showTestPictures();
@@ -264,8 +284,52 @@ void TfrmWizzard::onLaterPages(std::function<void()> work) {
 void TfrmWizzard::showTestPictures() {
     if (!m_laterPagesBuilt)
         return;
-    m_laterPages.diagnostics->showTestPictures(imagesTesting32X32);
-    m_laterPages.testIsp->showTestPictures(imagesTesting32X32);
+    diagnosticsTestPage()->showTestPictures(imagesTesting32X32);
+    testIspSettingsPage()->showTestPictures(imagesTesting32X32);
+}
+
+PackageContentPage* TfrmWizzard::packageContentPage() {
+    return static_cast<PackageContentPage*>(page(WizardPages::PackageContent));
+}
+
+HardwareInstallationPage* TfrmWizzard::hardwareInstallationPage() {
+    return static_cast<HardwareInstallationPage*>(page(WizardPages::HardwareInstallation));
+}
+
+InstallationDiagramPage* TfrmWizzard::installationDiagramPage() {
+    return static_cast<InstallationDiagramPage*>(page(WizardPages::InstallationDiagram));
+}
+
+NetworkConnectionSetupPage* TfrmWizzard::networkConnectionSetupPage() {
+    return static_cast<NetworkConnectionSetupPage*>(page(WizardPages::NetworkConnectionSetup));
+}
+
+DiagnosticsTestPage* TfrmWizzard::diagnosticsTestPage() {
+    return static_cast<DiagnosticsTestPage*>(page(WizardPages::DiagnosticsTest));
+}
+
+RouterConfigurationPage* TfrmWizzard::routerConfigurationPage() {
+    return static_cast<RouterConfigurationPage*>(page(WizardPages::RouterConfiguration));
+}
+
+VoipSetupPage* TfrmWizzard::voipSetupPage() {
+    return static_cast<VoipSetupPage*>(page(WizardPages::VoipSetup));
+}
+
+TestIspSettingsPage* TfrmWizzard::testIspSettingsPage() {
+    return static_cast<TestIspSettingsPage*>(page(WizardPages::TestIspSettings));
+}
+
+LineVerificationPage* TfrmWizzard::lineVerificationPage() {
+    return static_cast<LineVerificationPage*>(page(WizardPages::LineVerification));
+}
+
+EmailSetupPage* TfrmWizzard::emailSetupPage() {
+    return static_cast<EmailSetupPage*>(page(WizardPages::EmailSetup));
+}
+
+ManagementSecurityPage* TfrmWizzard::managementSecurityPage() {
+    return static_cast<ManagementSecurityPage*>(page(WizardPages::ManagementSecurity));
 }
 
 void TfrmWizzard::showEvent(QShowEvent* event) {
@@ -325,11 +389,26 @@ void TfrmWizzard::wizzardBookPageChanged(int index) {
     auto* current = qobject_cast<WizardPage*>(wizzardBook->widget(index));
     if (current == nullptr)
         return;
-    // Whichever page a kit has first after the welcome page leaves the welcome look behind.
+    leaveWelcomeLook(current);
+    current->enterPage();
+}
+
+// Whichever page a kit has first after the welcome page leaves the welcome look behind.
+void TfrmWizzard::leaveWelcomeLook(const WizardPage* current) {
     const QString name = current->name();
     if (panelLeft->isHidden() && name != WizardPages::Welcome && name != WizardPages::VideoWatch)
         showStepLayout();
-    current->enterPage();
+}
+
+void TfrmWizzard::showPageWithoutEntering(const QString& name) {
+    WizardPage* shown = page(name);
+    if (shown == nullptr)
+        return;
+    {
+        const QSignalBlocker blocker(wizzardBook);
+        wizzardBook->setCurrentWidget(shown);
+    }
+    leaveWelcomeLook(shown);
 }
 
 void TfrmWizzard::openPage(const QString& name) {
@@ -358,7 +437,8 @@ QString TfrmWizzard::currentPageName() const {
 }
 
 WizardPage* TfrmWizzard::page(const QString& name) {
-    if (name != WizardPages::VideoWatch && name != WizardPages::Welcome)
+    const PageRow* row = findPageRow(name);
+    if (row == nullptr || !row->firstScreen)
         buildLaterPages();
     return builtPage(name);
 }
@@ -377,6 +457,22 @@ void TfrmWizzard::setBackground(const QPixmap& picture) {
 void TfrmWizzard::showMainBackground() {
     m_mainBackgroundDue = true;
     update();
+}
+
+QString TfrmWizzard::title() const {
+    return labTitel->text();
+}
+
+void TfrmWizzard::setTitle(const QString& text) {
+    labTitel->setText(text);
+}
+
+void TfrmWizzard::showWelcomeLayout(const QPixmap& background) {
+    panelTitel->hide();
+    panelLeft->hide();
+    if (!background.isNull())
+        setBackground(background);
+    panelBottom->update();
 }
 
 void TfrmWizzard::showStepLayout() {

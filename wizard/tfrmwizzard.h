@@ -1,12 +1,12 @@
 #pragma once
 
 #include "pc/profileprefs.h"
-#include "pc/tnetworkcardinfo.h"
-#include "router/commands/routersettingsstate.h"
 #include "router/ttestresults.h"
 #include "wizard/heldkeys.h"
-#include "wizard/wizardnavigation.h"
-#include "wizard/wizardstate.h"
+#include "wizard/pagehost.h"
+#include "wizard/wizardpage.h"
+#include "wizard/wizardpagenames.h"
+#include "wizard/wizardpictures.h"
 
 #include <array>
 #include <functional>
@@ -39,18 +39,18 @@ class VideoPlayback;
 class VideoWatchPage;
 class VoipSetupPage;
 class WelcomePage;
-class WizardPage;
 
 // The installation wizard: a borderless 730 x 480 window with a title bar, the step list on the
-// left, a notebook of thirteen named pages and the Next, Previous and Cancel buttons. It owns the
-// page order, the navigation, the closing sequence and the wizard's state; each page is a
-// WizardPage of its own that runs its entry actions when it becomes current.
-class TfrmWizzard final : public QWidget {
+// left, a notebook of the pages of the page table and the Next, Previous and Cancel buttons. It
+// owns the page order, the navigation, the buttons, the closing sequence and the wizard's state;
+// each page is a WizardPage of its own that runs its entry actions when it becomes current and
+// reaches the wizard only as its PageHost.
+class TfrmWizzard final : public QWidget, public PageHost {
     Q_OBJECT
 
 public:
-    static constexpr int kClientWidth = 730;
-    static constexpr int kClientHeight = 480;
+    static constexpr int kClientWidth = kWizardWindowWidth;
+    static constexpr int kClientHeight = kWizardWindowHeight;
     static constexpr int kTitleHeight = 41;
     static constexpr int kBottomHeight = 40;
     static constexpr int kLeftWidth = 191;
@@ -62,19 +62,10 @@ public:
                 QWidget* parent = nullptr);
     ~TfrmWizzard() override;
 
-    AppContext& context() const { return m_context; }
-    RouterSession& session() const { return m_session; }
-    TTestResults& RouterLogonResult() const { return m_routerLogonResult; }
-    NetworkCardTable& networkCardTable() const { return m_networkCardTable; }
-
-    // The wizard's state: step flags, built-content flags, the video's end note.
-    WizardState state;
-    // ReturnPageIndex and the marks of the step list.
-    WizardNavigation navigation;
-    // The router records the pages show and store (ISP account, wireless, SIP lines).
-    RouterSettingsState records;
-    // The adapter the network page works on.
-    TNetworkCardInfo SelectedNetworkCard;
+    AppContext& context() const override { return m_context; }
+    RouterSession& session() const override { return m_session; }
+    TTestResults& RouterLogonResult() const override { return m_routerLogonResult; }
+    NetworkCardTable& networkCardTable() const override { return m_networkCardTable; }
 
     // The test-status pictures by slot (0 passed, 1 failed, 2 not tested, 3 testing, 4 not
     // critical); an empty slot shows no picture. showTestPictures() hands them to the lists.
@@ -85,54 +76,62 @@ public:
     void btnNextClick();
     void btnPreviousClick();
     void btnCancelClick();
-    void QuitConfirmation();
-    void FinishWizard();
+    void goNext() override { btnNextClick(); }
+    void QuitConfirmation() override;
+    void FinishWizard() override;
 
     // Makes the page named `name` (or at notebook index `index`) current; its entry actions run.
-    void openPage(const QString& name);
+    void openPage(const QString& name) override;
     void openPage(int index);
-    int pageIndex(const QString& name);
-    int currentIndex() const;
-    QString currentPageName() const;
-    WizardPage* page(const QString& name);
+    // Makes the page current as Next would show it, without its entry actions (no router
+    // work): for looking at a page as the kit draws it.
+    void showPageWithoutEntering(const QString& name);
+    int pageIndex(const QString& name) override;
+    int currentIndex() const override;
+    QString currentPageName() const override;
+    WizardPage* page(const QString& name) override;
 
     // Ticks step `step` as Next does when it leaves it, and shows it on the step list.
-    void tickStep(int step);
+    void tickStep(int step) override;
+    QString title() const override;
+    void setTitle(const QString& text) override;
     // The window's background picture; a null picture leaves the white window.
     void setBackground(const QPixmap& picture);
     // The [MAIN] MainBackGround picture, when the file exists (read when next painted).
     void showMainBackground();
     // The look of every page after the welcome page: the main background, the title bar, the
     // step list with its marker, and Previous.
-    void showStepLayout();
+    void showStepLayout() override;
+    void showWelcomeLayout(const QPixmap& background) override;
+    void activateWizard() override { activateWindow(); }
 
     // Help-desk mode: a help topic of the wizard's help file in the information window, and the
     // hover help of a control. watchHelp gives `control` its help number in every mode. The
     // hint window is the run's (given at creation) or, in help-desk mode, one of the window's.
-    void showHelpTopic(int topic);
-    void watchHelp(QWidget* control, int helpNumber);
+    void showHelpTopic(int topic) override;
+    void watchHelp(QWidget* control, int helpNumber) override;
     TfrmApplicationHints* applicationHints() const { return m_hints; }
     TfrmHelpDeskInfo* helpDeskInfo() const { return m_helpDeskInfo.get(); }
     void componentMouseEnter(QWidget* control);
     void componentMouseLeave(QWidget* control);
 
     // Shift+F12 on `control` enables Next (Next itself and the ISP test button).
-    void watchNextKeys(QWidget* control);
+    void watchNextKeys(QWidget* control) override;
 
     // The idle check of the held keys: left Shift with F8 enables Next.
     void IdleKeyCheck();
     const HeldKeys& heldKeys() const { return m_heldKeys; }
 
     // An operation under way (see WizardBusy); the window's close waits for the last to end.
-    void beginOperation() { ++m_busy; }
-    void endOperation();
+    void beginOperation() override { ++m_busy; }
+    void endOperation() override;
     bool isBusy() const { return m_busy > 0; }
     // The user chose to leave (Cancel, then Yes, or a close of the window) while an operation
     // ran: the session is abandoned, and nothing more is to be sent or shown.
-    bool leaving() const { return m_leaving || m_closed; }
+    bool leaving() const override { return m_leaving || m_closed; }
 
     // Ends the program with `code`: the window closes (closing the router socket first).
-    void endProgram(int code = 0);
+    void endProgram(int code = 0) override;
     int exitCode() const { return m_exitCode; }
 
     // Seams of the closing sequence; tests replace them.
@@ -161,20 +160,20 @@ public:
     WelcomePage* welcomePage = nullptr;
     // The others are built once the first screen is up (buildLaterPages), or when one of them,
     // or a page past the first two, is first asked for.
-    PackageContentPage* packageContentPage() { return laterPages().packageContent; }
-    HardwareInstallationPage* hardwareInstallationPage() { return laterPages().hardware; }
-    InstallationDiagramPage* installationDiagramPage() { return laterPages().diagram; }
-    NetworkConnectionSetupPage* networkConnectionSetupPage() { return laterPages().network; }
-    DiagnosticsTestPage* diagnosticsTestPage() { return laterPages().diagnostics; }
-    RouterConfigurationPage* routerConfigurationPage() { return laterPages().routerConfiguration; }
-    VoipSetupPage* voipSetupPage() { return laterPages().voip; }
-    TestIspSettingsPage* testIspSettingsPage() { return laterPages().testIsp; }
-    LineVerificationPage* lineVerificationPage() { return laterPages().lineVerification; }
-    EmailSetupPage* emailSetupPage() { return laterPages().email; }
-    ManagementSecurityPage* managementSecurityPage() { return laterPages().managementSecurity; }
+    PackageContentPage* packageContentPage();
+    HardwareInstallationPage* hardwareInstallationPage();
+    InstallationDiagramPage* installationDiagramPage();
+    NetworkConnectionSetupPage* networkConnectionSetupPage();
+    DiagnosticsTestPage* diagnosticsTestPage();
+    RouterConfigurationPage* routerConfigurationPage();
+    VoipSetupPage* voipSetupPage();
+    TestIspSettingsPage* testIspSettingsPage();
+    LineVerificationPage* lineVerificationPage();
+    EmailSetupPage* emailSetupPage();
+    ManagementSecurityPage* managementSecurityPage();
     void buildLaterPages();
     // Runs `work` on the later pages: now when they are built, otherwise once they are.
-    void onLaterPages(std::function<void()> work);
+    void onLaterPages(std::function<void()> work) override;
     // The video page's player.
     VideoPlayback* videoPlayback = nullptr;
 
@@ -200,10 +199,17 @@ private:
     void buildNotebook();
     WizardPage* builtPage(const QString& name) const;
     void wizzardBookPageChanged(int index);
+    void leaveWelcomeLook(const WizardPage* current);
     void applyStepMarks();
+    WizardPage* makePage(const PageRow& row);
+    QPushButton* button(WizardButton which) const;
+    void applyWish(WizardButton which, const ButtonWish& change);
+    void applyComplete(const WizardPage* page);
+
     void showTick(int step);
     void assemblePageOrder();
     void btnNextKeyDown(QKeyEvent* event);
+    void letNextGoOn();
     void panelTitelMouseDown(QMouseEvent* event);
     void dockCompanions();
     void showCompanions();
@@ -212,21 +218,6 @@ private:
     QString restartAndConfirm();
     void offerQuestionnaire();
 
-    struct LaterPages {
-        PackageContentPage* packageContent = nullptr;
-        HardwareInstallationPage* hardware = nullptr;
-        InstallationDiagramPage* diagram = nullptr;
-        NetworkConnectionSetupPage* network = nullptr;
-        DiagnosticsTestPage* diagnostics = nullptr;
-        RouterConfigurationPage* routerConfiguration = nullptr;
-        VoipSetupPage* voip = nullptr;
-        TestIspSettingsPage* testIsp = nullptr;
-        LineVerificationPage* lineVerification = nullptr;
-        EmailSetupPage* email = nullptr;
-        ManagementSecurityPage* managementSecurity = nullptr;
-    };
-    LaterPages& laterPages();
-    LaterPages m_laterPages;
     bool m_laterPagesBuilt = false;
     bool m_pageOrderDue = false;
     QList<std::function<void()>> m_laterPagesWork;

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QWindow>
 
@@ -128,11 +129,20 @@ bool TfrmWizzard::eventFilter(QObject* watched, QEvent* event) {
 void TfrmWizzard::btnNextKeyDown(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_F12 && modifiers == Qt::ShiftModifier)
-        btnNext->setEnabled(true);
+        letNextGoOn();
+}
+
+// The keys let Next go on as the page would; the page is told, so it knows.
+void TfrmWizzard::letNextGoOn() {
+    if (auto* current = qobject_cast<WizardPage*>(wizzardBook->currentWidget())) {
+        current->setComplete(true);
+        return;
+    }
+    btnNext->setEnabled(true);
 }
 
 void TfrmWizzard::IdleKeyCheck() {
     m_idleCheckQueued = false;
     if (m_heldKeys.leftShiftAndF8())
-        btnNext->setEnabled(true);
+        letNextGoOn();
 }

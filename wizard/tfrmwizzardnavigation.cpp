@@ -6,12 +6,12 @@
 #include "platform/messagepresenter.h"
 #include "wizard/steplistaccessible.h"
 #include "wizard/tfrmwizzard.h"
-#include "wizard/videoplayback.h"
 #include "wizard/wizardpagenames.h"
 #include "wizard/wizardpictures.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 
 namespace {
 
@@ -34,11 +34,8 @@ void TfrmWizzard::btnNextClick() {
         setHelpContext(btnNext, kNextHelp);
     }
     const int current = currentIndex();
-    if (current == WizardNavigation::kVideoPage) {
-        btnNext->setText(kNext);
-        btnPrevious->setText(QStringLiteral("Previous"));
-        videoPlayback->nextClicked();
-    }
+    if (auto* leaving = qobject_cast<WizardPage*>(wizzardBook->currentWidget()))
+        leaving->nextClicked();
     const int target = navigation.leaveForward(current);
     applyStepMarks();
     openPage(target);
@@ -50,10 +47,9 @@ void TfrmWizzard::btnPreviousClick() {
     if (btnNext->text() == kSkip)
         btnNext->setText(kNext);
     const int current = currentIndex();
-    if (current == WizardNavigation::kVideoPage) {
-        videoPlayback->previousClicked();
+    auto* leaving = qobject_cast<WizardPage*>(wizzardBook->currentWidget());
+    if (leaving != nullptr && leaving->previousClicked())
         return;
-    }
     const int target = navigation.leaveBack(current);
     applyStepMarks();
     openPage(target);
@@ -66,8 +62,7 @@ void TfrmWizzard::btnCancelClick() {
         FinishWizard();
         return;
     }
-    if (currentIndex() == WizardNavigation::kVideoPage)
-        videoPlayback->cancelClicked();
+    // The video goes on under the quit question; a No leaves it playing.
     QuitConfirmation();
 }
 

@@ -4,10 +4,8 @@
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
-#include "widgets/picturebutton.h"
-#include "wizard/packagecontentpage.h"
-#include "wizard/tfrmwizzard.h"
-#include "wizard/videowatchpage.h"
+#include "wizard/pagehost.h"
+#include "wizard/wizardpage.h"
 #include "wizard/wizardpagenames.h"
 #include "wizard/wizardplugins.h"
 
@@ -17,7 +15,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -46,9 +43,11 @@ QString noPlayerText(const QString& file) {
 
 } // namespace
 
-VideoPlayback::VideoPlayback(TfrmWizzard& wizard)
-    : QObject(&wizard)
-    , m_wizard(wizard) {
+VideoPlayback::VideoPlayback(PageHost& host, WizardPage& page, Screen screen)
+    : QObject(&page)
+    , m_host(host)
+    , m_page(page)
+    , m_screen(screen) {
     VideoTimer = new QTimer(this);
     VideoTimer->setObjectName(QStringLiteral("VideoTimer"));
     VideoTimer->setInterval(kTimerInterval);
@@ -66,7 +65,7 @@ bool VideoPlayback::loadPlayer() {
     if (!m_playerLoaded) {
         m_playerLoaded = true;
         if (VideoPlayerFactory* plugin = videoPlayerPlugin())
-            m_player = plugin->makePlayer(m_wizard.videoWatchPage->panelVideo);
+            m_player = plugin->makePlayer(m_screen.panel);
         if (m_player)
             m_player->setFailureHandler([this](const QString& reason) { playerFailed(reason); });
     }
@@ -74,40 +73,38 @@ bool VideoPlayback::loadPlayer() {
 }
 
 void VideoPlayback::selectVideo(int n) {
-    const SetupIni& ini = m_wizard.context().setupIni;
+    const SetupIni& ini = m_host.context().setupIni;
     const QString section = WizardPages::HardwareInstallation;
     const QString file =
-        m_wizard.context().VideosDir + ini.readString(section, QStringLiteral("Video%1").arg(n));
+        m_host.context().VideosDir + ini.readString(section, QStringLiteral("Video%1").arg(n));
     if (!QFileInfo(file).isFile()) {
-        m_wizard.context().presenter->showAppMessage(AppMessage::VideoMissing);
+        m_host.context().presenter->showAppMessage(AppMessage::VideoMissing);
         return;
     }
-    m_wizard.state.VideoEndText = ini.readString(section, QStringLiteral("EndText%1").arg(n));
+    m_host.state.VideoEndText = ini.readString(section, QStringLiteral("EndText%1").arg(n));
     PlayVideo(file, kTitlePrefix + ini.readString(section, QStringLiteral("C%1").arg(n)));
 }
 
 void VideoPlayback::imagePlayContentVideoClick() {
-    const SetupIni& ini = m_wizard.context().setupIni;
+    const SetupIni& ini = m_host.context().setupIni;
     const QString section = WizardPages::PackageContent;
     const QString file =
-        m_wizard.context().VideosDir + ini.readString(section, QStringLiteral("Video"));
+        m_host.context().VideosDir + ini.readString(section, QStringLiteral("Video"));
     if (QFileInfo(file).isFile()) {
-        m_wizard.state.VideoEndText.clear();
+        m_host.state.VideoEndText.clear();
         PlayVideo(file, kTitlePrefix + ini.readString(section, QStringLiteral("Title")));
     } else {
-        m_wizard.context().presenter->showAppMessage(AppMessage::VideoMissing);
+        m_host.context().presenter->showAppMessage(AppMessage::VideoMissing);
     }
-    m_wizard.packageContentPage()->imagePlayContentVideo->showNormal();
 }
 
 void VideoPlayback::PlayVideo(const QString& file, const QString& title) {
-    VideoWatchPage& page = *m_wizard.videoWatchPage;
-    page.labVideoTitel->setText(title);
-    page.ProgressBar1->setValue(0);
-    m_wizard.navigation.ReturnPageIndex = m_wizard.currentIndex();
-    m_wizard.openPage(WizardPages::VideoWatch);
-    m_wizard.btnNext->setText(kStop);
-    m_wizard.btnPrevious->setText(kPause);
+    m_screen.title->setText(title);
+    m_screen.progress->setValue(0);
+    m_host.navigation.ReturnPageIndex = m_host.currentIndex();
+    m_host.openPage(WizardPages::VideoWatch);
+    m_page.setButtonText(WizardButton::Next, kStop);
+    m_page.setButtonText(WizardButton::Previous, kPause);
     showNavigation(false);
     if (!loadPlayer()) {
         showNoPlayer(file);
@@ -115,7 +112,7 @@ void VideoPlayback::PlayVideo(const QString& file, const QString& title) {
     }
     closePlayer();
     // The panel says "LOADING VIDEO" while the disc is read.
-    m_wizard.context().pacer->processMessages();
+    m_host.context().pacer->processMessages();
 
     const MemoryFileResult named = MediaPlayerMemoryFile1.setFileName(file);
     if (named != MemoryFileResult::Ok) {
@@ -152,10 +149,10 @@ void VideoPlayback::PlayVideo(const QString& file, const QString& title) {
 // The page in its plain form: what it would have played, and Stop to go back. There is nothing
 // to pause.
 void VideoPlayback::showNoPlayer(const QString& file) {
-    m_wizard.videoWatchPage->panelVideo->setWordWrap(true);
-    m_wizard.videoWatchPage->panelVideo->setText(noPlayerText(file));
+    m_screen.panel->setWordWrap(true);
+    m_screen.panel->setText(noPlayerText(file));
     showNavigation(true);
-    m_wizard.btnPrevious->hide();
+    m_page.setButtonShown(WizardButton::Previous, false);
 }
 
 void VideoPlayback::nextClicked() {
@@ -184,21 +181,17 @@ void VideoPlayback::stopPlayer() {
 void VideoPlayback::previousClicked() {
     if (!m_player)
         return;
-    QPushButton* button = m_wizard.btnPrevious;
-    if (button->text() != kPause) {
-        button->setText(kPause);
+    if (m_page.buttonWish(WizardButton::Previous).caption != kPause) {
+        m_page.setButtonText(WizardButton::Previous, kPause);
         m_player->play();
         return;
     }
-    button->setText(kPlay);
+    m_page.setButtonText(WizardButton::Previous, kPlay);
     m_player->pause();
 }
 
-// The video goes on under the quit question; a No leaves it playing.
-void VideoPlayback::cancelClicked() {}
-
 void VideoPlayback::VideoTimerTimer() {
-    QProgressBar* bar = m_wizard.videoWatchPage->ProgressBar1;
+    QProgressBar* bar = m_screen.progress;
     const qint64 length = m_player->duration();
     // A video that ends early (a short file) has reached its end all the same.
     const bool ended = m_player->atEnd();
@@ -208,17 +201,17 @@ void VideoPlayback::VideoTimerTimer() {
     bar->setValue(static_cast<int>(position));
     if (!(ended || (length > 0 && position >= length)))
         return;
-    if (m_wizard.currentPageName() != WizardPages::VideoWatch)
+    if (m_host.currentPageName() != WizardPages::VideoWatch)
         return;
     // Stopped first, so no tick starts the ending again while the pause lasts.
     VideoTimer->stop();
-    m_wizard.context().pacer->sleep(kEndPause);
-    m_wizard.btnNextClick();
-    QString& note = m_wizard.state.VideoEndText;
+    m_host.context().pacer->sleep(kEndPause);
+    m_host.goNext();
+    QString& note = m_host.state.VideoEndText;
     if (note.isEmpty())
         return;
-    m_wizard.context().presenter->showInformation(QStringLiteral("Info"),
-                                                  QStringLiteral("Please Note"), note);
+    m_host.context().presenter->showInformation(QStringLiteral("Info"),
+                                                QStringLiteral("Please Note"), note);
     note.clear();
 }
 
@@ -236,12 +229,12 @@ void VideoPlayback::playerFailed(const QString& reason) {
 void VideoPlayback::returnWithError(const QString& file, const QString& reason) {
     m_playing.clear();
     showNavigation(true);
-    if (m_wizard.currentPageName() == WizardPages::VideoWatch)
-        m_wizard.btnNextClick();
-    QString caption = m_wizard.context().AppTitle;
+    if (m_host.currentPageName() == WizardPages::VideoWatch)
+        m_host.goNext();
+    QString caption = m_host.context().AppTitle;
     if (caption.isEmpty())
         caption = QStringLiteral("Video");
-    m_wizard.context().presenter->showSystemMessage(caption, failureText(file, reason));
+    m_host.context().presenter->showSystemMessage(caption, failureText(file, reason));
 }
 
 void VideoPlayback::closePlayer() {
@@ -256,7 +249,6 @@ void VideoPlayback::closePlayer() {
 }
 
 void VideoPlayback::showNavigation(bool shown) {
-    m_wizard.btnNext->setVisible(shown);
-    m_wizard.btnPrevious->setVisible(shown);
-    m_wizard.btnCancel->setVisible(shown);
+    for (WizardButton which : {WizardButton::Next, WizardButton::Previous, WizardButton::Cancel})
+        m_page.setButtonShown(which, shown);
 }

@@ -9,12 +9,15 @@
 #include <QObject>
 #include <QString>
 
+class PageHost;
+class QLabel;
+class QProgressBar;
 class QTimer;
-class TfrmWizzard;
+class WizardPage;
 
 // The player of the video page: plays a video of the package or hardware page there and returns
 // to that page when it ends. The wizard's Next, Previous and Cancel hand their clicks on the
-// video page over to it.
+// video page over to it (through the page).
 //
 // Every video is first read whole into its memory copy, and the player reads that copy through a
 // MemoryFileDevice, so the disc is read once, while the page says "LOADING VIDEO".
@@ -33,7 +36,14 @@ public:
     // The pause between the last picture and the return to the page.
     static constexpr int kEndPause = 2000;
 
-    explicit VideoPlayback(TfrmWizzard& wizard);
+    // The video page's parts the player shows on.
+    struct Screen {
+        QLabel* title = nullptr;
+        QLabel* panel = nullptr;
+        QProgressBar* progress = nullptr;
+    };
+
+    VideoPlayback(PageHost& host, WizardPage& page, Screen screen);
     ~VideoPlayback() override;
 
     void PlayVideo(const QString& file, const QString& title);
@@ -46,8 +56,6 @@ public:
     void nextClicked();
     // Previous ("Pause" or "Play") on the video page.
     void previousClicked();
-    // Cancel on the video page, before the quit question.
-    void cancelClicked();
 
     // The timer's tick: the progress bar follows the player; at the end, back to the page.
     void VideoTimerTimer();
@@ -69,7 +77,9 @@ private:
     void playerFailed(const QString& reason);
     void returnWithError(const QString& file, const QString& reason);
 
-    TfrmWizzard& m_wizard;
+    PageHost& m_host;
+    WizardPage& m_page;
+    Screen m_screen;
     // Declared after the memory file, so that it lets go of the file before the file goes.
     MemoryFileDevice m_device{memoryExtensions};
     // Declared after the device, so that it lets go of the device before the device goes.

@@ -3,7 +3,8 @@
 #include "config/appcontext.h"
 #include "wizard/linedpanel.h"
 #include "wizard/managementsecuritypage.h"
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
+#include "wizard/videoplayback.h"
 #include "wizard/wizardpagenames.h"
 
 #include <QCheckBox>
@@ -17,8 +18,8 @@ constexpr int kBarHeight = 17;
 
 } // namespace
 
-VideoWatchPage::VideoWatchPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::VideoWatch) {
+VideoWatchPage::VideoWatchPage(PageHost& host, const PageRow& pageRow, QWidget* notebook)
+    : WizardPage(host, pageRow, notebook) {
     panelVideoTitel = new LinedPanel(LinedPanel::Edge::Bottom, this);
     panelVideoTitel->setObjectName(QStringLiteral("panelVideoTitel"));
     panelVideoTitel->setGeometry(0, 0, kWidth, kTitleHeight);
@@ -44,16 +45,38 @@ VideoWatchPage::VideoWatchPage(TfrmWizzard& wizard)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(0, kHeight - kBarHeight, kWidth, kBarHeight);
     ProgressBar1->setTextVisible(false);
+    playback = new VideoPlayback(host, *this, {labVideoTitel, panelVideo, ProgressBar1});
+}
+
+// The player lets go of its surface on the panel before the panel goes.
+VideoWatchPage::~VideoWatchPage() {
+    delete playback;
 }
 
 void VideoWatchPage::enterPage() {
-    m_wizard.onLaterPages([this] { showClosingChoices(); });
+    m_host.onLaterPages([this] { showClosingChoices(); });
+}
+
+void VideoWatchPage::nextClicked() {
+    setButtonText(WizardButton::Next, QStringLiteral("Next"));
+    setButtonText(WizardButton::Previous, QStringLiteral("Previous"));
+    playback->nextClicked();
+}
+
+bool VideoWatchPage::previousClicked() {
+    playback->previousClicked();
+    return true;
+}
+
+VideoPlayback& videoPlaybackOf(PageHost& host) {
+    return *static_cast<VideoWatchPage*>(host.page(WizardPages::VideoWatch))->playback;
 }
 
 // The closing page's survey and home-page boxes, as the kit sets them.
 void VideoWatchPage::showClosingChoices() {
     const SetupIni& ini = context().setupIni;
-    ManagementSecurityPage* security = m_wizard.managementSecurityPage();
+    auto* security =
+        static_cast<ManagementSecurityPage*>(m_host.page(WizardPages::ManagementSecurity));
     security->cbSurvay->setChecked(ini.readFlag(
         QStringLiteral("FEEDBACK_WIZ"), QStringLiteral("KeepCheked"), QStringLiteral("True")));
     const QString main = QStringLiteral("MAIN");

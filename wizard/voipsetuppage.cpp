@@ -7,7 +7,7 @@
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
 #include "platform/pacer.h"
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 #include "wizard/wizardpagenames.h"
 
 #include <QComboBox>
@@ -40,8 +40,8 @@ QLabel* rowCaption(const QString& text, int top, QWidget* parent) {
 
 } // namespace
 
-VoipSetupPage::VoipSetupPage(TfrmWizzard& wizard)
-    : WizardPage(wizard, WizardPages::VoipSetup) {
+VoipSetupPage::VoipSetupPage(PageHost& host, const PageRow& pageRow, QWidget* notebook)
+    : WizardPage(host, pageRow, notebook) {
     labVoipHeading = new QLabel(this);
     labVoipHeading->setObjectName(QStringLiteral("labVoipHeading"));
     QFont bold = labVoipHeading->font();
@@ -61,7 +61,7 @@ VoipSetupPage::VoipSetupPage(TfrmWizzard& wizard)
     btnSubmitVOIP = new QPushButton(QStringLiteral("Submit"), this);
     btnSubmitVOIP->setObjectName(QStringLiteral("btnSubmitVOIP"));
     btnSubmitVOIP->setGeometry(20 + kGroupWidth - 75, 40 + 2 * kGroupHeight + 22, 75, 25);
-    m_wizard.watchHelp(btnSubmitVOIP, 27);
+    m_host.watchHelp(btnSubmitVOIP, 27);
     btnWhatsThis = new QPushButton(QStringLiteral("What's this"), this);
     btnWhatsThis->setObjectName(QStringLiteral("btnWhatsThis"));
     btnWhatsThis->setGeometry(20, 40 + 2 * kGroupHeight + 22, 90, 25);
@@ -85,22 +85,22 @@ QGroupBox* VoipSetupPage::buildLine(int line, QComboBox** provider, QPushButton*
     *provider = new QComboBox(group);
     (*provider)->setObjectName(QStringLiteral("cbVoIP%1").arg(line));
     (*provider)->setGeometry(kFieldLeft, 22, kFieldWidth - 30, 21);
-    m_wizard.watchHelp(*provider, 23);
+    m_host.watchHelp(*provider, 23);
     *custom = new QPushButton(QStringLiteral("..."), group);
     (*custom)->setObjectName(QStringLiteral("btnLine%1CustumSettings").arg(line));
     (*custom)->setGeometry(kFieldLeft + kFieldWidth - 26, 22, 26, 21);
     (*custom)->setToolTip(kCustomTip);
-    m_wizard.watchHelp(*custom, 24);
+    m_host.watchHelp(*custom, 24);
     *number = new QLineEdit(group);
     (*number)->setObjectName(QStringLiteral("editVoIPNumber%1").arg(line));
     (*number)->setGeometry(kFieldLeft, 52, kFieldWidth, 21);
     (*number)->setToolTip(kNumberTip);
-    m_wizard.watchHelp(*number, 25);
+    m_host.watchHelp(*number, 25);
     *password = new QLineEdit(group);
     (*password)->setObjectName(QStringLiteral("editVoIPPassword%1").arg(line));
     (*password)->setGeometry(kFieldLeft, 82, kFieldWidth, 21);
     (*password)->setToolTip(kPasswordTip);
-    m_wizard.watchHelp(*password, 26);
+    m_host.watchHelp(*password, 26);
     // A reader names each box by its caption, not by the group's title, and the button by what
     // it opens.
     settingsCaption->setBuddy(*provider);
@@ -112,25 +112,31 @@ QGroupBox* VoipSetupPage::buildLine(int line, QComboBox** provider, QPushButton*
 
 void VoipSetupPage::enterPage() {
     if (context().presenter->showAppMessage(AppMessage::AskSetUpVoip) == MessageAnswer::No) {
-        m_wizard.btnNextClick();
+        m_host.goNext();
         return;
     }
-    m_wizard.showHelpTopic(kVoipHelp);
+    m_host.showHelpTopic(kVoipHelp);
     if (readInteger(QStringLiteral("VoipSettingsCount")) == 1)
         useOneProviderLayout();
     context().pacer->processMessages();
-    m_wizard.btnNext->setText(QStringLiteral("Skip"));
-    setHelpContext(m_wizard.btnNext, kSkipHelp);
+    setButtonText(WizardButton::Next, QStringLiteral("Skip"));
+    setButtonHelp(WizardButton::Next, kSkipHelp);
     showTitle();
     labVoipHeading->setText(readValue(QStringLiteral("Heading")));
     loadPicture(imageVoip, QStringLiteral("ImageVoip"));
     gbVoIP1->setVisible(readFlag(QStringLiteral("VoIPLine1")));
     gbVoIP2->setVisible(readFlag(QStringLiteral("VoIPLine2")));
-    m_wizard.state.RTPPort = readValue(QStringLiteral("RTPPort"));
-    m_wizard.state.silenceSuppression = readFlag(QStringLiteral("Silencesuppression"));
-    for (QPushButton* control :
-         {m_wizard.btnPrevious, m_wizard.btnCancel, m_wizard.btnNext, btnSubmitVOIP})
-        control->setEnabled(true);
+    m_host.state.RTPPort = readValue(QStringLiteral("RTPPort"));
+    m_host.state.silenceSuppression = readFlag(QStringLiteral("Silencesuppression"));
+    setNavigationEnabled(true);
+}
+
+// Next, Previous, Cancel and Submit wait together while the lines are sent.
+void VoipSetupPage::setNavigationEnabled(bool enabled) {
+    setComplete(enabled);
+    setButtonEnabled(WizardButton::Previous, enabled);
+    setButtonEnabled(WizardButton::Cancel, enabled);
+    btnSubmitVOIP->setEnabled(enabled);
 }
 
 // One provider: each line's custom-settings button takes the provider list's place.

@@ -17,7 +17,7 @@ class VoipSetupPage final : public WizardPage {
 public:
     static constexpr int kSkipHelp = 52;
 
-    explicit VoipSetupPage(TfrmWizzard& wizard);
+    VoipSetupPage(PageHost& host, const PageRow& pageRow, QWidget* notebook);
 
     void enterPage() override;
 
@@ -50,5 +50,6 @@ private:
     QGroupBox* buildLine(int line, QComboBox** provider, QPushButton** custom, QLineEdit** number,
                          QLineEdit** password);
     void useOneProviderLayout();
+    void setNavigationEnabled(bool enabled);
     void connectSteps();
 };

@@ -5,8 +5,8 @@
 #include "platform/messagepresenter.h"
 #include "router/commands/routersettingsstate.h"
 #include "router/commands/tfrmcustomvoipsettings.h"
+#include "wizard/pagehost.h"
 #include "wizard/routerchangesrecord.h"
-#include "wizard/tfrmwizzard.h"
 #include "wizard/voipsetuppage.h"
 #include "wizard/voipsubmit.h"
 #include "wizard/wizardbusy.h"
@@ -120,32 +120,26 @@ void VoipSetupPage::btnSubmitVOIPClick() {
     AppContext& app = context();
     if (app.HelpDeskMode)
         return;
-    const QList<QPushButton*> buttons = {m_wizard.btnNext, m_wizard.btnPrevious, m_wizard.btnCancel,
-                                         btnSubmitVOIP};
-    for (QPushButton* button : buttons)
-        button->setEnabled(false);
-    const auto giveBack = [&buttons] {
-        for (QPushButton* button : buttons)
-            button->setEnabled(true);
-    };
-    if (!valuesArePlain(app, fieldsToSend(*this, m_wizard.records))) {
+    setNavigationEnabled(false);
+    const auto giveBack = [this] { setNavigationEnabled(true); };
+    if (!valuesArePlain(app, fieldsToSend(*this, m_host.records))) {
         giveBack();
         return;
     }
     VoipSubmitInput input;
     input.line1 = {!gbVoIP1->isHidden(), editVoIPNumber1->text(), editVoIPPassword1->text()};
     input.line2 = {!gbVoIP2->isHidden(), editVoIPNumber2->text(), editVoIPPassword2->text()};
-    input.silenceSuppression = m_wizard.state.silenceSuppression;
-    input.rtpPort = m_wizard.state.RTPPort;
+    input.silenceSuppression = m_host.state.silenceSuppression;
+    input.rtpPort = m_host.state.RTPPort;
     VoipSubmitResult result;
     {
-        const WizardBusy busy(m_wizard);
-        result = SubmitVoipLines(m_wizard.session(), *app.progress, *app.presenter,
-                                 m_wizard.records, input);
+        const WizardBusy busy(m_host);
+        result =
+            SubmitVoipLines(m_host.session(), *app.progress, *app.presenter, m_host.records, input);
     }
-    if (m_wizard.leaving())
+    if (m_host.leaving())
         return;
-    tellPhoneLines(m_wizard.state, app, result);
+    tellPhoneLines(m_host.state, app, result);
     switch (result.focus) {
     case VoipSubmitFocus::Number1:
         editVoIPNumber1->setFocus();
@@ -165,13 +159,13 @@ void VoipSetupPage::btnSubmitVOIPClick() {
     }
     app.presenter->showAppMessage(AppMessage::WizardVoipStored);
     giveBack();
-    m_wizard.btnNextClick();
+    m_host.goNext();
 }
 
 void VoipSetupPage::btnLine1CustumSettingsClick() {
     if (context().HelpDeskMode)
         return;
-    TVoIPSetings& settings = m_wizard.records.Line1SipSettings;
+    TVoIPSetings& settings = m_host.records.Line1SipSettings;
     EditCustomSipSettings(QStringLiteral("Custom Settings for Line 1"), settings, settings, {},
                           this);
 }
@@ -179,7 +173,7 @@ void VoipSetupPage::btnLine1CustumSettingsClick() {
 void VoipSetupPage::btnLine2CustumSettingsClick() {
     if (context().HelpDeskMode)
         return;
-    TVoIPSetings& settings = m_wizard.records.Line2SipSettings;
+    TVoIPSetings& settings = m_host.records.Line2SipSettings;
     EditCustomSipSettings(QStringLiteral("Custom Settings for Line 2"), settings, settings, {},
                           this);
 }

@@ -10,7 +10,7 @@ class WelcomePage final : public WizardPage {
     Q_OBJECT
 
 public:
-    explicit WelcomePage(TfrmWizzard& wizard);
+    WelcomePage(PageHost& host, const PageRow& pageRow, QWidget* notebook);
 
     void enterPage() override;
 

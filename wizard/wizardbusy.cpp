@@ -1,12 +1,12 @@
 #include "wizard/wizardbusy.h"
 
-#include "wizard/tfrmwizzard.h"
+#include "wizard/pagehost.h"
 
-WizardBusy::WizardBusy(TfrmWizzard& wizard)
-    : m_wizard(wizard) {
-    m_wizard.beginOperation();
+WizardBusy::WizardBusy(PageHost& host)
+    : m_host(host) {
+    m_host.beginOperation();
 }
 
 WizardBusy::~WizardBusy() {
-    m_wizard.endOperation();
+    m_host.endOperation();
 }

@@ -20,9 +20,4 @@ inline const QString LineVerification = QStringLiteral("LINE_VERIFICATION");
 inline const QString EmailSetup = QStringLiteral("EMAIL_SETUP_PAGE");
 inline const QString ManagementSecurity = QStringLiteral("MANAGEMENT_SECURITY_PAGE");
 
-// The thirteen pages in their designed order (index 0 the video page, 1 the welcome page).
-QStringList designedOrder();
-// The pages that can be steps, in the order the step list is assembled.
-QStringList stepOrder();
-
 } // namespace WizardPages

@@ -3,7 +3,6 @@
 #include "app/pictures/picturecache.h"
 #include "app/pictures/picturefile.h"
 #include "config/appcontext.h"
-#include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 
 #include <future>
@@ -31,7 +30,7 @@ QString picturePath(const AppContext& context, const QString& section, const QSt
 }
 
 QSize placeOrWindow(QSize place) {
-    return place.isValid() ? place : QSize(TfrmWizzard::kClientWidth, TfrmWizzard::kClientHeight);
+    return place.isValid() ? place : QSize(kWizardWindowWidth, kWizardWindowHeight);
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 
 struct AppContext;
 
+// The wizard's window, the place of a picture unless it is given one.
+constexpr int kWizardWindowWidth = 730;
+constexpr int kWizardWindowHeight = 480;
+
 // The picture rule: a key names a file under ImagesDir; the picture exists only when the file
 // does. A null picture leaves the control as designed. A picture larger than its place (by
 // default the wizard's window) is decoded at the size that fits it.

@@ -9,6 +9,7 @@
 #include "tests/wizard/wizardstepsfixture.h"
 #include "wizard/diagnosticstestpage.h"
 #include "wizard/managementsecuritypage.h"
+#include "wizard/pagetable.h"
 #include "wizard/routerconfigurationpage.h"
 #include "wizard/testispsettingspage.h"
 #include "wizard/tfrmwizzard.h"

@@ -2,6 +2,7 @@
 #include "router/routeraddress.h"
 #include "wizard/heldkeys.h"
 #include "wizard/pageorder.h"
+#include "wizard/pagetable.h"
 #include "wizard/routersearch.h"
 #include "wizard/wizardnavigation.h"
 #include "wizard/wizardpagenames.h"

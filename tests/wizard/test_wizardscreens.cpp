@@ -1,6 +1,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/wizard/clippedcontrols.h"
 #include "tests/wizard/wizardfixture.h"
+#include "wizard/pagetable.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 

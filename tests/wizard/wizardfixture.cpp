@@ -3,6 +3,7 @@
 #include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "tests/support/closedport.h"
+#include "wizard/pagetable.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 

@@ -12,6 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+
+const QString kFactory = QStringLiteral("kelpy");
+
+} // namespace
+
 // "/UTILD": the automatic logon's attempts in order, against the simulator.
 class TestAutomaticLogon : public QObject {
     Q_OBJECT
@@ -19,39 +25,79 @@ class TestAutomaticLogon : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void sixAttemptsThenTheDialog();
-    void storedPasswordFirst();
-    void nothingStoredMakesOneAttemptPerPlace();
-    void factoryPasswordLogsOnAtRouterIP();
-    void gatewayOfTheSecondAdapterWithTheStoredPassword();
+    void givesUpAtTheDialog_data();
+    void givesUpAtTheDialog();
+    void logsOn_data();
+    void logsOn();
 
 private:
+    // A run at [MAIN] RouterIP `routerIp` ("router": the simulator, "off": a closed port),
+    // with `stored` in the keyring unless empty and one adapter per entry of `gateways`
+    // ("router", "off", or "none" for an adapter without a gateway).
+    std::unique_ptr<RoutewiseRun> makeRun(RunFixture& fixture, const QString& routerIp,
+                                          const QString& stored, const QStringList& gateways);
+    QString address(const QString& kind) const;
+
     SimThread m_sim;
+    QString m_closed;
 };
 
 void TestAutomaticLogon::initTestCase() {
     QVERIFY2(m_sim.start(), qPrintable(m_sim.errorString()));
+    m_closed = QStringLiteral("127.0.0.1:") + QString::number(closedPort());
 }
 
 void TestAutomaticLogon::init() {
     m_sim.setFaults({});
-    m_sim.updateState({{QStringLiteral("adminPassword"), QStringLiteral("kelpy")}});
+    m_sim.updateState({{QStringLiteral("adminPassword"), kFactory}});
     m_sim.clearTranscript();
 }
 
-void TestAutomaticLogon::sixAttemptsThenTheDialog() {
+QString TestAutomaticLogon::address(const QString& kind) const {
+    return kind == QLatin1String("router") ? m_sim.address() : m_closed;
+}
+
+std::unique_ptr<RoutewiseRun> TestAutomaticLogon::makeRun(RunFixture& fixture,
+                                                          const QString& routerIp,
+                                                          const QString& stored,
+                                                          const QStringList& gateways) {
+    catchUpBeforeEveryPass(fixture.pacer, m_sim);
+    fixture.kit.setIni(QStringLiteral("RouterIP"), address(routerIp));
+    if (!stored.isEmpty())
+        fixture.storePassword(stored);
+    int number = 0;
+    for (const QString& gateway : gateways) {
+        const QString name = QStringLiteral("Adapter %1 (eth%1)").arg(number++);
+        auto adapter = ScriptedNetworkBackend::connectedAdapter(name, address(gateway));
+        if (gateway == QLatin1String("none"))
+            adapter.facts->gateways.clear();
+        fixture.network.addAdapter(adapter);
+    }
+    return fixture.makeRun();
+}
+
+void TestAutomaticLogon::givesUpAtTheDialog_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("attempts");
+    const QString stored = QStringLiteral("stored-one");
+    QTest::newRow("six attempts with a stored password")
+        << stored << QStringList{"admin", stored,   "admin", kFactory, // RouterIP
+                                 "admin", kFactory, "admin", stored,   // first gateway
+                                 "admin", kFactory, "admin", stored};  // second gateway
+    // With no stored password only the factory one is tried, once per place.
+    QTest::newRow("nothing stored, one attempt per place")
+        << QString() << QStringList{"admin", kFactory, "admin", kFactory, "admin", kFactory};
+}
+
+// A router that refuses every password at RouterIP and at both adapters' gateways.
+void TestAutomaticLogon::givesUpAtTheDialog() {
+    QFETCH(QString, stored);
+    QFETCH(QStringList, attempts);
     SimFaults faults;
     faults.refusePassword = true;
     m_sim.setFaults(faults);
     RunFixture fixture;
-    catchUpBeforeEveryPass(fixture.pacer, m_sim);
-    fixture.kit.setIni(QStringLiteral("RouterIP"), m_sim.address());
-    fixture.storePassword(QStringLiteral("stored-one"));
-    fixture.network.addAdapter(
-        ScriptedNetworkBackend::connectedAdapter(QStringLiteral("First (eth0)"), m_sim.address()));
-    fixture.network.addAdapter(
-        ScriptedNetworkBackend::connectedAdapter(QStringLiteral("Second (eth1)"), m_sim.address()));
-    auto run = fixture.makeRun();
+    auto run = makeRun(fixture, QStringLiteral("router"), stored, {"router", "router"});
     QStringList atDialog;
     bool splashGone = false;
     whenModalShows([&](QWidget*) {
@@ -60,95 +106,66 @@ void TestAutomaticLogon::sixAttemptsThenTheDialog() {
         QTest::mouseClick(run->logonDialog()->BitBtn1, Qt::LeftButton);
     });
     QCOMPARE(run->start({QStringLiteral("/UTILD")}), std::nullopt);
-    const QString stored = QStringLiteral("stored-one");
-    const QString factory = QStringLiteral("kelpy");
-    QCOMPARE(atDialog, (QStringList{"admin", stored, "admin", factory,    // RouterIP
-                                    "admin", factory, "admin", stored,    // first gateway
-                                    "admin", factory, "admin", stored})); // second gateway
+    QCOMPARE(atDialog, attempts);
     QVERIFY(splashGone);
     QCOMPARE(run->networkCardTable().size(), 2);
     QVERIFY(run->RouterLogonResult().logonRefused);
     QVERIFY(!run->context().UtilityMode);
 }
 
-void TestAutomaticLogon::storedPasswordFirst() {
-    m_sim.updateState({{QStringLiteral("adminPassword"), QStringLiteral("stored-one")}});
+void TestAutomaticLogon::logsOn_data() {
+    QTest::addColumn<QString>("routerPassword");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("routerIp");
+    QTest::addColumn<QStringList>("gateways");
+    QTest::addColumn<QStringList>("transcript");
+    QTest::addColumn<QString>("address");
+    // The logon dialog's password field.
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("adaptersListed");
+    const QString stored = QStringLiteral("stored-one");
+    QTest::newRow("stored password first, at RouterIP")
+        << stored << stored << "router" << QStringList{"router"}
+        << QStringList{"admin", stored, "system info"} << "router" << stored << false;
+    QTest::newRow("factory password at RouterIP")
+        << kFactory << "an-old-one"
+        << "router" << QStringList{"router"}
+        << QStringList{"admin", "an-old-one", "admin", kFactory, "system info"} << "router"
+        << kFactory << false;
+    QTest::newRow("factory password at a gateway")
+        << kFactory << stored << "off" << QStringList{"router"}
+        << QStringList{"admin", kFactory, "system info"} << "router" << kFactory << true;
+    // Every gateway is tried in table order; one without a gateway names no router.
+    QTest::newRow("stored password at the second adapter's gateway")
+        << "changed"
+        << "changed"
+        << "off" << QStringList{"off", "none", "router"}
+        << QStringList{"admin", kFactory, "admin", "changed", "system info"} << "router"
+        << "changed" << true;
+}
+
+void TestAutomaticLogon::logsOn() {
+    QFETCH(QString, routerPassword);
+    QFETCH(QString, stored);
+    QFETCH(QString, routerIp);
+    QFETCH(QStringList, gateways);
+    QFETCH(QStringList, transcript);
+    QFETCH(QString, address);
+    QFETCH(QString, password);
+    QFETCH(bool, adaptersListed);
+    m_sim.updateState({{QStringLiteral("adminPassword"), routerPassword}});
     RunFixture fixture;
-    catchUpBeforeEveryPass(fixture.pacer, m_sim);
-    fixture.kit.setIni(QStringLiteral("RouterIP"), m_sim.address());
-    fixture.storePassword(QStringLiteral("stored-one"));
-    auto run = fixture.makeRun();
+    auto run = makeRun(fixture, routerIp, stored, gateways);
     QCOMPARE(run->start({QStringLiteral("/UTILD")}), std::nullopt);
     QVERIFY(run->RouterLogonResult().logonOk);
-    QCOMPARE(run->logonDialog()->routerAddress(), m_sim.address());
-    QCOMPARE(run->logonDialog()->routerPassword(), QStringLiteral("stored-one"));
-    QCOMPARE(m_sim.transcript(), (QStringList{"admin", "stored-one", "system info"}));
-    QCOMPARE(fixture.network.listCount(), 0);
+    QCOMPARE(m_sim.transcript(), transcript);
+    QCOMPARE(run->logonDialog()->routerAddress(), this->address(address));
+    QCOMPARE(run->logonDialog()->routerPassword(), password);
+    QCOMPARE(fixture.network.listCount() > 0, adaptersListed);
     QVERIFY(!run->logonDialog()->isVisible());
+    QVERIFY(!run->splash()->isVisible());
     QVERIFY(run->mainWindow()->isVisible());
     QVERIFY(run->context().AutoDiagnoseMode);
-}
-
-// With no stored password only the factory password is tried: once at RouterIP and once at
-// each adapter's gateway.
-void TestAutomaticLogon::nothingStoredMakesOneAttemptPerPlace() {
-    SimFaults faults;
-    faults.refusePassword = true;
-    m_sim.setFaults(faults);
-    RunFixture fixture;
-    catchUpBeforeEveryPass(fixture.pacer, m_sim);
-    fixture.kit.setIni(QStringLiteral("RouterIP"), m_sim.address());
-    fixture.network.addAdapter(
-        ScriptedNetworkBackend::connectedAdapter(QStringLiteral("First (eth0)"), m_sim.address()));
-    fixture.network.addAdapter(
-        ScriptedNetworkBackend::connectedAdapter(QStringLiteral("Second (eth1)"), m_sim.address()));
-    auto run = fixture.makeRun();
-    QStringList atDialog;
-    whenModalShows([&](QWidget*) {
-        atDialog = m_sim.transcript();
-        QTest::mouseClick(run->logonDialog()->BitBtn1, Qt::LeftButton);
-    });
-    QCOMPARE(run->start({QStringLiteral("/UTILD")}), std::nullopt);
-    QCOMPARE(atDialog, (QStringList{"admin", "kelpy", "admin", "kelpy", "admin", "kelpy"}));
-}
-
-void TestAutomaticLogon::factoryPasswordLogsOnAtRouterIP() {
-    RunFixture fixture;
-    catchUpBeforeEveryPass(fixture.pacer, m_sim);
-    fixture.kit.setIni(QStringLiteral("RouterIP"), m_sim.address());
-    fixture.storePassword(QStringLiteral("an-old-one"));
-    auto run = fixture.makeRun();
-    QCOMPARE(run->start({QStringLiteral("/UTILD")}), std::nullopt);
-    QVERIFY(run->RouterLogonResult().logonOk);
-    QCOMPARE(run->logonDialog()->routerAddress(), m_sim.address());
-    QCOMPARE(m_sim.transcript(),
-             (QStringList{"admin", "an-old-one", "admin", "kelpy", "system info"}));
-    QCOMPARE(fixture.network.listCount(), 0);
-    QVERIFY(run->mainWindow()->isVisible());
-    QVERIFY(!run->splash()->isVisible());
-}
-
-void TestAutomaticLogon::gatewayOfTheSecondAdapterWithTheStoredPassword() {
-    m_sim.updateState({{QStringLiteral("adminPassword"), QStringLiteral("changed")}});
-    RunFixture fixture;
-    catchUpBeforeEveryPass(fixture.pacer, m_sim);
-    const QString off = QStringLiteral("127.0.0.1:") + QString::number(closedPort());
-    fixture.kit.setIni(QStringLiteral("RouterIP"), off);
-    fixture.storePassword(QStringLiteral("changed"));
-    fixture.network.addAdapter(
-        ScriptedNetworkBackend::connectedAdapter(QStringLiteral("First (eth0)"), off));
-    auto noGateway = ScriptedNetworkBackend::connectedAdapter(QStringLiteral("Loose (eth2)"), {});
-    noGateway.facts->gateways.clear();
-    fixture.network.addAdapter(noGateway);
-    fixture.network.addAdapter(
-        ScriptedNetworkBackend::connectedAdapter(QStringLiteral("Second (eth1)"), m_sim.address()));
-    auto run = fixture.makeRun();
-    QCOMPARE(run->start({QStringLiteral("/UTILD")}), std::nullopt);
-    QVERIFY(run->RouterLogonResult().logonOk);
-    QCOMPARE(run->logonDialog()->routerAddress(), m_sim.address());
-    QCOMPARE(run->logonDialog()->routerPassword(), QStringLiteral("changed"));
-    QCOMPARE(m_sim.transcript(),
-             (QStringList{"admin", "kelpy", "admin", "changed", "system info"}));
 }
 
 QTEST_MAIN(TestAutomaticLogon)

@@ -7,6 +7,7 @@
 #include "utility/ispsettingspage.h"
 #include "utility/tfrmmain.h"
 #include "utility/wirelesssettingspage.h"
+#include "widgets/picturebutton.h"
 #include "widgets/wifiqrcode.h"
 
 #include <QApplication>
@@ -37,9 +38,8 @@ private slots:
     void adminPasswordChangeBecomesTheLogonPassword();
     void aKeyringRefusalIsToldOnce();
     void storesShowTheirResultWithoutTheHourglass();
-    void ispStoreNotConfirmedShowsMessage7();
-    void adminPasswordNotConfirmedShowsNothing();
-    void wirelessStoreNotConfirmedShowsNothing();
+    void storeNotConfirmed_data();
+    void storeNotConfirmed();
     void wirelessShortListingSendsNothing();
     void channelListStoresItsPositionPlusOne();
     void wirelessPageShowsTheRouter();
@@ -295,54 +295,66 @@ void TestSettingsPages::storesShowTheirResultWithoutTheHourglass() {
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
-void TestSettingsPages::ispStoreNotConfirmedShowsMessage7() {
-    TfrmMain* form = start();
-    QVERIFY(form != nullptr);
-    form->menuitemClic(form->labISP);
-    IspSettingsPage* page = form->ispPage;
-    page->editUserName->setText(QStringLiteral("jane"));
-    page->editPassword->setText(QStringLiteral("newpass"));
-    SimFaults faults;
-    faults.closeAfterCommands = 1; // the router goes after taking the user name
-    m_panel->sim.setFaults(faults);
-    QTest::mouseClick(page->btnSubmitUsernamePassword, Qt::LeftButton);
-    QCOMPARE(m_panel->run.presenter.shownNumbers(), QList<int>{AppMessage::IspAccountNotStored});
-    QVERIFY(!form->flags().ConfigChanged);
-    QVERIFY(page->btnSubmitUsernamePassword->isEnabled());
-    QVERIFY(form->btnClose->isEnabled());
+using FieldTexts = QList<std::pair<QString, QString>>;
+
+void TestSettingsPages::storeNotConfirmed_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<FieldTexts>("fields");
+    QTest::addColumn<QString>("submit");
+    // Gone: the router closes the session after the first command; else it falls silent.
+    QTest::addColumn<bool>("gone");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<bool>("restartNeeded");
+    QTest::newRow("ISP account: message 7")
+        << "labISP" << FieldTexts{{"editUserName", "jane"}, {"editPassword", "newpass"}}
+        << "btnSubmitUsernamePassword" << true << QList<int>{AppMessage::IspAccountNotStored}
+        << false;
+    QTest::newRow("administrator password: nothing shown")
+        << "labAdmin"
+        << FieldTexts{{"editNewPassword", "Wombat-42"}, {"ediConfirmPassword", "Wombat-42"}}
+        << "btnUpdateAdminPassword" << false << QList<int>{} << false;
+    // The wireless submit asks for the restart whatever the store's outcome.
+    QTest::newRow("wireless: nothing shown, restart still asked")
+        << "labWireless" << FieldTexts{{"editSecurityKey", "burrow-2026"}} << "btnSubmitWIFI"
+        << false << QList<int>{} << true;
 }
 
-void TestSettingsPages::adminPasswordNotConfirmedShowsNothing() {
+// A store the router never confirms changes nothing the panel keeps and gives the page back.
+void TestSettingsPages::storeNotConfirmed() {
+    QFETCH(QString, item);
+    QFETCH(FieldTexts, fields);
+    QFETCH(QString, submit);
+    QFETCH(bool, gone);
+    QFETCH(QList<int>, shown);
+    QFETCH(bool, restartNeeded);
     TfrmMain* form = start();
     QVERIFY(form != nullptr);
-    form->menuitemClic(form->labAdmin);
-    AdminSettingsPage* page = form->adminPage;
-    page->editNewPassword->setText(QStringLiteral("Wombat-42"));
-    page->ediConfirmPassword->setText(QStringLiteral("Wombat-42"));
-    m_panel->silenceRouter();
-    QTest::mouseClick(page->btnUpdateAdminPassword, Qt::LeftButton);
-    QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
+    auto* entry = form->findChild<PictureButton*>(item);
+    QVERIFY(entry != nullptr);
+    form->menuitemClic(entry);
+    for (const auto& [name, text] : fields) {
+        auto* edit = form->findChild<QLineEdit*>(name);
+        QVERIFY2(edit != nullptr, qPrintable(name));
+        edit->setText(text);
+    }
+    auto* button = form->findChild<QPushButton*>(submit);
+    QVERIFY(button != nullptr);
+    if (gone) {
+        SimFaults faults;
+        faults.closeAfterCommands = 1;
+        m_panel->sim.setFaults(faults);
+    } else {
+        m_panel->silenceRouter();
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(m_panel->run.presenter.shownNumbers(), shown);
     QVERIFY(m_panel->run.presenter.systemTexts().isEmpty());
     QVERIFY(!form->flags().ConfigChanged);
-    QVERIFY(page->btnUpdateAdminPassword->isEnabled());
+    QCOMPARE(form->flags().RestartNeeded, restartNeeded);
+    QVERIFY(button->isEnabled());
     QVERIFY(form->btnClose->isEnabled());
     QCOMPARE(m_panel->routewise->logonDialog()->routerPassword(), QStringLiteral("kelpy"));
-    QVERIFY(m_panel->run.secrets.writes().size() <= 1); // the logon's, none for the change
-}
-
-void TestSettingsPages::wirelessStoreNotConfirmedShowsNothing() {
-    TfrmMain* form = start();
-    QVERIFY(form != nullptr);
-    form->menuitemClic(form->labWireless);
-    WirelessSettingsPage* page = form->wirelessPage;
-    page->editSecurityKey->setText(QStringLiteral("burrow-2026"));
-    m_panel->silenceRouter();
-    QTest::mouseClick(page->btnSubmitWIFI, Qt::LeftButton);
-    QVERIFY(m_panel->run.presenter.shownNumbers().isEmpty());
-    QVERIFY(form->flags().RestartNeeded);
-    QVERIFY(!form->flags().ConfigChanged);
-    QVERIFY(page->btnSubmitWIFI->isEnabled());
-    QVERIFY(form->btnClose->isEnabled());
+    QVERIFY(m_panel->run.secrets.writes().size() <= 1); // the logon's, none for the store
 }
 
 // The listing stops before WPAEnableWPA1 and the key: a store would turn security off.

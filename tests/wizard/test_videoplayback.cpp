@@ -14,6 +14,7 @@
 #include "wizard/wizardpagenames.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +34,7 @@ private slots:
     void videoPlayedToItsEndReturnsThenShowsItsNote_data();
     void videoPlayedToItsEndReturnsThenShowsItsNote();
     void loadingPanelIsPaintedBeforeTheLoad();
+    void pictureFillsTheDisplayRectangle();
     void stopReturnsAtOnceWithoutTheNote();
     void pauseThenPlayResumesFromThePausedPlace();
     void previousAfterAVideoGoesToThePageBefore_data();
@@ -64,6 +66,8 @@ private:
 namespace {
 constexpr int kPictureTimeout = 5000;
 constexpr int kEndTimeout = 10000;
+// The pause between a video's last picture and the return to its page.
+constexpr int kEndPause = 2000;
 const QString kHardware = WizardPages::HardwareInstallation;
 const QString kPackage = WizardPages::PackageContent;
 const QString kVideo = WizardPages::VideoWatch;
@@ -127,7 +131,7 @@ void TestVideoPlayback::videoPlayedToItsEndReturnsThenShowsItsNote() {
     // The bar ended full, after one pause of two seconds.
     QCOMPARE(wizard.videoWatchPage->ProgressBar1->maximum(), 1000);
     QCOMPARE(wizard.videoWatchPage->ProgressBar1->value(), 1000);
-    QCOMPARE(m_fixture->pacer.countOf(VideoPlayback::kEndPause), 1);
+    QCOMPARE(m_fixture->pacer.countOf(kEndPause), 1);
     QVERIFY(!playback().VideoTimer->isActive());
     QCOMPARE(next()->text(), QStringLiteral("Next"));
     QCOMPARE(previous()->text(), QStringLiteral("Previous"));
@@ -165,6 +169,27 @@ void TestVideoPlayback::loadingPanelIsPaintedBeforeTheLoad() {
     QVERIFY(playback().MediaPlayerMemoryFile1.stream().size() > 0);
 }
 
+// The 320 x 240 picture stands centred in the black panel, at 109, 61; the panel stays black
+// around it.
+void TestVideoPlayback::pictureFillsTheDisplayRectangle() {
+    clickPlay(kHardware, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(hasPicture(), kPictureTimeout);
+    QLabel* panel = m_fixture->wizard->videoWatchPage->panelVideo;
+    QCOMPARE(panel->size(), QSize(539, 362));
+    QWidget* surface = player().surface();
+    QCOMPARE(surface->parentWidget(), panel);
+    QVERIFY(surface->isVisible());
+    QCOMPARE(surface->geometry(), QRect(109, 61, 320, 240));
+    // The clip's colour bars fill its upper part; none of them is black.
+    const QImage shown = panel->grab().toImage();
+    const auto black = [&shown](int x, int y) { return qGray(shown.pixel(x, y)) < 16; };
+    for (const QPoint inside : {QPoint(112, 70), QPoint(269, 120), QPoint(425, 200)})
+        QVERIFY2(!black(inside.x(), inside.y()), qPrintable(QString::number(inside.x())));
+    for (const QPoint outside : {QPoint(50, 181), QPoint(490, 181), QPoint(269, 30),
+                                 QPoint(269, 330), QPoint(105, 64), QPoint(432, 298)})
+        QVERIFY2(black(outside.x(), outside.y()), qPrintable(QString::number(outside.x())));
+}
+
 void TestVideoPlayback::stopReturnsAtOnceWithoutTheNote() {
     clickPlay(kHardware, 2);
     QTRY_VERIFY_WITH_TIMEOUT(hasPicture(), kPictureTimeout);
@@ -178,7 +203,7 @@ void TestVideoPlayback::stopReturnsAtOnceWithoutTheNote() {
     QTest::qWait(1200);
     QVERIFY(onPage(kHardware));
     QVERIFY(m_fixture->presenter.informations().isEmpty());
-    QCOMPARE(m_fixture->pacer.countOf(VideoPlayback::kEndPause), 0);
+    QCOMPARE(m_fixture->pacer.countOf(kEndPause), 0);
 }
 
 void TestVideoPlayback::pauseThenPlayResumesFromThePausedPlace() {
@@ -295,7 +320,7 @@ void TestVideoPlayback::unplayableFileReturnsWithAnError() {
     QVERIFY(cancel()->isVisible() && cancel()->isEnabled());
     QVERIFY(!playback().VideoTimer->isActive());
     QVERIFY(m_fixture->presenter.informations().isEmpty());
-    QCOMPARE(m_fixture->pacer.countOf(VideoPlayback::kEndPause), 0);
+    QCOMPARE(m_fixture->pacer.countOf(kEndPause), 0);
     QTest::mouseClick(previous(), Qt::LeftButton);
     QVERIFY(onPage(kPackage));
     // A good video plays after it.

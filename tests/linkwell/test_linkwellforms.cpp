@@ -61,6 +61,13 @@ struct MainWindowFixture {
         router.sim.clearTranscript();
         return read && active;
     }
+    // The same, then the site box cleared: a save stores the Internet account alone.
+    bool showForTheInternetAlone() {
+        if (!ok || !showAndRead())
+            return false;
+        window.cbVPN->setChecked(false);
+        return window.cbActivateInternetAccontConfig->isChecked();
+    }
 
     bool ok = false;
     LinkwellRouter router;
@@ -105,6 +112,9 @@ private slots:
     void rangeBoxesTakeDigitsOnly();
     void fieldsAreBounded();
     void emptyInternetAccountIsRefusedWithTheSite();
+    void internetOnlySaveRefuses_data();
+    void internetOnlySaveRefuses();
+    void internetOnlySaveStoresSavesAndRestarts();
     void dhcpRangeOutsideTheSubnetIsRefused_data();
     void dhcpRangeOutsideTheSubnetIsRefused();
     void cancelAfterTheRouterDroppedTheSessionLogsOnAgain();
@@ -668,6 +678,84 @@ void TestLinkwellForms::emptyInternetAccountIsRefusedWithTheSite() {
     }
     QVERIFY(f.router.transcript().isEmpty());
     QVERIFY(w.btnSaveSetings->isEnabled());
+}
+
+void TestLinkwellForms::internetOnlySaveRefuses_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("atPassword");
+    const auto refusal = [](const char* field) {
+        return QStringLiteral("The %1 holds a line break or another invisible control character, "
+                              "perhaps pasted with it. The router cannot take it.\n\nRetype the "
+                              "%1 and try again.")
+            .arg(QLatin1String(field));
+    };
+    QTest::newRow("no user name") << ""
+                                  << "jane-pass"
+                                  << "Please provide a internet username!" << false;
+    QTest::newRow("no password") << "jane"
+                                 << ""
+                                 << "Please provide a internet pasword!" << true;
+    QTest::newRow("neither: the user name first") << ""
+                                                  << ""
+                                                  << "Please provide a internet username!" << false;
+    QTest::newRow("a tab in the user name") << "jane\t"
+                                            << "jane-pass" << refusal("Internet username") << false;
+    QTest::newRow("a second command in the password")
+        << "jane"
+        << "jane-pass\r\nsystem restart" << refusal("Internet password") << true;
+}
+
+// The Internet account alone (the site box clear): each refusal names the field, puts the
+// focus there and sends nothing.
+void TestLinkwellForms::internetOnlySaveRefuses() {
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, message);
+    QFETCH(bool, atPassword);
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY(f.showForTheInternetAlone());
+    TfrmLinkwellMain& w = f.window;
+    w.editISPUsername->setText(user);
+    w.editISPPassword->setText(password);
+    QSignalSpy finished(&w, &TfrmLinkwellMain::finished);
+    w.btnSaveSetings->click();
+    QCOMPARE(f.messages.texts, QStringList{message});
+    QCOMPARE(f.messages.kinds, QList{LinkwellMessages::Kind::Information});
+    QTRY_VERIFY((atPassword ? w.editISPPassword : w.editISPUsername)->hasFocus());
+    QVERIFY(f.router.transcript().isEmpty());
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(w.btnSaveSetings->isEnabled());
+}
+
+// Stored, both links back on, saved and restarted; then the program ends without a word.
+void TestLinkwellForms::internetOnlySaveStoresSavesAndRestarts() {
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY(f.showForTheInternetAlone());
+    TfrmLinkwellMain& w = f.window;
+    w.editISPUsername->setText(QStringLiteral("jane@isp.example"));
+    w.editISPPassword->setText(QStringLiteral("jane-pass"));
+    QSignalSpy finished(&w, &TfrmLinkwellMain::finished);
+    w.btnSaveSetings->click();
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(f.messages.texts.isEmpty());
+    const QStringList sent = f.router.transcript();
+    QVERIFY(sent.size() > 6);
+    QCOMPARE(sent.mid(0, 2),
+             QStringList({QStringLiteral("pppoe set transport wanlink username jane@isp.example"),
+                          QStringLiteral("pppoe set transport wanlink password jane-pass")}));
+    QCOMPARE(sent.mid(sent.size() - 4),
+             QStringList({QStringLiteral("pppoe set transport wanlink enabled"),
+                          QStringLiteral("pppoe set transport wanlinkLinkwell enabled"),
+                          QStringLiteral("system config save"), QStringLiteral("system restart")}));
+    // Between them only the read-backs of the account: nothing of the site went out.
+    for (const QString& line : sent.mid(2, sent.size() - 6))
+        QCOMPARE(line, QStringLiteral("pppoe show transport wanlink"));
+    const QJsonObject wan =
+        f.router.sim.savedState()[QStringLiteral("pppoe")][QStringLiteral("wanlink")].toObject();
+    QCOMPARE(wan.value(QStringLiteral("username")).toString(), QStringLiteral("jane@isp.example"));
+    QCOMPARE(wan.value(QStringLiteral("password")).toString(), QStringLiteral("jane-pass"));
 }
 
 void TestLinkwellForms::dhcpRangeOutsideTheSubnetIsRefused_data() {

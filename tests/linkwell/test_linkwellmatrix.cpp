@@ -1,5 +1,4 @@
 #include "linkwell/routerreading.h"
-#include "linkwell/routerstatenotes.h"
 #include "linkwell/savesequence.h"
 #include "tests/faultmatrix/matrixcells.h"
 #include "tests/faultmatrix/matrixfaults.h"
@@ -129,7 +128,12 @@ QString judge(const Cell& cell, QString* why) {
         *why = QStringLiteral("the router did not start or took no logon");
         return QStringLiteral("WRONG");
     }
-    const QString success = savedNote(false, !cell.cardMoved);
+    const QString success =
+        QStringLiteral("The router has been successfully updated with the new settings.\r\n") +
+        (cell.cardMoved ? QString()
+                        : QStringLiteral("No network card of this PC was moved into the new "
+                                         "range.\r\n")) +
+        QStringLiteral("This application will now exit.");
     const bool claimed = cell.texts.contains(success);
     if (claimed != (cell.outcome == SaveOutcome::Saved)) {
         *why = QStringLiteral("the outcome and the message disagree");

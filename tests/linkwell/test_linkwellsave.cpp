@@ -15,6 +15,30 @@ namespace {
 const QString kNewLan = QStringLiteral("127.0.0.0/24");
 const QString kNewRouter = QStringLiteral("127.0.0.2");
 
+// What the user reads, as the configurator words it, of a router moving to 127.0.0.2.
+const QString kWillExit = QStringLiteral("This application will now exit.");
+const QString kCardBack =
+    QStringLiteral("This PC's network card is back on automatic addressing.\r\n");
+const QString kNoCardMoved =
+    QStringLiteral("No network card of this PC was moved into the new range.\r\n");
+const QString kSentNotSaved =
+    QStringLiteral("The router was sent the new settings, which move it to 127.0.0.2, but they "
+                   "are not saved: switch the router off and on again to return to its earlier "
+                   "settings.\r\n");
+const QString kCheckAgain =
+    QStringLiteral("Please wait a few minutes, then check whether the router answers at 127.0.0.2 "
+                   "with the new settings, and run this application again if it does not.\r\n");
+const QString kRefusedAtTheNewAddress =
+    QStringLiteral("The router did not accept the logon at its new address 127.0.0.2.\r\n") +
+    kSentNotSaved + kCardBack.chopped(2);
+const QString kNotBack =
+    QStringLiteral("The router did not answer at its new address 127.0.0.2 after its restart, "
+                   "so this application cannot tell whether it kept the new settings.\r\n") +
+    kCheckAgain + kCardBack + kWillExit;
+const QString kSaveUnanswered = QStringLiteral("The router did not answer the save of the new "
+                                               "settings, so they may not be kept.\r\n") +
+                                kCheckAgain + kCardBack + kWillExit;
+
 QJsonObject linkwellRoute(int k, const QString& destination, const QString& netmask) {
     return {{QStringLiteral("name"), QStringLiteral("linkwell%1").arg(k)},
             {QStringLiteral("destination"), destination},
@@ -227,7 +251,7 @@ void TestLinkwellSave::wholeSaveMovesTheRouterAndThePc() {
                           QStringLiteral("Saving Linkwell settings to modem."),
                           QStringLiteral("Release static IP address."),
                           QStringLiteral("Waiting for modem to reconnect.")}));
-    QCOMPARE(m_router->progress.maximums().first(), kSaveProgressMaximum);
+    QCOMPARE(m_router->progress.maximums().first(), 3000);
     // The pauses: three of 41 ticks of 40 ms, 11 + 11 of 200 ms, 51 + 51 of 100 ms, 51 of 50 ms;
     // and the read-back's route listing of ten passes of 100 ms.
     QCOMPARE(m_router->pacer.countOf(40), 3 * 41);
@@ -304,12 +328,12 @@ void TestLinkwellSave::logonAtTheNewAddressIsBounded() {
     QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::NotSaved);
 
     QStringList attempts;
-    for (int i = 0; i < kLogonsAtNewAddress; ++i)
+    // Twelve logons, where the router never accepts one.
+    for (int i = 0; i < 12; ++i)
         attempts << QStringLiteral("admin") << QStringLiteral("kelpy");
     QCOMPARE(m_router->transcript(), commandsUpToTheMove() + attempts);
     QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
-    QCOMPARE(m_messages.texts,
-             QStringList{unsavedRouterNote(kNewRouter, NewAddressLogon::Refused, true)});
+    QCOMPARE(m_messages.texts, QStringList{kRefusedAtTheNewAddress});
     QCOMPARE(m_messages.kinds, QList{LinkwellMessages::Kind::Error});
     // Nothing was saved: a restart brings the router back at its old address.
     QCOMPARE(m_router->sim
@@ -330,8 +354,7 @@ void TestLinkwellSave::cancelAtTheNewAddressReleasesTheAdapter() {
     const QStringList oneAttempt = {QStringLiteral("admin"), QStringLiteral("kelpy")};
     QCOMPARE(m_router->transcript(), commandsUpToTheMove() + oneAttempt);
     QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
-    QCOMPARE(m_messages.texts,
-             QStringList{unsavedRouterNote(kNewRouter, NewAddressLogon::Refused, true)});
+    QCOMPARE(m_messages.texts, QStringList{kRefusedAtTheNewAddress});
 }
 
 void TestLinkwellSave::cancelAfterTheRestartClaimsNoSave() {
@@ -359,8 +382,7 @@ void TestLinkwellSave::cancelAfterTheRestartClaimsNoSave() {
                  .toString(),
              kNewRouter);
     // Saved and restarting, as it happens, but not seen back: no "saved" is said.
-    QCOMPARE(m_messages.texts, QStringList{unconfirmedSaveNote(kNewRouter, SaveUnconfirmed::NotBack,
-                                                               {}, true, false)});
+    QCOMPARE(m_messages.texts, QStringList{kNotBack});
     QCOMPARE(m_messages.kinds, QList{LinkwellMessages::Kind::Warning});
     QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
 }
@@ -374,7 +396,7 @@ void TestLinkwellSave::unansweredPingsReleaseTheAdapter() {
     ScriptedLoopExit exit;
     QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::NotSaved);
 
-    QCOMPARE(pings, kConnectionTestPings);
+    QCOMPARE(pings, 5);
     QCOMPARE(m_router->transcript(), commandsUpToTheMove());
     QCOMPARE(m_messages.texts,
              QStringList{QStringLiteral("The utility was unable to establish a connection to the "
@@ -393,10 +415,12 @@ void TestLinkwellSave::adapterThatCannotBeSetStopsTheSave() {
 
     QCOMPARE(m_router->transcript(), commandsUpToTheMove());
     QCOMPARE(m_messages.texts,
-             QStringList{adapterNotSetNote(
-                 LinkwellRouter::kAdapter, kNewRouter,
-                 QStringLiteral("This PC's network is not managed by NetworkManager, so its "
-                                "network card cannot be set up from here."))});
+             QStringList{QStringLiteral("The network card \"%1\" could not be given an "
+                                        "address in the new range.\r\n"
+                                        "This PC's network is not managed by NetworkManager, so "
+                                        "its network card cannot be set up from here.\r\n")
+                             .arg(LinkwellRouter::kAdapter) +
+                         kSentNotSaved + kCardBack.chopped(2)});
     QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
     QVERIFY(!m_router->progress.isShown());
 }
@@ -433,9 +457,10 @@ void TestLinkwellSave::withNoCardMovedTheRestGoesOverTheNewAddress() {
                  .toString(),
              QStringLiteral("127.0.0.100"));
     QVERIFY(m_router->addressCalls.isEmpty());
-    QCOMPARE(m_messages.texts, QStringList{savedNote(false, true)});
-    QVERIFY(m_messages.texts.first().contains(
-        QStringLiteral("No network card of this PC was moved into the new range.")));
+    QCOMPARE(m_messages.texts,
+             QStringList{QStringLiteral("The router has been successfully updated with the new "
+                                        "settings.\r\n") +
+                         kNoCardMoved + kWillExit});
 }
 
 // Nor can the PC reach the router at its new address: it is told so, and that no card of it
@@ -450,11 +475,12 @@ void TestLinkwellSave::withNoCardMovedAnUnreachableRouterIsTold() {
     QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::NotSaved);
     QVERIFY(!m_router->transcript().contains(QStringLiteral("system config save")));
     QVERIFY(m_router->addressCalls.isEmpty());
-    const QString text = unsavedRouterNote(kNewRouter, NewAddressLogon::Unreachable, false);
-    QCOMPARE(m_messages.texts, QStringList{text});
-    QVERIFY(text.startsWith(QStringLiteral("The router could not be reached at its new address")));
-    QVERIFY(text.contains(QStringLiteral("none was moved into the new range")));
-    QVERIFY(!text.contains(QStringLiteral("automatic addressing")));
+    // No card was touched, so none is said to be back on automatic addressing.
+    QCOMPARE(m_messages.texts,
+             QStringList{QStringLiteral("The router could not be reached at its new address "
+                                        "127.0.0.2.\r\nNo network card of this PC leads to the "
+                                        "router, so none was moved into the new range.\r\n") +
+                         kSentNotSaved.chopped(2)});
 }
 
 // The router stops answering at "system config save": it neither saved nor restarted.
@@ -464,8 +490,7 @@ void TestLinkwellSave::aRouterThatHangsAtTheSaveIsNotCalledSaved() {
     m_router->sim.setFaults(hang);
     ScriptedLoopExit exit;
     QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::SavedUnconfirmed);
-    QCOMPARE(m_messages.texts, QStringList{unconfirmedSaveNote(
-                                   kNewRouter, SaveUnconfirmed::SaveUnanswered, {}, true, false)});
+    QCOMPARE(m_messages.texts, QStringList{kSaveUnanswered});
     QCOMPARE(m_messages.kinds, QList{LinkwellMessages::Kind::Warning});
     // No wait for a restart that never came: the adapter went back and that was all.
     QCOMPARE(m_router->addressCalls, QList<QStringList>({fixedAddress(), automaticAddressing()}));
@@ -484,8 +509,7 @@ void TestLinkwellSave::aRefusedSaveIsNotCalledSaved() {
     QCOMPARE(save(settingsFor(*m_router), exit), SaveOutcome::SavedUnconfirmed);
     QCOMPARE(m_router->sim.stateValue(QStringLiteral("interfaces/iplan/ipaddress")).toString(),
              LinkwellRouter::kLanAddress);
-    QCOMPARE(m_messages.texts, QStringList{unconfirmedSaveNote(kNewRouter, SaveUnconfirmed::NotBack,
-                                                               {}, true, false)});
+    QCOMPARE(m_messages.texts, QStringList{kNotBack});
 }
 
 // The router drops the session as the save reaches it.
@@ -500,8 +524,7 @@ void TestLinkwellSave::aSaveCutShortIsNotCalledSaved() {
                               [QStringLiteral("ipaddress")]
                  .toString(),
              LinkwellRouter::kLanAddress);
-    QCOMPARE(m_messages.texts, QStringList{unconfirmedSaveNote(
-                                   kNewRouter, SaveUnconfirmed::SaveUnanswered, {}, true, false)});
+    QCOMPARE(m_messages.texts, QStringList{kSaveUnanswered});
 }
 
 void TestLinkwellSave::readBackNamesWhatWasNotKept() {
@@ -535,9 +558,11 @@ void TestLinkwellSave::aRangeTheRouterRefusedIsNotCalledSaved() {
     QVERIFY(m_router->sim.savedState()[QStringLiteral("dhcpServer")][QStringLiteral("ranges")]
                 .toArray()
                 .isEmpty());
-    QCOMPARE(m_messages.texts, QStringList{unconfirmedSaveNote(
-                                   kNewRouter, SaveUnconfirmed::NotKept,
-                                   {QStringLiteral("the DHCP server settings")}, true, false)});
+    QCOMPARE(m_messages.texts,
+             QStringList{QStringLiteral("The router came back at 127.0.0.2 after its restart, "
+                                        "but without the DHCP server settings.\r\n"
+                                        "Please run this application again to set them.\r\n") +
+                         kCardBack + kWillExit});
 }
 
 QTEST_GUILESS_MAIN(TestLinkwellSave)

@@ -20,7 +20,7 @@ public:
     void enterPage() override;
     void showTestPictures(const QList<QPixmap>& pictures);
 
-    // The diagnosis and the explanation buttons; they live in diagnosticspagesteps.cpp.
+    // The diagnosis and the explanation buttons.
     void btnDiagnoseClick();
     void sb1Click();
     void sb2Click();
@@ -32,8 +32,4 @@ public:
     QPushButton* btnDiagnose = nullptr;
     std::array<QToolButton*, kRows> sb{};
     std::array<QWidget*, kRows> s{};
-
-private:
-    // Wires what the diagnosis needs beyond the buttons' clicks; in diagnosticspagesteps.cpp.
-    void connectSteps();
 };

@@ -16,7 +16,7 @@ public:
 
     void enterPage() override;
 
-    // The account's set-up; it lives in emailpagesetup.cpp.
+    // The account's set-up.
     void btnSetupEmailClick();
     void btnWhatsThisClick();
 

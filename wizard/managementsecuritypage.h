@@ -23,7 +23,7 @@ public:
 
     void enterPage() override;
 
-    // Apply; it lives in managementsecuritypagesteps.cpp.
+    // Apply.
     void btnUpdateAdminPasswordClick();
 
     QLabel* labSecurityComment = nullptr;
@@ -47,5 +47,4 @@ private:
     void buildPasswordGroup();
     void buildWirelessGroup();
     void buildChecks();
-    void connectSteps();
 };

@@ -19,7 +19,7 @@ public:
     void enterPage() override;
 
     // The list's change (the user's choice, and the entry actions' hand-over) and the set-up
-    // button; they live in networkpagesetup.cpp.
+    // button.
     void cbListCardsChange();
     void btnSetupNetworkCardClick();
 

@@ -1,8 +1,16 @@
 #include "wizard/routerconfigurationpage.h"
 
 #include "config/appcontext.h"
+#include "messages/plaininput.h"
 #include "messages/readerroles.h"
+#include "platform/appmessages.h"
+#include "platform/messagepresenter.h"
+#include "router/commands/ispaccount.h"
+#include "router/routerresult.h"
 #include "wizard/pagehost.h"
+#include "wizard/routerchangesrecord.h"
+#include "wizard/waitcursor.h"
+#include "wizard/wizardbusy.h"
 #include "wizard/wizardpagenames.h"
 
 #include <QComboBox>
@@ -64,7 +72,6 @@ RouterConfigurationPage::RouterConfigurationPage(PageHost& host, const PageRow& 
     imageINternet->setAlignment(Qt::AlignCenter);
     connect(btnSubmitUsernamePassword, &QPushButton::clicked, this,
             &RouterConfigurationPage::btnSubmitUsernamePasswordClick);
-    connectSteps();
 }
 
 void RouterConfigurationPage::enterPage() {
@@ -100,4 +107,62 @@ void RouterConfigurationPage::fillDomainList() {
         editUserName->resize(kNarrowName, editUserName->height());
         cbUserNameList->addItem(readValue(QStringLiteral("UsernameList%1").arg(n)));
     }
+}
+
+void RouterConfigurationPage::btnSubmitUsernamePasswordClick() {
+    AppContext& app = context();
+    if (app.HelpDeskMode)
+        return;
+    MessagePresenter& presenter = *app.presenter;
+    if (editUserName->text().isEmpty()) {
+        presenter.showAppMessage(AppMessage::IspUserNameEmpty);
+        editUserName->setFocus();
+        return;
+    }
+    if (editPassword->text().isEmpty()) {
+        presenter.showAppMessage(AppMessage::IspPasswordEmpty);
+        editPassword->setFocus();
+        return;
+    }
+    // The domain entry follows the name directly: "jane" and "@quokka.net" are one account.
+    const QString accountName = readFlag(QStringLiteral("activeateUsenameList"))
+                                    ? editUserName->text() + cbUserNameList->currentText()
+                                    : editUserName->text();
+    if (!checkPlainInput(app, accountName, QStringLiteral("user name"))) {
+        editUserName->setFocus();
+        return;
+    }
+    if (!checkPlainInput(app, editPassword->text(), QStringLiteral("password"))) {
+        editPassword->setFocus();
+        return;
+    }
+    btnSubmitUsernamePassword->setEnabled(false);
+    setComplete(false);
+    setButtonEnabled(WizardButton::Previous, false);
+    WaitCursor hourglass;
+    RouterResult stored;
+    {
+        const WizardBusy busy(m_host);
+        stored = SaveISPInfo(m_host.session(), *app.progress, accountName, editPassword->text());
+    }
+    hourglass.restore();
+    if (m_host.leaving())
+        return;
+    recordAccountStore(m_host.state.routerChanges, stored, accountName, editPassword->text());
+    if (stored) {
+        presenter.showAppMessage(AppMessage::IspAccountStored);
+        setComplete(true);
+        m_host.state.IspAccountSubmitted = true;
+        m_host.goNext();
+    } else {
+        // The catalogue's message says the router did not take it; other causes are named.
+        if (stored == RouterOutcome::NeverConfirmed)
+            presenter.showAppMessage(AppMessage::IspAccountNotStored);
+        else
+            presenter.showProgramMessage(
+                app.AppTitle, routerResultText(stored.outcome, QStringLiteral("The ISP account")),
+                true);
+    }
+    btnSubmitUsernamePassword->setEnabled(true);
+    setButtonEnabled(WizardButton::Previous, true);
 }

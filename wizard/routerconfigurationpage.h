@@ -20,7 +20,7 @@ public:
 
     void enterPage() override;
 
-    // The account's submit; it lives in routerconfigurationpagesteps.cpp.
+    // The account's submit.
     void btnSubmitUsernamePasswordClick();
 
     QLabel* labIspHeading = nullptr;
@@ -32,5 +32,4 @@ public:
 
 private:
     void fillDomainList();
-    void connectSteps();
 };

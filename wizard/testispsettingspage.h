@@ -21,7 +21,7 @@ public:
     void enterPage() override;
     void showTestPictures(const QList<QPixmap>& pictures);
 
-    // The test and the explanation buttons; they live in testispsettingspagesteps.cpp.
+    // The test and the explanation buttons.
     void btnTestISPClick();
     void sb5Click();
     void sb6Click();
@@ -33,7 +33,4 @@ public:
     QToolButton* sb6 = nullptr;
     QWidget* s5 = nullptr;
     QWidget* s6 = nullptr;
-
-private:
-    void connectSteps();
 };

@@ -21,7 +21,7 @@ public:
 
     void enterPage() override;
 
-    // The router step and the custom SIP settings; they live in voipsetuppagesteps.cpp.
+    // The router step and the custom SIP settings.
     void btnSubmitVOIPClick();
     void btnLine1CustumSettingsClick();
     void btnLine2CustumSettingsClick();
@@ -51,5 +51,4 @@ private:
                          QLineEdit** password);
     void useOneProviderLayout();
     void setNavigationEnabled(bool enabled);
-    void connectSteps();
 };

@@ -1,6 +1,7 @@
 // What routewise-cli --help lists, a terminal user finds in its manual page and in the shell's
 // completion as well: both are held to the program's own table of options and commands.
 
+#include "app/routewise-cli/cliarguments.h"
 #include "app/routewise-cli/commandtable.h"
 #include "app/routewise-cli/helptext.h"
 #include "router/routeraddress.h"
@@ -115,6 +116,34 @@ QSet<QString> longOptionNames(const QString& text) {
     return names;
 }
 
+// One row for each command, named by its usage.
+void addCommandRows() {
+    QTest::addColumn<QString>("command");
+    for (const CliCommandRow& row : cliCommands())
+        QTest::newRow(qPrintable(commandUsage(row))) << commandUsage(row);
+}
+
+const CliCommandRow* rowWithUsage(const QString& usage) {
+    for (const CliCommandRow& row : cliCommands())
+        if (commandUsage(row) == usage)
+            return &row;
+    return nullptr;
+}
+
+// The row's words with a value for its argument and its first option, as a user types them.
+QStringList sampleCommandLine(const CliCommandRow& row) {
+    QStringList line = row.words;
+    const QString argument = QLatin1String(row.argumentName);
+    if (!argument.isEmpty())
+        line.append(argument.contains(QLatin1Char('|')) ? argument.section(QLatin1Char('|'), 0, 0)
+                                                        : QStringLiteral("x"));
+    static const QRegularExpression firstOption(QStringLiteral(R"(--[\w-]+)"));
+    const QRegularExpressionMatch option = firstOption.match(QLatin1String(row.options));
+    if (option.hasMatch())
+        line.append(option.captured());
+    return line;
+}
+
 } // namespace
 
 class TestCliDocs final : public QObject {
@@ -194,17 +223,26 @@ private slots:
         }
     }
 
-    void completionOffersEveryCommandsWords_data() {
-        QTest::addColumn<QString>("command");
-        for (const CliCommandRow& row : cliCommands())
-            QTest::newRow(qPrintable(commandUsage(row))) << commandUsage(row);
+    // Each row is reached by its own words and says how it runs, so that the table is the
+    // whole of the program: a command missing from it could be neither typed nor run.
+    void everyRowIsReachedByItsWords_data() { addCommandRows(); }
+    void everyRowIsReachedByItsWords() {
+        QFETCH(QString, command);
+        const CliCommandRow* row = rowWithUsage(command);
+        QVERIFY(row != nullptr);
+        const int handlers = int(row->run != nullptr) + int(row->runLoggingOn != nullptr) +
+                             int(row->runLocal != nullptr);
+        QCOMPARE(handlers, 1);
+        QCOMPARE(commandRow(row->command), row);
+        const CliParse parse = parseCliArguments(sampleCommandLine(*row));
+        QVERIFY2(parse.ok(), qPrintable(parse.error));
+        QCOMPARE(parse.request.command, row->command);
     }
+
+    void completionOffersEveryCommandsWords_data() { addCommandRows(); }
     void completionOffersEveryCommandsWords() {
         QFETCH(QString, command);
-        const CliCommandRow* row = nullptr;
-        for (const CliCommandRow& candidate : cliCommands())
-            if (commandUsage(candidate) == command)
-                row = &candidate;
+        const CliCommandRow* row = rowWithUsage(command);
         QVERIFY(row != nullptr);
         if (row->words.size() > 1) {
             QSet<QString> verbs;

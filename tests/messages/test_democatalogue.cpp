@@ -2,6 +2,7 @@
 #include "messages/appmessagereader.h"
 #include "messages/dataxmlfile.h"
 #include "messages/tfrmmessage.h"
+#include "platform/appmessages.h"
 #include "tests/support/appcontextfixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/testpaths.h"
@@ -14,24 +15,74 @@ namespace {
 
 // What every caller of a message expects: its number and its button set.
 const QList<QPair<int, int>> kExpected = {
-    {1, 1},  {2, 1},  {3, 1},  {4, 1},   {5, 1},   {7, 1},  {8, 1},   {9, 1},   {10, 1},
-    {11, 1}, {12, 1}, {13, 1}, {14, 17}, {15, 1},  {16, 1}, {17, 1},  {18, 1},  {19, 1},
-    {20, 1}, {22, 1}, {24, 6}, {25, 1},  {26, 1},  {27, 1}, {28, 1},  {29, 1},  {30, 1},
-    {31, 1}, {32, 1}, {33, 1}, {34, 1},  {35, 1},  {37, 1}, {38, 38}, {39, 38}, {40, 1},
-    {41, 6}, {42, 1}, {43, 1}, {44, 1},  {45, 1},  {46, 1}, {47, 1},  {48, 1},  {49, 1},
-    {50, 1}, {51, 1}, {52, 6}, {53, 6},  {54, 17}, {55, 6}, {56, 17}, {57, 1},
+    {AppMessage::WizardPasswordRefused, MessageButtonSet::OK},
+    {AppMessage::LogonPasswordRefused, MessageButtonSet::OK},
+    {AppMessage::NoRouterLogon, MessageButtonSet::OK},
+    {AppMessage::RouterNotReachable, MessageButtonSet::OK},
+    {AppMessage::LineNotSynchronised, MessageButtonSet::OK},
+    {AppMessage::IspAccountNotStored, MessageButtonSet::OK},
+    {AppMessage::AdminPasswordsDiffer, MessageButtonSet::OK},
+    {AppMessage::AdminPasswordEmpty, MessageButtonSet::OK},
+    {AppMessage::PppLinkNotUp, MessageButtonSet::OK},
+    {AppMessage::InternetNotReachableFromRouter, MessageButtonSet::OK},
+    {AppMessage::AdapterSetupIncomplete, MessageButtonSet::OK},
+    {AppMessage::InternetTestPppLinkNotUp, MessageButtonSet::OK},
+    {AppMessage::RouterPagesRouterNotReachable, MessageButtonSet::OKCancel},
+    {AppMessage::PanelInternetNotReachableFromRouter, MessageButtonSet::OK},
+    {AppMessage::InternetNotReachableFromPc, MessageButtonSet::OK},
+    {AppMessage::LauncherCannotStart, MessageButtonSet::OK},
+    {AppMessage::VideoMissing, MessageButtonSet::OK},
+    {AppMessage::WirelessKeyTooShort, MessageButtonSet::OK},
+    {AppMessage::WirelessNameTooShort, MessageButtonSet::OK},
+    {AppMessage::WizardFinished, MessageButtonSet::OK},
+    {AppMessage::ConfirmQuit, MessageButtonSet::YesNo},
+    {AppMessage::IspAccountStored, MessageButtonSet::OK},
+    {AppMessage::PanelVoipStored, MessageButtonSet::OK},
+    {AppMessage::WizardVoipStored, MessageButtonSet::OK},
+    {AppMessage::WirelessStored, MessageButtonSet::OK},
+    {AppMessage::AdminPasswordChanged, MessageButtonSet::OK},
+    {AppMessage::DiagnosisPassed, MessageButtonSet::OK},
+    {AppMessage::AdapterSetupDeclined, MessageButtonSet::OK},
+    {AppMessage::InternetTestPassed, MessageButtonSet::OK},
+    {AppMessage::WirelessNameEmptyWithSecurity, MessageButtonSet::OK},
+    {AppMessage::PanelWirelessKeyTooShort, MessageButtonSet::OK},
+    {AppMessage::MailClientSetUp, MessageButtonSet::OK},
+    {AppMessage::PcBelowMinimum, MessageButtonSet::OK},
+    {AppMessage::AskSetUpVoip, MessageButtonSet::YesNoWhatsThis},
+    {AppMessage::AskSetUpMail, MessageButtonSet::YesNoWhatsThis},
+    {AppMessage::PanelRestartsRouter, MessageButtonSet::OK},
+    {AppMessage::AskReconfigureAdapter, MessageButtonSet::YesNo},
+    {AppMessage::CableUnplugged, MessageButtonSet::OK},
+    {AppMessage::IspUserNameEmpty, MessageButtonSet::OK},
+    {AppMessage::IspPasswordEmpty, MessageButtonSet::OK},
+    {AppMessage::VoipNumberEmpty, MessageButtonSet::OK},
+    {AppMessage::MailIncomingServerEmpty, MessageButtonSet::OK},
+    {AppMessage::MailOutgoingServerEmpty, MessageButtonSet::OK},
+    {AppMessage::MailAddressEmpty, MessageButtonSet::OK},
+    {AppMessage::MailDisplayNameEmpty, MessageButtonSet::OK},
+    {AppMessage::MailIncomingUserEmpty, MessageButtonSet::OK},
+    {AppMessage::GatewayNotRouter, MessageButtonSet::OK},
+    {AppMessage::WirelessKeyUnchanged, MessageButtonSet::YesNo},
+    {AppMessage::WirelessNameUnchanged, MessageButtonSet::YesNo},
+    {AppMessage::VoipPasswordEmpty, MessageButtonSet::OKCancel},
+    {AppMessage::QuitBeforePasswordSet, MessageButtonSet::YesNo},
+    {AppMessage::OfferFeedback, MessageButtonSet::OKCancel},
+    {AppMessage::PanelPppLinkNotUp, MessageButtonSet::OK},
 };
 
 // A few of each kind for people to look at.
-const QList<int> kPictured = {5, 14, 19, 24, 30, 38};
+const QList<int> kPictured = {
+    AppMessage::LineNotSynchronised, AppMessage::RouterPagesRouterNotReachable,
+    AppMessage::WirelessKeyTooShort, AppMessage::ConfirmQuit,
+    AppMessage::DiagnosisPassed,     AppMessage::AskSetUpVoip};
 
 QStringList buttonNames(int set) {
     switch (set) {
-    case 17:
+    case MessageButtonSet::OKCancel:
         return {"btnOK", "btnCancel"};
-    case 6:
+    case MessageButtonSet::YesNo:
         return {"btnYes", "btnNo"};
-    case 38:
+    case MessageButtonSet::YesNoWhatsThis:
         return {"btnYes", "btnNo", "btnWhatsThis"};
     default:
         return {"btnOK"};

@@ -47,17 +47,17 @@ private slots:
     void automaticAddressWithAnotherGatewayStopsAtFiftyOne();
     void automaticAddressFromTheRouterGoesStraightToFortyOne();
     void declinedEndsTheProgram();
-    void otherAnswerShowsTwelveAndChangesNothing();
+    void otherAnswerTellsTheSetUpFailedAndChangesNothing();
     void fixedAddressSwitchedToTheRoutersLease();
     void fixedAddressWithoutRouterLeasePollsElevenTimes();
     void changesRunInsideACheckpoint_data();
     void changesRunInsideACheckpoint();
     void automaticAddressFromAnotherServerPollsTwentyOneTimes();
     void switchedOffAdapterIsSwitchedOnAndLeased();
-    void cableUnpluggedShowsFortyTwoAtEachPassThenTwelve();
+    void cableUnpluggedIsToldAtEachPassThenTheSetUpFails();
     void refusedSwitchOnWaitsNoPasses();
-    void unmanagedNetworkEndsWithTwelveAndANoteOnThePage_data();
-    void unmanagedNetworkEndsWithTwelveAndANoteOnThePage();
+    void unmanagedNetworkEndsWithTheSetUpFailedAndANoteOnThePage_data();
+    void unmanagedNetworkEndsWithTheSetUpFailedAndANoteOnThePage();
     void helpDeskModeChangesNothing();
     void readOnlyFallbackRefusesEveryChange();
 
@@ -177,7 +177,7 @@ void TestNetworkCardSetupFlow::declinedEndsTheProgram() {
     QVERIFY(m_f->backend.checkpoints().isEmpty());
 }
 
-void TestNetworkCardSetupFlow::otherAnswerShowsTwelveAndChangesNothing() {
+void TestNetworkCardSetupFlow::otherAnswerTellsTheSetUpFailedAndChangesNothing() {
     choose(fixedAddress());
     const qsizetype readsBefore = m_f->backend.reads().size();
     m_f->presenter.queueAnswer(MessageAnswer::Ok);
@@ -295,7 +295,7 @@ void TestNetworkCardSetupFlow::switchedOffAdapterIsSwitchedOnAndLeased() {
     QVERIFY(m_f->page.networkStepDone);
 }
 
-void TestNetworkCardSetupFlow::cableUnpluggedShowsFortyTwoAtEachPassThenTwelve() {
+void TestNetworkCardSetupFlow::cableUnpluggedIsToldAtEachPassThenTheSetUpFails() {
     NetworkAdapterFacts off = fixedAddress();
     off.linkState = NetworkLinkState::Disabled;
     choose(off);
@@ -335,14 +335,14 @@ void TestNetworkCardSetupFlow::refusedSwitchOnWaitsNoPasses() {
     QVERIFY(m_f->page.nextEnabled);
 }
 
-void TestNetworkCardSetupFlow::unmanagedNetworkEndsWithTwelveAndANoteOnThePage_data() {
+void TestNetworkCardSetupFlow::unmanagedNetworkEndsWithTheSetUpFailedAndANoteOnThePage_data() {
     QTest::addColumn<bool>("dhcp");
     QTest::addColumn<int>("polls");
     QTest::newRow("fixed address") << false << 0;
     QTest::newRow("automatic address already") << true << 21;
 }
 
-void TestNetworkCardSetupFlow::unmanagedNetworkEndsWithTwelveAndANoteOnThePage() {
+void TestNetworkCardSetupFlow::unmanagedNetworkEndsWithTheSetUpFailedAndANoteOnThePage() {
     QFETCH(bool, dhcp);
     QFETCH(int, polls);
     NetworkAdapterFacts facts = dhcp ? routerLease(QString()) : fixedAddress();

@@ -31,7 +31,7 @@ private slots:
     void cleanup();
     void pageShowsTheChosenAdapterInColour();
     void setupToTheRoutersLeaseCompletesTheStep();
-    void failedSetupShowsPresentValuesAndTwelve();
+    void failedSetupShowsPresentValuesAndTellsOfIt();
     void routerAddressWithAPortIsLeasedByItsHost();
     void unmanagedNetworkLetsTheUserGoOnByHand();
     void aSilentNetworkServiceIsSaidOnThePageOnce();
@@ -113,7 +113,7 @@ void TestNetworkPageSetup::setupToTheRoutersLeaseCompletesTheStep() {
     saveScreenshot(&wizard, QStringLiteral("wizard_network_page_configured"));
 }
 
-void TestNetworkPageSetup::failedSetupShowsPresentValuesAndTwelve() {
+void TestNetworkPageSetup::failedSetupShowsPresentValuesAndTellsOfIt() {
     NetworkConnectionSetupPage& page = networkPage(*m_routewise);
     m_run->presenter.queueAnswer(MessageAnswer::Yes);
     // The set-up switches to automatic addressing; the lease that comes is not the router's.

@@ -24,8 +24,8 @@ private slots:
     void cleanup();
     void fixedAddressTakesTheRoutersLeaseAndTheWizardReachesTheRouter();
     void disconnectedAdapterIsSwitchedOnAndLeased();
-    void pulledCableShowsFortyTwoAtEachPassThenTwelve();
-    void foreignDhcpServerPollsToTheEndAndShowsTwelve();
+    void pulledCableIsToldAtEachPassThenTheSetUpFails();
+    void foreignDhcpServerPollsToTheEndAndTheSetUpFails();
 
 private:
     void addFixedProfile(bool up);
@@ -182,7 +182,7 @@ void TestNetworkPageSetupNm::disconnectedAdapterIsSwitchedOnAndLeased() {
     QCOMPARE(run->wizard()->SelectedNetworkCard.DHCPServer, m_rig->routerAddress());
 }
 
-void TestNetworkPageSetupNm::pulledCableShowsFortyTwoAtEachPassThenTwelve() {
+void TestNetworkPageSetupNm::pulledCableIsToldAtEachPassThenTheSetUpFails() {
     addFixedProfile(false);
     QVERIFY(m_rig->nmcli({"device", "set", m_rig->pcInterface(), "managed", "no"}));
     QVERIFY(m_rig->setCablePlugged(false));
@@ -204,7 +204,7 @@ void TestNetworkPageSetupNm::pulledCableShowsFortyTwoAtEachPassThenTwelve() {
     saveScreenshot(run->wizard(), QStringLiteral("wizard_network_nm_no_cable"));
 }
 
-void TestNetworkPageSetupNm::foreignDhcpServerPollsToTheEndAndShowsTwelve() {
+void TestNetworkPageSetupNm::foreignDhcpServerPollsToTheEndAndTheSetUpFails() {
     QVERIFY(m_rig->stopRouterDhcp());
     QVERIFY2(m_rig->startForeignDhcp(2), qPrintable(m_rig->lastError()));
     addFixedProfile(true);

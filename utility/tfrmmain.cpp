@@ -1,5 +1,6 @@
 #include "utility/tfrmmain.h"
 
+#include "app/pictures/picturefile.h"
 #include "config/appcontext.h"
 #include "messages/escapekey.h"
 #include "messages/helpcontext.h"
@@ -348,8 +349,9 @@ void TfrmMain::FormShow() {
     const QString background =
         m_context.ImagesDir +
         m_context.setupIni.readString(QStringLiteral("MAIN"), QStringLiteral("UtilBackGround"));
+    // Decoded at the window's size, which it is drawn at; one far too large is refused.
     if (QFileInfo(background).isFile())
-        m_background.load(background);
+        m_background = readPicture(background, size());
 }
 
 void TfrmMain::paintEvent(QPaintEvent* event) {

@@ -111,11 +111,16 @@ QPixmap readBuiltInPicture(const QString& path) {
 }
 
 QImage readBuiltInPictureImage(const QString& path) {
-    return readBuiltIn({path}, {}).image;
+    return shown(readBuiltIn({path}, {}), path);
 }
 
 QImage readBuiltInPictureImage(QFile& file) {
-    return readBuiltIn({file.fileName(), &file}, {}).image;
+    return shown(readBuiltIn({file.fileName(), &file}, {}), file.fileName());
+}
+
+bool pictureTooLarge(const QString& path) {
+    QImageReader reader(path);
+    return tooLarge(reader.size());
 }
 
 QString pictureProblem(const QString& path) {

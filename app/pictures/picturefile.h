@@ -24,11 +24,15 @@ QImage readPictureImage(QFile& file, QSize place = {});
 QPixmap readPicture(const QString& path, QSize place = {});
 
 // Only the first way: null for any other format, or when the file is not what its extension
-// says.
+// says; one too large is refused as above.
 QPixmap readBuiltInPicture(const QString& path);
 // The same as an image, which a worker thread may read.
 QImage readBuiltInPictureImage(const QString& path);
 QImage readBuiltInPictureImage(QFile& file);
+
+// Whether the file names a size wider or taller than kMaxPictureSide (its first picture, where
+// it holds several). Nothing is decoded.
+bool pictureTooLarge(const QString& path);
 
 // Why the programs would show nothing of the picture at `path`, read whole as they read it:
 // not a picture they can decode (with the decoder's words), or larger than kMaxPictureSide.

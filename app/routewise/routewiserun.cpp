@@ -1,6 +1,7 @@
 #include "app/routewise/routewiserun.h"
 
 #include "app/pictures/picturecache.h"
+#include "app/pictures/picturefile.h"
 #include "app/routewise/afterfirstpaint.h"
 #include "app/routewise/automaticlogon.h"
 #include "app/routewise/commandline.h"
@@ -70,9 +71,23 @@ void setApplicationIcon(IconReading& reading) {
     if (!reading.image.valid())
         return;
     const QImage image = reading.image.get();
+    // Refused (and named) for its size: not decoded another way either.
+    if (image.isNull() && pictureTooLarge(reading.path))
+        return;
     // An icon file of another format (.ico) keeps all the sizes it holds.
     QApplication::setWindowIcon(image.isNull() ? QIcon(reading.path)
                                                : QIcon(QPixmap::fromImage(image)));
+}
+
+// A picture that is there but is not shown (far too large, not a picture) is not "not found".
+QString menuPictureMissingText(const QString& path) {
+    const QString named = QDir::toNativeSeparators(path);
+    const QString needed = QStringLiteral(" The utility menu needs it; setup.ini names it.");
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("The picture \"%1\" was not found.").arg(named) + needed;
+    return QStringLiteral("The picture \"%1\" cannot be shown: %2.")
+               .arg(named, pictureProblem(path)) +
+           needed;
 }
 
 } // namespace
@@ -317,9 +332,7 @@ std::optional<QString> RoutewiseRun::prepareUtility() {
     m_main->setWindowTitle(m_context.AppTitle + kVersionSuffix);
     QString missing;
     if (!loadMenuPictures(m_context, m_main->images128x64, missing))
-        return QStringLiteral("The picture \"%1\" was not found. The utility menu needs it; "
-                              "setup.ini names it.")
-            .arg(QDir::toNativeSeparators(missing));
+        return menuPictureMissingText(missing);
     m_main->showMenuPictures();
     const QList<std::pair<PictureButton*, QString>> items = {
         {m_main->labISP, QStringLiteral("ISP")},

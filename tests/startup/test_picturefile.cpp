@@ -1,6 +1,8 @@
 #include "app/pictures/picturefile.h"
 #include "tests/support/testpaths.h"
 
+#include <functional>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -18,6 +20,8 @@ private slots:
     void pngIsReadWithoutTheImagePlugins();
     void readsWhatTheFileHolds_data();
     void readsWhatTheFileHolds();
+    void aPictureTooLargeIsRefusedAndNamed_data();
+    void aPictureTooLargeIsRefusedAndNamed();
 
 private:
     QString write(const QString& name, const char* format) const;
@@ -74,6 +78,42 @@ void TestPictureFile::pngIsReadWithoutTheImagePlugins() {
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
     QVERIFY2(!mapped.contains("/imageformats/"), "an image plug-in was mapped");
+}
+
+void TestPictureFile::aPictureTooLargeIsRefusedAndNamed_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("wider") << QSize(kMaxPictureSide + 1, 1) << true;
+    QTest::newRow("taller") << QSize(1, kMaxPictureSide + 1) << true;
+    QTest::newRow("at the bound") << QSize(kMaxPictureSide, 1) << false;
+}
+
+// Every way of reading refuses it before decoding, each time with a line naming the file.
+void TestPictureFile::aPictureTooLargeIsRefusedAndNamed() {
+    QFETCH(QSize, size);
+    QFETCH(bool, refused);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString path = m_dir.filePath(QStringLiteral("large.png"));
+    QVERIFY(picture.save(path, "png"));
+    QCOMPARE(pictureTooLarge(path), refused);
+    const QString line = QStringLiteral("The picture %1 is not shown: %2 x %3 pixels, larger than "
+                                        "%4 x %4.")
+                             .arg(path)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(kMaxPictureSide);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::function<QImage()> reads[] = {[&] { return readPictureImage(path); },
+                                             [&] { return readPictureImage(file); },
+                                             [&] { return readBuiltInPictureImage(path); },
+                                             [&] { return readBuiltInPictureImage(file); }};
+    for (const auto& read : reads) {
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
+        QCOMPARE(read().isNull(), refused);
+    }
 }
 
 QTEST_MAIN(TestPictureFile)

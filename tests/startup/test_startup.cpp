@@ -1,3 +1,4 @@
+#include "app/pictures/picturefile.h"
 #include "app/routewise/copyfoldertree.h"
 #include "app/routewise/tfrmrouterlogin.h"
 #include "messages/applicationtitle.h"
@@ -39,6 +40,8 @@ private slots:
     void installFolder();
     void startSetsTheKitsIconBeforeAWindowShows_data();
     void startSetsTheKitsIconBeforeAWindowShows();
+    void anIconTooLargeIsNamedAndNotDecoded();
+    void aUtilityBackgroundTooLargeIsNamedAndNotDecoded();
     void wizardStartStoresTheFactoryPasswordOnce();
     void wizardStartKeepsAStoredPassword();
     void wizardBuildsItsOtherPagesOnceTheWelcomePageIsUp();
@@ -46,6 +49,8 @@ private slots:
     void cancelInTheLogonDialogEndsTheProgram();
     void missingMenuPictureStopsWithTheFileNamed_data();
     void missingMenuPictureStopsWithTheFileNamed();
+    void aMenuPictureThatCannotBeShownIsSaidSo_data();
+    void aMenuPictureThatCannotBeShownIsSaidSo();
     void helpDeskPicturesAreCopiedWithoutOverwriting();
     void copyFolderTreeGoesByTheEntrysKind();
     void copyFolderTreeSkipsLinks();
@@ -229,6 +234,48 @@ void TestStartup::startSetsTheKitsIconBeforeAWindowShows() {
              file.convertToFormat(QImage::Format_ARGB32));
 }
 
+namespace {
+
+// Puts a picture one pixel wider (or taller) than the programs show at `path`, and expects the
+// line that names it as refused.
+bool plantTooLarge(const QString& path, Qt::Orientation longSide) {
+    const int side = kMaxPictureSide + 1;
+    const QSize size = longSide == Qt::Horizontal ? QSize(side, 1) : QSize(1, side);
+    QImage large(size, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("The picture %1 is not shown: %2 x %3 pixels, "
+                                                   "larger than %4 x %4.")
+                                        .arg(path)
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(kMaxPictureSide)));
+    return large.save(path, "png");
+}
+
+} // namespace
+
+void TestStartup::anIconTooLargeIsNamedAndNotDecoded() {
+    QApplication::setWindowIcon(QIcon());
+    RunFixture fixture;
+    QVERIFY(plantTooLarge(fixture.kit.kitPath() + QStringLiteral("/images/app_icon.png"),
+                          Qt::Horizontal));
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+    QVERIFY(QApplication::windowIcon().isNull());
+}
+
+void TestStartup::aUtilityBackgroundTooLargeIsNamedAndNotDecoded() {
+    RunFixture fixture;
+    fixture.kit.setIni(QStringLiteral("HelpDesk"), QStringLiteral("True"));
+    QVERIFY(plantTooLarge(fixture.kit.kitPath() + QStringLiteral("/images/util_background.png"),
+                          Qt::Vertical));
+    auto run = fixture.makeRun();
+    whenModalShows([&](QWidget*) { QTest::mouseClick(run->logonDialog()->btnOK, Qt::LeftButton); });
+    QCOMPARE(run->start({QStringLiteral("/UTIL")}), std::nullopt);
+    QVERIFY(run->mainWindow()->isVisible());
+}
+
 void TestStartup::wizardStartStoresTheFactoryPasswordOnce() {
     RunFixture fixture;
     {
@@ -366,6 +413,39 @@ void TestStartup::missingMenuPictureStopsWithTheFileNamed() {
     QCOMPARE(fixture.presenter.systemTexts().size(), 1);
     QVERIFY(fixture.presenter.systemTexts()[0].contains(
         fixture.kit.path(QStringLiteral("images/") + picture)));
+}
+
+void TestStartup::aMenuPictureThatCannotBeShownIsSaidSo_data() {
+    QTest::addColumn<bool>("tooLarge"); // else the file holds no picture
+    QTest::addColumn<QString>("why");
+    QTest::newRow("far too large")
+        << true
+        << QStringLiteral("4097 x 1 pixels, larger than 4096 x 4096; the programs show none "
+                          "that large");
+    QTest::newRow("no picture") << false << QStringLiteral("cannot be decoded (");
+}
+
+void TestStartup::aMenuPictureThatCannotBeShownIsSaidSo() {
+    QFETCH(bool, tooLarge);
+    QFETCH(QString, why);
+    RunFixture fixture;
+    fixture.kit.setIni(QStringLiteral("HelpDesk"), QStringLiteral("True"));
+    const QString picture = fixture.kit.path(QStringLiteral("images/menu_wireless.png"));
+    if (tooLarge)
+        QVERIFY(plantTooLarge(picture, Qt::Horizontal));
+    else
+        fixture.kit.write(QStringLiteral("images/menu_wireless.png"), "no picture");
+    auto run = fixture.makeRun();
+    whenModalShows([&](QWidget*) { QTest::mouseClick(run->logonDialog()->btnOK, Qt::LeftButton); });
+    QCOMPARE(run->start({QStringLiteral("/UTIL")}),
+             std::optional<int>(RoutewiseRun::kStartupFailed));
+    QCOMPARE(fixture.presenter.systemTexts().size(), 1);
+    const QString text = fixture.presenter.systemTexts().constFirst();
+    QVERIFY2(
+        text.contains(QStringLiteral("The picture \"%1\" cannot be shown: ").arg(picture) + why),
+        qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral(" The utility menu needs it; setup.ini names it.")),
+             qPrintable(text));
 }
 
 void TestStartup::helpDeskPicturesAreCopiedWithoutOverwriting() {

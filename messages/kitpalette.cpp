@@ -56,3 +56,23 @@ QPalette KitPalette(const QColor& window) {
 void UseKitPalette(QWidget* window, const QColor& background) {
     window->setPalette(KitPalette(background));
 }
+
+QPalette DarkDesktopScheme() {
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
+    const QColor text(0xe6, 0xe6, 0xe6);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::WindowText, text);
+        dark.setColor(group, QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+        dark.setColor(group, QPalette::Text, text);
+        dark.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::ToolTipBase, QColor(0x20, 0x20, 0x20));
+        dark.setColor(group, QPalette::ToolTipText, text);
+        dark.setColor(group, QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+        dark.setColor(group, QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        dark.setColor(group, QPalette::HighlightedText, Qt::white);
+        dark.setColor(group, QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
+    }
+    return dark;
+}

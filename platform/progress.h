@@ -14,3 +14,16 @@ public:
     virtual void advance() = 0;
     virtual void close() = 0;
 };
+
+// A progress nobody sees, for runs without a window to show it in: it only keeps the position.
+class SilentProgress final : public Progress {
+public:
+    void show(const QString&, int) override { m_position = 0; }
+    void setPosition(int position) override { m_position = position; }
+    int position() const override { return m_position; }
+    void advance() override { ++m_position; }
+    void close() override {}
+
+private:
+    int m_position = 0;
+};

@@ -11,6 +11,10 @@ bool StandardInputIsTerminal() {
     return isatty(STDIN_FILENO) == 1;
 }
 
+bool StandardErrorIsTerminal() {
+    return isatty(STDERR_FILENO) == 1;
+}
+
 TerminalEchoOff::TerminalEchoOff() {
     auto saved = std::make_unique<Saved>();
     if (!StandardInputIsTerminal() || tcgetattr(STDIN_FILENO, &saved->settings) != 0)

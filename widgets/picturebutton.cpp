@@ -130,18 +130,28 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/) {
     painter.drawRoundedRect(QRectF(frame).adjusted(1, 1, -1, -1), 6, 6);
 }
 
+QRect PictureButton::captionRect() const {
+    return captionRect(m_normal.isNull() ? 0 : pictureSize(m_normal).height());
+}
+
+QRect PictureButton::captionRect(int pictureHeight) const {
+    if (m_place == CaptionPlace::Below) {
+        const int top = pictureHeight > 0 ? pictureHeight + kBelowGap : 0;
+        return QRect(0, top, width(), height() - top);
+    }
+    const QRect logical = rect().adjusted(captionIndent(), 0, 0, 0);
+    return QStyle::visualRect(layoutDirection(), rect(), logical);
+}
+
 void PictureButton::drawCaption(QPainter& painter, int pictureHeight) const {
     if (m_caption.isEmpty())
         return;
+    const QRect place = captionRect(pictureHeight);
     if (m_place == CaptionPlace::Below) {
-        const int top = pictureHeight > 0 ? pictureHeight + kBelowGap : 0;
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(0, top, width(), height() - top),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_caption);
+        painter.drawText(place, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_caption);
         return;
     }
-    const QRect logical = rect().adjusted(captionIndent(), 0, 0, 0);
-    const QRect place = QStyle::visualRect(layoutDirection(), rect(), logical);
     QFont textFont = font();
     textFont.setUnderline(m_hovered);
     painter.setFont(textFont);

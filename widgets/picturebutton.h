@@ -38,6 +38,10 @@ public:
     void setCaptionIndent(int indent);
     // Where the caption's text ends, from the button's leading edge.
     int captionEnd() const;
+    // Where the caption is drawn with the normal picture: below it, wrapped to the button's
+    // width, or beside it on one line, elided when longer.
+    QRect captionRect() const;
+    CaptionPlace captionPlace() const { return m_place; }
 
 signals:
     void clicked();
@@ -56,6 +60,7 @@ private:
     const QPixmap& shownPicture() const;
     QSize pictureSize(const QPixmap& picture) const;
     int captionIndent() const;
+    QRect captionRect(int pictureHeight) const;
     QRect pictureRect(const QPixmap& picture) const;
     QPixmap atScreenScale(const QPixmap& picture, QSize place) const;
     void drawCaption(QPainter& painter, int pictureHeight) const;

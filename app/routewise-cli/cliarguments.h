@@ -20,6 +20,7 @@ enum class CliCommand {
     Save,
     Restart,
     KitCheck,
+    KitPreview,
 };
 
 // One run of routewise-cli as its command line asks for it.
@@ -32,10 +33,12 @@ struct CliRequest {
     bool showSecrets = false;
     bool fast = false; // --fast: every router wait ends once the router has answered
 
-    QString account;       // isp set
-    QString endpoint;      // voip show: "1" or "2"
-    QString host;          // ping
-    QString checkedKitDir; // kit check
+    QString account;          // isp set
+    QString endpoint;         // voip show: "1" or "2"
+    QString host;             // ping
+    QString checkedKitDir;    // kit check, kit preview
+    QString previewDir;       // kit preview: where its pictures go
+    bool previewDark = false; // kit preview --dark
     WirelessChanges wireless;
 
     // The command reads a secret from standard input before it logs on.

@@ -2,6 +2,7 @@
 
 #include "app/routewise-cli/commands.h"
 #include "app/routewise-cli/kitcheckcommand.h"
+#include "app/routewise-cli/kitpreviewcommand.h"
 
 namespace {
 
@@ -131,9 +132,23 @@ const QList<CliCommandRow>& cliCommands() {
          .argument = &CliRequest::checkedKitDir,
          .help = "Check an operator kit without a router: what the programs\n"
                  "would miss in setup.ini, temop.xml, the help files, the\n"
-                 "pictures, videos and menu files. One line per finding, or\n"
-                 "JSON with --json. Exit 0 when nothing is missing, else 1.",
-         .runLocal = runKitCheck},
+                 "pictures, videos and menu files, and every text or picture\n"
+                 "that does not fit its place in the windows. One line per\n"
+                 "finding, or JSON with --json. Exit 0 when nothing is\n"
+                 "missing and everything fits, else 1.",
+         .runLocal = runKitCheck,
+         .drawsWindows = true},
+        {.command = CliCommand::KitPreview,
+         .words = {word("kit"), word("preview")},
+         .argumentName = "KIT OUT",
+         .options = "[--dark]",
+         .help = "Draw every window and page of the programs with the kit's\n"
+                 "texts and pictures, without a router, as PNG files in OUT\n"
+                 "with index.html naming each picture's window, page and the\n"
+                 "setup.ini section or message its texts come from. --dark\n"
+                 "adds each under a dark desktop scheme.",
+         .runLocal = runKitPreview,
+         .drawsWindows = true},
     };
     return rows;
 }

@@ -35,6 +35,8 @@ struct CliCommandRow {
     int (*runLoggingOn)(CommandContext& context) = nullptr;
     // Runs without a router.
     int (*runLocal)(const CliRequest& request, CliEnvironment& environment) = nullptr;
+    // Lays out the programs' windows, so it runs with the application object they need.
+    bool drawsWindows = false;
 };
 
 const QList<CliOptionRow>& cliOptions();

@@ -57,6 +57,17 @@ QString checkArgument(CliCommand command, const QString& value) {
     return {};
 }
 
+// kit preview KIT OUT, with --dark anywhere after the words.
+QString parseKitPreviewWords(const CliCommandRow& form, QStringList rest, CliRequest& request) {
+    request.previewDark = rest.removeAll(QStringLiteral("--dark")) > 0;
+    if (rest.size() != 2 || rest.first().startsWith(QLatin1Char('-')) ||
+        rest.last().startsWith(QLatin1Char('-')))
+        return wrongArguments(form, rest);
+    request.checkedKitDir = rest.first();
+    request.previewDir = rest.last();
+    return {};
+}
+
 } // namespace
 
 QString parseCommandWords(const QStringList& words, CliRequest& request) {
@@ -74,6 +85,8 @@ QString parseCommandWords(const QStringList& words, CliRequest& request) {
     const QStringList rest = words.mid(form->words.size());
     if (form->command == CliCommand::WirelessSet)
         return parseWirelessOptions(rest, request.wireless);
+    if (form->command == CliCommand::KitPreview)
+        return parseKitPreviewWords(*form, rest, request);
     const qsizetype wanted = form->argument != nullptr ? 1 : 0;
     if (rest.size() != wanted)
         return wrongArguments(*form, rest);

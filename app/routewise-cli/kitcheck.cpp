@@ -30,7 +30,7 @@ bool usableKitFile(const QString& kitDir, const QString& name, KitCheckReport& r
 
 bool KitCheckReport::clean() const {
     for (const KitFinding& finding : findings) {
-        if (finding.level == KitFinding::Level::Missing)
+        if (finding.level != KitFinding::Level::Warning)
             return false;
     }
     return true;

@@ -5,10 +5,13 @@
 #include "app/routewise-cli/kitcheck.h"
 #include "app/routewise-cli/kitcheckoutput.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 int runKitCheck(const CliRequest& request, CliEnvironment& environment) {
-    const KitCheckReport report = checkKit(request.checkedKitDir);
+    KitCheckReport report = checkKit(request.checkedKitDir);
+    if (QFileInfo(request.checkedKitDir).isDir())
+        checkKitFits(request.checkedKitDir, report);
     if (request.json)
         environment.out << QString::fromUtf8(kitReportJson(report));
     else

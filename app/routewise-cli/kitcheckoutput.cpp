@@ -27,8 +27,15 @@ int countOf(const KitCheckReport& report, KitFinding::Level level) {
 }
 
 QString levelWord(KitFinding::Level level) {
-    return level == KitFinding::Level::Missing ? QStringLiteral("missing")
-                                               : QStringLiteral("warning");
+    switch (level) {
+    case KitFinding::Level::Missing:
+        return QStringLiteral("missing");
+    case KitFinding::Level::Misfit:
+        return QStringLiteral("misfit");
+    case KitFinding::Level::Warning:
+        break;
+    }
+    return QStringLiteral("warning");
 }
 
 QString findingLine(const KitFinding& finding) {
@@ -37,6 +44,8 @@ QString findingLine(const KitFinding& finding) {
         line += finding.file + QStringLiteral(": ");
     if (!finding.where.isEmpty())
         line += finding.where + QStringLiteral(": ");
+    if (!finding.window.isEmpty())
+        line += finding.window + QStringLiteral(": ");
     return visible(line + finding.text);
 }
 
@@ -54,22 +63,32 @@ QString kitReportText(const KitCheckReport& report) {
             .arg(missing)
             .arg(warnings)
             .arg(warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"));
-    text += visible(summary) + QLatin1Char('\n');
+    const int misfits = countOf(report, KitFinding::Level::Misfit);
+    const QString unfitting =
+        misfits > 0 ? QStringLiteral(", %1 not fitting").arg(misfits) : QString();
+    text += visible(summary + unfitting) + QLatin1Char('\n');
     return text;
 }
 
 QByteArray kitReportJson(const KitCheckReport& report) {
     QJsonArray findings;
-    for (const KitFinding& finding : report.findings)
-        findings.append(QJsonObject{{QStringLiteral("level"), levelWord(finding.level)},
-                                    {QStringLiteral("file"), finding.file},
-                                    {QStringLiteral("where"), finding.where},
-                                    {QStringLiteral("text"), finding.text}});
+    for (const KitFinding& finding : report.findings) {
+        QJsonObject entry{{QStringLiteral("level"), levelWord(finding.level)},
+                          {QStringLiteral("file"), finding.file},
+                          {QStringLiteral("where"), finding.where},
+                          {QStringLiteral("text"), finding.text}};
+        if (finding.level == KitFinding::Level::Misfit) {
+            entry.insert(QStringLiteral("window"), finding.window);
+            entry.insert(QStringLiteral("overflow"), finding.overflow);
+        }
+        findings.append(entry);
+    }
     const QJsonObject object{
         {QStringLiteral("kit"), report.kitDir},
         {QStringLiteral("clean"), report.clean()},
         {QStringLiteral("missing"), countOf(report, KitFinding::Level::Missing)},
         {QStringLiteral("warnings"), countOf(report, KitFinding::Level::Warning)},
+        {QStringLiteral("misfits"), countOf(report, KitFinding::Level::Misfit)},
         {QStringLiteral("findings"), findings},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Indented);

@@ -1,8 +1,10 @@
 #include "app/routewise-cli/cliarguments.h"
 #include "app/routewise-cli/clirun.h"
+#include "app/routewise-cli/commandtable.h"
 #include "app/routewise-cli/errorline.h"
 #include "app/routewise-cli/exitcodes.h"
 #include "app/routewise-cli/scaledpacer.h"
+#include "app/routewise-cli/windowedapplication.h"
 #include "platform/realpacer.h"
 #include "platform/terminalinput.h"
 
@@ -44,12 +46,14 @@ std::optional<QString> passwordVariable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
+    auto application = std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const CliParse parse = parseCliArguments(QCoreApplication::arguments().mid(1));
     if (!parse.ok())
         return refuse(err, parse.error);
+    if (const CliCommandRow* row = commandRow(parse.request.command); row && row->drawsWindows)
+        application = windowedApplication(std::move(application), argc, argv);
     const int divisor = paceDivisor();
     if (divisor == 0)
         return refuse(err, QStringLiteral("ROUTEWISE_PACE_DIVISOR wants a whole number above 0"));

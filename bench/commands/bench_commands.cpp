@@ -50,18 +50,6 @@ private:
     bool m_inLineCheck = false;
 };
 
-class NoProgress final : public Progress {
-public:
-    void show(const QString&, int) override { m_position = 0; }
-    void setPosition(int position) override { m_position = position; }
-    int position() const override { return m_position; }
-    void advance() override { ++m_position; }
-    void close() override {}
-
-private:
-    int m_position = 0;
-};
-
 struct Measured {
     double wallMs = 0;
     double cpuMs = 0;
@@ -144,7 +132,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     FloorPacer pacer;
-    NoProgress progress;
+    SilentProgress progress;
     RouterSession session(pacer);
     std::printf("%-32s %9s %9s %8s %8s\n", "operation", "wall ms", "floor ms", "ratio", "cpu");
     auto run = [&](const char* name, const std::function<bool()>& operation) {

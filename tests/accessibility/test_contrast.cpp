@@ -1,5 +1,6 @@
 #include "app/routewise/tfrmconnectingtorouter.h"
 #include "messages/focusmarkstyle.h"
+#include "messages/kitpalette.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmhelpdeskinfo.h"
 #include "messages/tfrmprogress.h"
@@ -28,28 +29,6 @@ private slots:
 };
 
 namespace {
-
-// A dark scheme as the desktop's colour-scheme tools set it over the Fusion style: light text
-// on dark grey.
-QPalette darkScheme() {
-    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
-    const QColor text(0xe6, 0xe6, 0xe6);
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        dark.setColor(group, QPalette::Window, QColor(0x35, 0x35, 0x35));
-        dark.setColor(group, QPalette::WindowText, text);
-        dark.setColor(group, QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-        dark.setColor(group, QPalette::Text, text);
-        dark.setColor(group, QPalette::Button, QColor(0x35, 0x35, 0x35));
-        dark.setColor(group, QPalette::ButtonText, text);
-        dark.setColor(group, QPalette::ToolTipBase, QColor(0x20, 0x20, 0x20));
-        dark.setColor(group, QPalette::ToolTipText, text);
-        dark.setColor(group, QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
-        dark.setColor(group, QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-        dark.setColor(group, QPalette::HighlightedText, Qt::white);
-        dark.setColor(group, QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
-    }
-    return dark;
-}
 
 QPalette g_desktop;
 
@@ -129,7 +108,7 @@ void TestContrast::everyTextStandsOut() {
     QFETCH(Opener, open);
     QFETCH(bool, dark);
     if (dark)
-        QApplication::setPalette(darkScheme());
+        QApplication::setPalette(DarkDesktopScheme());
     const OpenWindow opened = open();
     QVERIFY(opened.window != nullptr);
     opened.window->show();
@@ -152,11 +131,11 @@ void TestContrast::everyTextStandsOut() {
 
 // The logon dialog has no picture behind it: it takes the desktop's scheme.
 void TestContrast::windowsWithoutPicturesFollowTheDesktop() {
-    QApplication::setPalette(darkScheme());
+    QApplication::setPalette(DarkDesktopScheme());
     const OpenWindow opened = logonDialog();
     QVERIFY(opened.window != nullptr);
     QCOMPARE(opened.window->palette().color(QPalette::Window),
-             darkScheme().color(QPalette::Window));
+             DarkDesktopScheme().color(QPalette::Window));
 }
 
 QTEST_MAIN(TestContrast)

@@ -28,6 +28,8 @@ private slots:
     void valuesWithControlCharactersAreRefused_data();
     void valuesWithControlCharactersAreRefused();
     void argumentsAfterTheCommandBelongToIt();
+    void kitPreviewWords_data();
+    void kitPreviewWords();
 };
 
 void TestCliArguments::commands_data() {
@@ -58,6 +60,9 @@ void TestCliArguments::commands_data() {
     QTest::newRow("save") << words("save") << CliCommand::Save << false;
     QTest::newRow("restart") << words("restart") << CliCommand::Restart << false;
     QTest::newRow("-- before the command") << words("-- logon") << CliCommand::Logon << false;
+    QTest::newRow("kit check") << words("kit check /opt/kit") << CliCommand::KitCheck << false;
+    QTest::newRow("kit preview") << words("kit preview /opt/kit /tmp/out") << CliCommand::KitPreview
+                                 << false;
 }
 
 void TestCliArguments::commands() {
@@ -113,6 +118,10 @@ void TestCliArguments::refused_data() {
     QTest::newRow("empty essid") << QStringList{"wireless", "set", "--essid", ""}
                                  << "an empty network name is refused";
     QTest::newRow("empty account") << QStringList{"isp", "set", ""} << "an empty value";
+    QTest::newRow("kit preview without its folder")
+        << words("kit preview /opt/kit") << "usage: routewise-cli [options] kit preview";
+    QTest::newRow("kit preview unknown option")
+        << words("kit preview --light /opt/kit /tmp/out") << "kit preview [--dark] KIT OUT";
 }
 
 void TestCliArguments::refused() {
@@ -216,6 +225,24 @@ void TestCliArguments::argumentsAfterTheCommandBelongToIt() {
     const CliParse parse = parseCliArguments({"isp", "set", "--odd-name"});
     QVERIFY2(parse.ok(), qPrintable(parse.error));
     QCOMPARE(parse.request.account, QStringLiteral("--odd-name"));
+}
+
+void TestCliArguments::kitPreviewWords_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("plain") << words("kit preview kit out") << false;
+    QTest::newRow("dark first") << words("kit preview --dark kit out") << true;
+    QTest::newRow("dark last") << words("kit preview kit out --dark") << true;
+}
+
+void TestCliArguments::kitPreviewWords() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, dark);
+    const CliParse parse = parseCliArguments(arguments);
+    QVERIFY2(parse.ok(), qPrintable(parse.error));
+    QCOMPARE(parse.request.checkedKitDir, QStringLiteral("kit"));
+    QCOMPARE(parse.request.previewDir, QStringLiteral("out"));
+    QCOMPARE(parse.request.previewDark, dark);
 }
 
 QTEST_GUILESS_MAIN(TestCliArguments)

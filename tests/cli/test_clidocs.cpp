@@ -133,10 +133,11 @@ const CliCommandRow* rowWithUsage(const QString& usage) {
 // The row's words with a value for its argument and its first option, as a user types them.
 QStringList sampleCommandLine(const CliCommandRow& row) {
     QStringList line = row.words;
+    // One value for each of its plain arguments ("KIT OUT" takes two).
     const QString argument = QLatin1String(row.argumentName);
-    if (!argument.isEmpty())
-        line.append(argument.contains(QLatin1Char('|')) ? argument.section(QLatin1Char('|'), 0, 0)
-                                                        : QStringLiteral("x"));
+    for (const QString& each : argument.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        line.append(each.contains(QLatin1Char('|')) ? each.section(QLatin1Char('|'), 0, 0)
+                                                    : QStringLiteral("x"));
     static const QRegularExpression firstOption(QStringLiteral(R"(--[\w-]+)"));
     const QRegularExpressionMatch option = firstOption.match(QLatin1String(row.options));
     if (option.hasMatch())

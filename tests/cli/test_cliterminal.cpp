@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -97,6 +98,34 @@ private slots:
         // The secret was taken: the run went on to the router, which is not there.
         QCOMPARE(cli.exitCode(), 4);
         QVERIFY(echoIsOn(master));
+        close(master);
+    }
+
+    // A preview tells a person at the terminal which window it is drawing, on one line.
+    void previewShowsItsProgress() {
+        int master = -1;
+        int slave = -1;
+        QVERIFY(openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        QProcess cli;
+        cli.setChildProcessModifier([slave] {
+            setsid();
+            ioctl(slave, TIOCSCTTY, 0);
+            dup2(slave, STDERR_FILENO);
+        });
+        cli.start(programPath(QStringLiteral("routewise-cli")),
+                  {QStringLiteral("kit"), QStringLiteral("preview"),
+                   sourcePath(QStringLiteral("kit/demo")), out.path()});
+        QVERIFY2(cli.waitForStarted(), qPrintable(cli.errorString()));
+        close(slave);
+        QByteArray seen;
+        readUntil(master, seen, "\xff", cli);
+        QVERIFY(cli.waitForFinished(kRunTimeoutMs));
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY2(seen.contains("\r\x1b[Kpreview: 0 drawn, now wizard, WELCOME_PAGE"), seen.constData());
+        QVERIFY2(seen.contains("drawn, now message, message 24"), seen.constData());
+        QVERIFY(cli.readAllStandardOutput().contains("pictures, contact sheet"));
         close(master);
     }
 };

@@ -106,6 +106,9 @@ private slots:
     void brokenCopy_data();
     void brokenCopy();
     void commandExitStatusAndJson();
+    void misfitsOfABrokenCopy_data();
+    void misfitsOfABrokenCopy();
+    void previewDrawsEveryWindow();
 };
 
 void TestKitCheck::demoKitHasEverythingTheProgramsShow() {
@@ -305,6 +308,120 @@ void TestKitCheck::commandExitStatusAndJson() {
     const QJsonArray findings = report.value("findings").toArray();
     QCOMPARE(findings.first().toObject().value("file").toString(), QStringLiteral("setup.ini"));
     QCOMPARE(report.value("missing").toInt(), findings.size());
+}
+
+namespace {
+
+// routewise-cli `arguments`, its exit status and its standard output.
+std::pair<int, QByteArray> runCli(const QStringList& arguments) {
+    QProcess run;
+    run.start(programPath(QStringLiteral("routewise-cli")), arguments);
+    if (!run.waitForFinished(60000))
+        return {-1, run.readAllStandardError()};
+    return {run.exitCode(), run.readAllStandardOutput()};
+}
+
+QString longText(const QString& word, int count) {
+    QStringList words;
+    for (int n = 0; n < count; ++n)
+        words.append(word);
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void TestKitCheck::misfitsOfABrokenCopy_data() {
+    QTest::addColumn<KitEdit>("edit");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("window");
+
+    QTest::newRow("page title") << KitEdit{"setup.ini",
+                                           "(\\[PACKAGE_CONTENT_PAGE\\][^\\[]*\\nTitle=)[^\\n]*",
+                                           "\\1" +
+                                               longText(QStringLiteral("Everything in the box"), 6)}
+                                << "setup.ini"
+                                << "[PACKAGE_CONTENT_PAGE] Title"
+                                << "wizard, PACKAGE_CONTENT_PAGE";
+    QTest::newRow("message body")
+        << KitEdit{"temop.xml", "(<appmessage24>.*?<MessageBody>)[^<]*",
+                   "\\1" + longText(QStringLiteral("Do you really want to leave?/NL"), 60)}
+        << "temop.xml"
+        << "message 24 MessageBody"
+        << "message, message 24";
+    QTest::newRow("picture") << KitEdit{"images/security.png", "=picture", "400x400"}
+                             << "images/security.png"
+                             << "[MANAGEMENT_SECURITY_PAGE] ImageSecurity"
+                             << "wizard, MANAGEMENT_SECURITY_PAGE";
+    QTest::newRow("launcher entry")
+        << KitEdit{"setup.ini", "Menu2=Router utility",
+                   "Menu2=" + longText(QStringLiteral("Router utility"), 8)}
+        << "setup.ini"
+        << "[MENU] Menu2"
+        << "launcher, main page";
+}
+
+// Each text or picture of the copy that its place cuts off is named with its kit entry, the
+// window it shows in and by how much; the check then fails.
+void TestKitCheck::misfitsOfABrokenCopy() {
+    QFETCH(KitEdit, edit);
+    QFETCH(QString, file);
+    QFETCH(QString, where);
+    QFETCH(QString, window);
+
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/pk21-kit-XXXXXX"));
+    QVERIFY(dir.isValid());
+    const QString kit = dir.path() + QStringLiteral("/kit");
+    copyKit(demoKit(), kit);
+    QVERIFY2(applyEdit(kit, edit), qPrintable(edit.file + QLatin1Char(' ') + edit.pattern));
+    const auto [status, output] =
+        runCli({QStringLiteral("--json"), QStringLiteral("kit"), QStringLiteral("check"), kit});
+    QCOMPARE(status, 1);
+    const QJsonObject report = QJsonDocument::fromJson(output).object();
+    QCOMPARE(report.value("missing").toInt(), 0);
+    bool named = false;
+    for (const QJsonValue value : report.value("findings").toArray()) {
+        const QJsonObject finding = value.toObject();
+        QCOMPARE(finding.value("level").toString(), QStringLiteral("misfit"));
+        QVERIFY2(finding.value("overflow").toInt() > 0,
+                 qPrintable(finding.value("text").toString()));
+        named |= finding.value("file").toString() == file &&
+                 finding.value("where").toString() == where &&
+                 finding.value("window").toString() == window;
+    }
+    QVERIFY2(named, output.constData());
+    QCOMPARE(report.value("misfits").toInt(), report.value("findings").toArray().size());
+}
+
+// Every kind of window is drawn, each picture the contact sheet names is there, and the dark
+// pass draws them all again.
+void TestKitCheck::previewDrawsEveryWindow() {
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const auto [status, output] = runCli({QStringLiteral("kit"), QStringLiteral("preview"),
+                                          QStringLiteral("--dark"), demoKit(), out.path()});
+    QCOMPARE(status, 0);
+    QFile sheetFile(out.filePath(QStringLiteral("index.html")));
+    QVERIFY(sheetFile.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(sheetFile.readAll());
+    for (const char* window : {"wizard", "wizard (help-desk mode)", "utility panel", "launcher",
+                               "message", "wizard help topic", "utility help topic", "hint window",
+                               "progress window", "PC report", "linkwell"})
+        QVERIFY2(sheet.contains(QStringLiteral("<h2>%1</h2>").arg(QLatin1String(window))), window);
+    for (const char* source : {"setup.ini [PACKAGE_CONTENT_PAGE]", "temop.xml message 24",
+                               "setup.ini [MENU]", "HelpDesk/utilHelp.xml topic 18"})
+        QVERIFY2(sheet.contains(QLatin1String(source)), source);
+    static const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+    int pictures = 0;
+    int dark = 0;
+    for (const QRegularExpressionMatch& match : picture.globalMatch(sheet)) {
+        const QImage drawn(out.filePath(match.captured(1)));
+        QVERIFY2(!drawn.isNull(), qPrintable(match.captured(1)));
+        ++pictures;
+        dark += match.captured(1).endsWith(QLatin1String("-dark.png")) ? 1 : 0;
+    }
+    QCOMPARE(dark * 2, pictures);
+    QVERIFY(output.contains(QByteArray::number(pictures) + " pictures"));
 }
 
 QTEST_GUILESS_MAIN(TestKitCheck)

@@ -1,0 +1,9 @@
+#include "kit/preview/previewscenes.h"
+
+const QList<PreviewScene>& previewScenes() {
+    static const QList<PreviewScene> scenes = {
+        showWizard,     showUtilityPanel, showLauncher, showMessages,
+        showHelpTopics, showCompanions,   showPcReport, showLinkwell,
+    };
+    return scenes;
+}

@@ -1,0 +1,7 @@
+#include "kit/preview/previewseams.h"
+
+#include <QCoreApplication>
+
+void StillPacer::processMessages() {
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "kit/preview/kitpreviewer.h"
+
+#include <QList>
+#include <QSet>
+
+class KitPlaces;
+struct ControlMisfit;
+class QWidget;
+
+// Gathers what does not fit in each drawn window, naming the kit entry it comes from; a text
+// that many windows show (a title bar) is told once.
+class ShotMisfits {
+public:
+    explicit ShotMisfits(const KitPlaces& places)
+        : m_places(places) {}
+
+    void add(const PreviewShot& shot, const QWidget* window);
+    const QList<PreviewMisfit>& misfits() const { return m_misfits; }
+
+private:
+    QString kitPlace(const PreviewShot& shot, const ControlMisfit& misfit) const;
+    void addOnce(const PreviewMisfit& misfit);
+
+    const KitPlaces& m_places;
+    QList<PreviewMisfit> m_misfits;
+    QSet<QString> m_told;
+};

@@ -5,21 +5,19 @@
 #include <QFile>
 
 RouterStepsFixture::RouterStepsFixture(int scaleDivisor)
-    : router(scaleDivisor) {
-    context.RegKeyName = QStringLiteral("Routewise");
+    : router(scaleDivisor)
+    , app(scaleDivisor) {
     context.AppTitle = QStringLiteral("Routewise");
     context.pacer = &router.pacer;
     context.progress = &router.progress;
-    context.presenter = &presenter;
-    context.secretStore = &secrets;
 }
 
 bool RouterStepsFixture::start() {
-    return dir.isValid() && router.start();
+    return app.temp.isValid() && router.start();
 }
 
 bool RouterStepsFixture::start(double restartSeconds) {
-    return dir.isValid() && router.start(restartSeconds);
+    return app.temp.isValid() && router.start(restartSeconds);
 }
 
 bool RouterStepsFixture::reset(const QString& ini, const QJsonObject& state) {
@@ -30,7 +28,7 @@ bool RouterStepsFixture::reset(const QString& ini, const QJsonObject& state,
                                const QString& routerIp) {
     if (!router.reset(state))
         return false;
-    const QString path = dir.filePath(QStringLiteral("setup.ini"));
+    const QString path = app.temp.filePath(QStringLiteral("setup.ini"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

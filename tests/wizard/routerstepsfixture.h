@@ -1,16 +1,13 @@
 #pragma once
 
-#include "config/appcontext.h"
 #include "router/commands/routersettingsstate.h"
 #include "router/ttestresults.h"
 #include "tests/commands/routerfixture.h"
-#include "tests/support/memorysecretstore.h"
-#include "tests/support/scriptedpresenter.h"
+#include "tests/support/appcontextfixture.h"
 
-#include <QTemporaryDir>
-
-// The router steps without their pages: a logged-on session to the simulator (RouterFixture),
-// a context over a setup.ini of the test's own, the scripted presenter and an in-memory keyring.
+// The router steps without their pages: a logged-on session to the simulator (RouterFixture)
+// and a context (AppContextFixture) over a setup.ini of the test's own, waiting and telling
+// progress as the session does.
 class RouterStepsFixture {
 public:
     explicit RouterStepsFixture(int scaleDivisor = 100);
@@ -26,10 +23,10 @@ public:
     QString storedPassword() const;
 
     RouterFixture router;
-    QTemporaryDir dir;
-    ScriptedPresenter presenter;
-    MemorySecretStore secrets;
-    AppContext context;
+    AppContextFixture app;
+    AppContext& context = app.context;
+    ScriptedPresenter& presenter = app.presenter;
+    MemorySecretStore& secrets = app.secrets;
     TTestResults RouterLogonResult;
     RouterSettingsState records;
 };

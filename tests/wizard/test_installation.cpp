@@ -6,7 +6,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/simpacing.h"
 #include "tests/wizard/routerlines.h"
-#include "tests/wizard/wizardstepsfixture.h"
+#include "tests/wizard/wizardfixture.h"
 #include "wizard/diagnosticstestpage.h"
 #include "wizard/managementsecuritypage.h"
 #include "wizard/pagetable.h"
@@ -113,15 +113,15 @@ private slots:
     void wholeInstallation();
 
 private:
-    void setUpKit(WizardStepsFixture& fixture);
-    void walkToTheDiagnosis(WizardStepsFixture& fixture);
-    void storeTheAccountAndTestIt(WizardStepsFixture& fixture);
-    void storeBothPhoneLines(WizardStepsFixture& fixture);
-    void secureAndFinish(WizardStepsFixture& fixture);
-    void checkTheRouterAfterItsRestart(WizardStepsFixture& fixture);
+    void setUpKit(WizardFixture& fixture);
+    void walkToTheDiagnosis(WizardFixture& fixture);
+    void storeTheAccountAndTestIt(WizardFixture& fixture);
+    void storeBothPhoneLines(WizardFixture& fixture);
+    void secureAndFinish(WizardFixture& fixture);
+    void checkTheRouterAfterItsRestart(WizardFixture& fixture);
 };
 
-void TestInstallation::setUpKit(WizardStepsFixture& fixture) {
+void TestInstallation::setUpKit(WizardFixture& fixture) {
     for (const QString& page : WP::stepOrder())
         fixture.setIni(page, QStringLiteral("Enabled"), QStringLiteral("True"));
     // The mail client's set-up would change this PC.
@@ -137,7 +137,7 @@ void TestInstallation::setUpKit(WizardStepsFixture& fixture) {
         QStringLiteral("Intel Ethernet Connection I219-LM"), QStringLiteral("127.0.0.1")));
 }
 
-void TestInstallation::walkToTheDiagnosis(WizardStepsFixture& fixture) {
+void TestInstallation::walkToTheDiagnosis(WizardFixture& fixture) {
     TfrmWizzard* wizard = fixture.wizard;
     QCOMPARE(wizard->currentPageName(), WP::Welcome);
     for (const QString& page :
@@ -157,7 +157,7 @@ void TestInstallation::walkToTheDiagnosis(WizardStepsFixture& fixture) {
     QCOMPARE(wizard->currentPageName(), WP::RouterConfiguration);
 }
 
-void TestInstallation::storeTheAccountAndTestIt(WizardStepsFixture& fixture) {
+void TestInstallation::storeTheAccountAndTestIt(WizardFixture& fixture) {
     TfrmWizzard* wizard = fixture.wizard;
     RouterConfigurationPage* account = wizard->routerConfigurationPage();
     QTest::keyClicks(account->editUserName, QStringLiteral("jane"));
@@ -171,7 +171,7 @@ void TestInstallation::storeTheAccountAndTestIt(WizardStepsFixture& fixture) {
     QCOMPARE(wizard->currentPageName(), WP::VoipSetup);
 }
 
-void TestInstallation::storeBothPhoneLines(WizardStepsFixture& fixture) {
+void TestInstallation::storeBothPhoneLines(WizardFixture& fixture) {
     TfrmWizzard* wizard = fixture.wizard;
     VoipSetupPage* voip = wizard->voipSetupPage();
     QString caption;
@@ -193,7 +193,7 @@ void TestInstallation::storeBothPhoneLines(WizardStepsFixture& fixture) {
     QCOMPARE(wizard->currentPageName(), WP::ManagementSecurity);
 }
 
-void TestInstallation::secureAndFinish(WizardStepsFixture& fixture) {
+void TestInstallation::secureAndFinish(WizardFixture& fixture) {
     TfrmWizzard* wizard = fixture.wizard;
     ManagementSecurityPage* security = wizard->managementSecurityPage();
     QCOMPARE(security->editSSID->text(), QStringLiteral("RV650-4D5E"));
@@ -211,7 +211,7 @@ void TestInstallation::secureAndFinish(WizardStepsFixture& fixture) {
     QCOMPARE(fixture.programEnds, QList<int>{0});
 }
 
-void TestInstallation::checkTheRouterAfterItsRestart(WizardStepsFixture& fixture) {
+void TestInstallation::checkTheRouterAfterItsRestart(WizardFixture& fixture) {
     SimThread& sim = fixture.base.sim;
     QVERIFY(sim.waitForListening(10000));
     const QList<std::pair<QString, QString>> saved = {
@@ -242,11 +242,11 @@ void TestInstallation::checkTheRouterAfterItsRestart(WizardStepsFixture& fixture
 }
 
 void TestInstallation::wholeInstallation() {
-    WizardStepsFixture fixture;
+    WizardFixture fixture;
     setUpKit(fixture);
     QVERIFY(fixture.startRouter(simPatch(
         QStringLiteral("wireless"), QJsonObject{{"essid", "RV650-4D5E"}, {"pskKey", "factory1"}})));
-    QVERIFY(fixture.startWizard() != nullptr);
+    QVERIFY(fixture.startActiveWizard() != nullptr);
     // DiagnosisPassed, IspAccountStored, InternetTestPassed, AskSetUpVoip (Yes), WizardVoipStored,
     // AdminPasswordChanged, OfferFeedback (Cancel), WizardFinished.
     for (MessageAnswer answer :

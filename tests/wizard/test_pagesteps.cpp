@@ -3,7 +3,7 @@
 #include "tests/startup/modalanswer.h"
 #include "tests/support/qrdecode.h"
 #include "tests/support/screenshot.h"
-#include "tests/wizard/wizardstepsfixture.h"
+#include "tests/wizard/wizardfixture.h"
 #include "widgets/diagnostictestlist.h"
 #include "widgets/wifiqrcode.h"
 #include "wizard/diagnosticstestpage.h"
@@ -84,12 +84,12 @@ private:
     // Takes a screenshot of the wizard when message `number` shows.
     void screenshotAt(int number, const QString& name);
 
-    std::unique_ptr<WizardStepsFixture> m_fixture;
+    std::unique_ptr<WizardFixture> m_fixture;
 };
 
 // The diagnosis moves straight on to the ISP account: the web page between them has its own tests.
 void TestPageSteps::init() {
-    m_fixture = std::make_unique<WizardStepsFixture>();
+    m_fixture = std::make_unique<WizardFixture>();
     m_fixture->setIni(WP::LineVerification, QStringLiteral("Enabled"), QStringLiteral("False"));
 }
 
@@ -100,7 +100,7 @@ void TestPageSteps::cleanup() {
 TfrmWizzard* TestPageSteps::start(const QJsonObject& state) {
     if (!m_fixture->startRouter(state))
         return nullptr;
-    return m_fixture->startWizard();
+    return m_fixture->startActiveWizard();
 }
 
 void TestPageSteps::screenshotAt(int number, const QString& name) {

@@ -1,6 +1,6 @@
 #include "platform/appmessages.h"
 #include "tests/support/screenshot.h"
-#include "tests/wizard/wizardstepsfixture.h"
+#include "tests/wizard/wizardfixture.h"
 #include "widgets/diagnostictestlist.h"
 #include "wizard/diagnosticstestpage.h"
 #include "wizard/managementsecuritypage.h"
@@ -29,19 +29,31 @@ void click(QAbstractButton* button) {
 
 const QJsonObject kFactoryWireless{{"essid", "RV650-4D5E"}, {"pskKey", "factory1"}};
 
-// Where the user leaves in the middle of a router step, and how.
-enum class Leave {
-    DiagnosisCancel,
-    DiagnosisClose,
-    IspSubmitCancel,
-    IspTestCancel,
-    VoipClose,
-    SecurityClose
+// A router step of a page, ready to be started by its button.
+enum class Step { Diagnosis, IspAccount, IspTest, Voip, Security };
+
+// Which of the wizard's buttons a user can click (shown and enabled) while a step waits.
+struct Buttons {
+    bool next = false;
+    bool previous = false;
+    bool cancel = false;
+
+    bool operator==(const Buttons&) const = default;
 };
+
+bool clickable(const QPushButton* button) {
+    return button->isEnabled() && !button->isHidden();
+}
+
+Buttons buttonsOf(const TfrmWizzard* wizard) {
+    return {clickable(wizard->btnNext), clickable(wizard->btnPrevious),
+            clickable(wizard->btnCancel)};
+}
 
 } // namespace
 
-Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(Buttons)
 Q_DECLARE_METATYPE(SimFaults)
 
 // The wizard says a setting is stored only when the router was seen to keep it; a step that
@@ -60,17 +72,20 @@ private slots:
     void diagnosisNamesARouterThatStoppedAnswering();
     void leavingDuringAStep_data();
     void leavingDuringAStep();
+    void navigationWaitsForTheStep_data();
+    void navigationWaitsForTheStep();
 
 private:
     TfrmWizzard* startLoggedOn(bool fast = false);
     void submitAccount();
     void fillSecurity();
+    QAbstractButton* openStep(Step step);
 
-    std::unique_ptr<WizardStepsFixture> m_fixture;
+    std::unique_ptr<WizardFixture> m_fixture;
 };
 
 void TestTruthfulSteps::init() {
-    m_fixture = std::make_unique<WizardStepsFixture>();
+    m_fixture = std::make_unique<WizardFixture>();
     m_fixture->setIni(WP::LineVerification, QStringLiteral("Enabled"), QStringLiteral("False"));
 }
 
@@ -84,7 +99,7 @@ TfrmWizzard* TestTruthfulSteps::startLoggedOn(bool fast) {
                           QStringLiteral("True"));
     if (!m_fixture->startRouter(simPatch(QStringLiteral("wireless"), kFactoryWireless)))
         return nullptr;
-    TfrmWizzard* wizard = m_fixture->startWizard();
+    TfrmWizzard* wizard = m_fixture->startActiveWizard();
     if (wizard == nullptr || !m_fixture->logOn())
         return nullptr;
     return wizard;
@@ -224,7 +239,7 @@ void TestTruthfulSteps::diagnosisNamesARouterThatStoppedAnswering() {
     QFETCH(int, message);
     QFETCH(QString, named);
     QVERIFY(m_fixture->startRouter());
-    TfrmWizzard* wizard = m_fixture->startWizard();
+    TfrmWizzard* wizard = m_fixture->startActiveWizard();
     QVERIFY(wizard != nullptr);
     faults.hangAtCommand = hangAt;
     m_fixture->base.sim.setFaults(faults);
@@ -248,51 +263,50 @@ void TestTruthfulSteps::diagnosisNamesARouterThatStoppedAnswering() {
     QVERIFY(!wizard->state.DiagnosticsPassed);
 }
 
-void TestTruthfulSteps::leavingDuringAStep_data() {
-    QTest::addColumn<Leave>("leave");
-    QTest::newRow("diagnosis, Cancel then Yes") << Leave::DiagnosisCancel;
-    QTest::newRow("diagnosis, window closed") << Leave::DiagnosisClose;
-    QTest::newRow("ISP account, Cancel then Yes") << Leave::IspSubmitCancel;
-    QTest::newRow("ISP test, Cancel then Yes") << Leave::IspTestCancel;
-    QTest::newRow("VoIP, window closed") << Leave::VoipClose;
-    QTest::newRow("security, window closed") << Leave::SecurityClose;
-}
-
-void TestTruthfulSteps::leavingDuringAStep() {
-    QFETCH(Leave, leave);
-    TfrmWizzard* wizard = startLoggedOn();
-    QVERIFY(wizard != nullptr);
-    const bool cancel = leave == Leave::DiagnosisCancel || leave == Leave::IspSubmitCancel ||
-                        leave == Leave::IspTestCancel;
-    QAbstractButton* step = nullptr;
-    switch (leave) {
-    case Leave::DiagnosisCancel:
-    case Leave::DiagnosisClose:
+QAbstractButton* TestTruthfulSteps::openStep(Step step) {
+    TfrmWizzard* wizard = m_fixture->wizard;
+    switch (step) {
+    case Step::Diagnosis:
         m_fixture->openPage(WP::DiagnosticsTest);
-        step = wizard->diagnosticsTestPage()->btnDiagnose;
-        break;
-    case Leave::IspSubmitCancel:
+        return wizard->diagnosticsTestPage()->btnDiagnose;
+    case Step::IspAccount:
         m_fixture->openPage(WP::RouterConfiguration);
         wizard->routerConfigurationPage()->editUserName->setText(QStringLiteral("jane"));
         wizard->routerConfigurationPage()->editPassword->setText(QStringLiteral("pw"));
-        step = wizard->routerConfigurationPage()->btnSubmitUsernamePassword;
-        break;
-    case Leave::IspTestCancel:
+        return wizard->routerConfigurationPage()->btnSubmitUsernamePassword;
+    case Step::IspTest:
         m_fixture->openPage(WP::TestIspSettings);
-        step = wizard->testIspSettingsPage()->btnTestISP;
-        break;
-    case Leave::VoipClose:
+        return wizard->testIspSettingsPage()->btnTestISP;
+    case Step::Voip:
         m_fixture->presenter().queueAnswer(MessageAnswer::Yes); // AskSetUpVoip: set up the lines
         m_fixture->openPage(WP::VoipSetup);
         wizard->voipSetupPage()->editVoIPNumber1->setText(QStringLiteral("0291110001"));
         wizard->voipSetupPage()->editVoIPPassword1->setText(QStringLiteral("line-one"));
-        step = wizard->voipSetupPage()->btnSubmitVOIP;
-        break;
-    case Leave::SecurityClose:
+        return wizard->voipSetupPage()->btnSubmitVOIP;
+    case Step::Security:
         fillSecurity();
-        step = wizard->managementSecurityPage()->btnUpdateAdminPassword;
-        break;
+        return wizard->managementSecurityPage()->btnUpdateAdminPassword;
     }
+    return nullptr;
+}
+
+void TestTruthfulSteps::leavingDuringAStep_data() {
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<bool>("cancel"); // Cancel then Yes; otherwise the window is closed
+    QTest::newRow("diagnosis, Cancel then Yes") << Step::Diagnosis << true;
+    QTest::newRow("diagnosis, window closed") << Step::Diagnosis << false;
+    QTest::newRow("ISP account, Cancel then Yes") << Step::IspAccount << true;
+    QTest::newRow("ISP test, Cancel then Yes") << Step::IspTest << true;
+    QTest::newRow("VoIP, window closed") << Step::Voip << false;
+    QTest::newRow("security, window closed") << Step::Security << false;
+}
+
+void TestTruthfulSteps::leavingDuringAStep() {
+    QFETCH(Step, step);
+    QFETCH(bool, cancel);
+    TfrmWizzard* wizard = startLoggedOn();
+    QVERIFY(wizard != nullptr);
+    QAbstractButton* button = openStep(step);
     if (cancel)
         m_fixture->presenter().queueAnswer(MessageAnswer::Yes);
     bool visibleAfterLeaving = false;
@@ -309,7 +323,7 @@ void TestTruthfulSteps::leavingDuringAStep() {
         m_fixture->base.sim.waitUntilCaughtUp(10000);
         linesAtLeave = m_fixture->base.sim.transcript().size();
     });
-    click(step);
+    click(button);
     QVERIFY(linesAtLeave >= 0);
     QVERIFY(visibleAfterLeaving);
     QVERIFY(!endedUnderTheStep);
@@ -321,6 +335,42 @@ void TestTruthfulSteps::leavingDuringAStep() {
     QCOMPARE(m_fixture->base.sim.transcript().mid(linesAtLeave), QStringList{});
     QVERIFY(!wizard->state.DiagnosticsPassed && !wizard->state.IspAccountSubmitted &&
             !wizard->state.IspTestPassed && !wizard->state.AdminPasswordApplied);
+}
+
+void TestTruthfulSteps::navigationWaitsForTheStep_data() {
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<Buttons>("during"); // Next, Previous, Cancel
+    QTest::addColumn<QString>("after");  // the page once the step is done
+    QTest::newRow("ISP account") << Step::IspAccount << Buttons{false, false, true}
+                                 << WP::TestIspSettings;
+    // The demo kit has no mail step.
+    QTest::newRow("VoIP") << Step::Voip << Buttons{false, false, false} << WP::ManagementSecurity;
+    QTest::newRow("security") << Step::Security << Buttons{false, false, false}
+                              << WP::ManagementSecurity;
+}
+
+// While a step's passes deliver clicks, the buttons that would leave its page wait with it; a
+// click on Next or Previous then moves nowhere, and the step alone decides where to go on.
+void TestTruthfulSteps::navigationWaitsForTheStep() {
+    QFETCH(Step, step);
+    QFETCH(Buttons, during);
+    QFETCH(QString, after);
+    TfrmWizzard* wizard = startLoggedOn();
+    QVERIFY(wizard != nullptr);
+    QAbstractButton* button = openStep(step);
+    const QString page = wizard->currentPageName();
+    Buttons seen;
+    QString pageAfterClicks;
+    QTimer::singleShot(0, wizard, [&] {
+        seen = buttonsOf(wizard);
+        click(wizard->btnNext);
+        click(wizard->btnPrevious);
+        pageAfterClicks = wizard->currentPageName();
+    });
+    click(button);
+    QVERIFY(seen == during);
+    QCOMPARE(pageAfterClicks, page);
+    QCOMPARE(wizard->currentPageName(), after);
 }
 
 QTEST_MAIN(TestTruthfulSteps)

@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace WP = WizardPages;
 
@@ -52,6 +54,8 @@ private slots:
     void closingClosesTheRouterSession();
     void closingWaitsForTheOperationUnderWay();
     void minimizeAndRestoreKeepThePage();
+    void onlyTheProgramsShowSetsTheWindowUp_data();
+    void onlyTheProgramsShowSetsTheWindowUp();
 };
 
 namespace {
@@ -562,6 +566,31 @@ void TestWizardWindow::minimizeAndRestoreKeepThePage() {
     QCOMPARE(wizard->labTitel->text(), title);
     QVERIFY(!wizard->panelLeft->isHidden());
     QVERIFY(wizard->imageDone[2]->isVisible());
+}
+
+void TestWizardWindow::onlyTheProgramsShowSetsTheWindowUp_data() {
+    QTest::addColumn<bool>("givenBack");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("window manager gives it back") << true << WP::ManagementSecurity;
+    QTest::newRow("program shows it") << false << WP::Welcome;
+}
+
+// A window restored after a minimize is shown again by the window manager (a spontaneous show);
+// only a show by the program runs the set-up, which starts over on the welcome page.
+void TestWizardWindow::onlyTheProgramsShowSetsTheWindowUp() {
+    QFETCH(bool, givenBack);
+    QFETCH(QString, page);
+    WizardFixture fixture;
+    TfrmWizzard* wizard = fixture.startWizard();
+    QVERIFY(wizard != nullptr);
+    clickNext(wizard);
+    wizard->openPage(WP::ManagementSecurity);
+    QShowEvent shown;
+    if (givenBack)
+        QSpontaneKeyEvent::setSpontaneous(&shown);
+    QCoreApplication::instance()->notify(wizard, &shown);
+    QCOMPARE(wizard->currentPageName(), page);
+    QCOMPARE(wizard->panelLeft->isHidden(), !givenBack);
 }
 
 QTEST_MAIN(TestWizardWindow)

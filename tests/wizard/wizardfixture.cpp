@@ -7,7 +7,15 @@
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QTest>
+
+MessageAnswer WatchedPresenter::showAppMessage(int number) {
+    if (onMessage)
+        onMessage(number);
+    return m_answers.showAppMessage(number);
+}
 
 WizardFixture::WizardFixture() {
     setIni(QStringLiteral("MAIN"), QStringLiteral("RouterIP"),
@@ -21,7 +29,9 @@ void WizardFixture::enableOnly(const QStringList& pages) {
 }
 
 TfrmWizzard* WizardFixture::startWizard() {
-    base.routewise = base.run.makeRun();
+    RoutewiseEnvironment environment = base.run.environment();
+    environment.presenter = &watched;
+    base.routewise = std::make_unique<RoutewiseRun>(environment);
     if (base.routewise->start({QStringLiteral("/WIZZARD")}).has_value())
         return nullptr;
     wizard = base.routewise->wizard();
@@ -33,7 +43,19 @@ TfrmWizzard* WizardFixture::startWizard() {
         return browserResults.isEmpty() ? ProfileWriteResult::Written : browserResults.takeFirst();
     };
     wizard->openQuestionnaire = [this] { ++questionnaires; };
-    m_startLines = base.sim.transcript().size();
+    markRouterLines();
+    return wizard;
+}
+
+// In help-desk mode the hints window that comes up with the wizard keeps the activation:
+// waiting on for the wizard is in vain.
+TfrmWizzard* WizardFixture::startActiveWizard() {
+    if (startWizard() == nullptr)
+        return nullptr;
+    wizard->activateWindow();
+    for (QDeadlineTimer deadline(5000);
+         QApplication::activeWindow() == nullptr && !deadline.hasExpired();)
+        QTest::qWait(5);
     return wizard;
 }
 
@@ -41,6 +63,28 @@ bool WizardFixture::logOn() {
     TTestResults result;
     RouterLogon(base.routewise->session(), QStringLiteral("kelpy"),
                 parseRouterAddress(base.sim.address()), result);
-    m_startLines = base.sim.transcript().size();
+    base.routewise->RouterLogonResult() = result;
+    markRouterLines();
     return result.logonOk;
+}
+
+// The package page first, as the way there does: it brings the title bar, the step list and the
+// main background back after the welcome page.
+void WizardFixture::openPage(const QString& name) {
+    if (wizard->panelTitel->isHidden())
+        wizard->openPage(WizardPages::PackageContent);
+    wizard->openPage(name);
+    base.sim.waitUntilCaughtUp(10000);
+    markRouterLines();
+    presenter().clear();
+    pacer().clear();
+}
+
+QStringList WizardFixture::routerLines() const {
+    base.sim.waitUntilCaughtUp(10000);
+    return base.sim.transcript().mid(m_mark);
+}
+
+void WizardFixture::markRouterLines() {
+    m_mark = base.sim.transcript().size();
 }

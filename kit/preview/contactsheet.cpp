@@ -16,8 +16,8 @@ QString sourceOf(const PreviewShot& shot) {
 
 QString card(const PreviewShot& shot) {
     const QString picture = escaped(shot.picture);
-    return QStringLiteral("<figure><a href=\"%1\"><img src=\"%1\" alt=\"%2, %3\" "
-                          "loading=\"lazy\"></a><figcaption><b>%2</b>, %3<br><small>%4"
+    return QStringLiteral("<figure><a href=\"%1\"><img src=\"%1\" alt=\"%2, "
+                          "%3\"></a><figcaption><b>%2</b>, %3<br><small>%4"
                           "</small></figcaption></figure>\n")
         .arg(picture, escaped(shot.window), escaped(shot.page), escaped(sourceOf(shot)));
 }

@@ -1,11 +1,29 @@
 // The launcher on its main page and on each sub-page the kit's menu has.
 #include "app/discstart/discstartstartup.h"
+#include "app/discstart/launcherstyle.h"
 #include "app/discstart/menuentry.h"
 #include "app/discstart/unitdiscstartmain.h"
 #include "kit/preview/previewkit.h"
 #include "kit/preview/previewscenes.h"
+#include "messages/focusmarkstyle.h"
+
+#include <QApplication>
+
+namespace {
+
+// The launcher's own look while it is drawn, as its run sets it; the other programs' after.
+class LauncherLook {
+public:
+    LauncherLook() { QApplication::setStyle(new FocusMarkStyle(new LauncherStyle)); }
+    ~LauncherLook() { QApplication::setStyle(new FocusMarkStyle); }
+    LauncherLook(const LauncherLook&) = delete;
+    LauncherLook& operator=(const LauncherLook&) = delete;
+};
+
+} // namespace
 
 void showLauncher(PreviewKit& kit, const ShotSink& sink) {
+    const LauncherLook look;
     TDiscstartGlobals globals;
     globals.CurrentDir = kit.dir().chopped(1);
     globals.CDRoot = kit.dir();

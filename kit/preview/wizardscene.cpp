@@ -1,5 +1,5 @@
-// The wizard's welcome page and each step page the kit enables, in normal and in help-desk
-// mode, the step list marked as Next leaves it on each.
+// The wizard's welcome page and each step page the kit enables, from the wizard's page table,
+// in normal and in help-desk mode, the step list marked as Next leaves it on each.
 #include "app/routewise/startuppictures.h"
 #include "kit/preview/previewkit.h"
 #include "kit/preview/previewscenes.h"
@@ -7,34 +7,33 @@
 #include "router/routersession.h"
 #include "router/ttestresults.h"
 #include "wizard/pageorder.h"
+#include "wizard/pagetable.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 
-#include <QLabel>
-#include <QSignalBlocker>
-#include <QStackedWidget>
-
 namespace {
 
-// The line check's entry loads the operator's page from the network: it is opened without its
-// entry actions, with the title they would show.
-void openWithoutEntry(TfrmWizzard& wizard, int index, const QString& name) {
-    {
-        const QSignalBlocker held(wizard.wizzardBook);
-        wizard.wizzardBook->setCurrentIndex(index);
-    }
-    wizard.showStepLayout();
-    wizard.labTitel->setText(wizard.context().setupIni.readString(name, QStringLiteral("Title")));
+// A page whose entry reaches past the PC: the line check loads the operator's page from the
+// network. It is shown without its entry actions, under the title they would give it.
+bool entryLeavesThePc(const PageRow& row) {
+    return row.name == WizardPages::LineVerification;
 }
 
-void openStep(TfrmWizzard& wizard, int index, const QString& name) {
+// As Next shows a step page: the step left behind ticked, the marker on the new one. The entry
+// actions run on a session that never connects and a PC without adapters, so they fill the
+// page from the kit and reach no router.
+void showStep(TfrmWizzard& wizard, const PageRow& row) {
+    const int index = wizard.pageIndex(row.name);
+    // Ticking what is no step only shows the marks.
+    wizard.tickStep(index - 1);
     wizard.navigation.arriveForward(index);
-    if (name == WizardPages::LineVerification)
-        openWithoutEntry(wizard, index, name);
-    else
+    if (entryLeavesThePc(row)) {
+        wizard.showPageWithoutEntering(row.name);
+        wizard.setTitle(wizard.context().setupIni.readString(row.section, QStringLiteral("Title")));
+    } else {
         wizard.openPage(index);
-    if (WizardNavigation::isStep(index - 1))
-        wizard.tickStep(index - 1);
+    }
+    wizard.tickStep(WizardNavigation::kVideoPage);
 }
 
 void showMode(PreviewKit& kit, bool helpDesk, const ShotSink& sink) {
@@ -42,23 +41,30 @@ void showMode(PreviewKit& kit, bool helpDesk, const ShotSink& sink) {
     RouterSession session(kit.pacer);
     TTestResults logon;
     NetworkCardTable cards;
-    // On a session that never connects and a PC without adapters, the pages' entry actions
-    // reach no router.
     TfrmWizzard wizard(kit.context, session, logon, cards);
     wizard.imagesTesting32X32 = loadTestStatusPictures(kit.context);
     wizard.showTestPictures();
-    wizard.buildLaterPages();
-    // Its show puts the pages in the kit's order and opens the welcome page.
+    // As the run starts it: the video page first, then the show puts the pages in the kit's
+    // order and opens the welcome page.
+    wizard.openPage(WizardPages::VideoWatch);
     wizard.show();
     const QString window =
         helpDesk ? QStringLiteral("wizard (help-desk mode)") : QStringLiteral("wizard");
     const WizardPageOrder order = AssemblePageOrder(kit.context.setupIni);
-    const QString file = QStringLiteral("setup.ini");
-    for (int index = 1; index < order.stepCount() + 2; ++index) {
-        const QString name = wizard.wizzardBook->widget(index)->objectName();
-        if (index > 1)
-            openStep(wizard, index, name);
-        sink({window, name, file, QLatin1Char('[') + name + QLatin1Char(']'), {}}, &wizard);
+    // The welcome page, then the steps the kit enables, at the notebook's indexes from 2 on.
+    const QStringList shown = order.pages.mid(1, order.stepCount() + 1);
+    for (const QString& name : shown) {
+        const PageRow* row = findPageRow(name);
+        if (row == nullptr)
+            continue;
+        if (name != WizardPages::Welcome)
+            showStep(wizard, *row);
+        sink({window,
+              row->name,
+              QStringLiteral("setup.ini"),
+              QLatin1Char('[') + row->section + QLatin1Char(']'),
+              {}},
+             &wizard);
     }
     kit.setHelpDeskMode(false);
 }

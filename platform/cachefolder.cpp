@@ -2,12 +2,15 @@
 
 #include "platform/writeallbytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <vector>
 
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +53,37 @@ int createFresh(int folder, const QByteArray& name, QByteArray& fresh) {
             return fd;
     }
     return -1;
+}
+
+struct KeptEntry {
+    QByteArray name;
+    std::int64_t usedNs = 0;
+    std::int64_t bytes = 0;
+};
+
+// The folder's regular files with names ending in `ending`, most recently used first.
+std::vector<KeptEntry> keptEntries(int folder, const QByteArray& ending) {
+    std::vector<KeptEntry> entries;
+    const int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
+    if (dir == nullptr) {
+        if (fd >= 0)
+            close(fd);
+        return entries;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        struct stat info {};
+        if (name.startsWith('.') || !name.endsWith(ending) ||
+            fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+        entries.push_back({name, nsOf(info.st_mtim), static_cast<std::int64_t>(info.st_size)});
+    }
+    closedir(dir);
+    std::sort(entries.begin(), entries.end(),
+              [](const KeptEntry& a, const KeptEntry& b) { return a.usedNs > b.usedNs; });
+    return entries;
 }
 
 } // namespace
@@ -130,4 +164,26 @@ bool PrivateCacheFolder::replaceFile(const QString& name,
         return true;
     unlinkat(m_fd, fresh.constData(), 0);
     return false;
+}
+
+void PrivateCacheFolder::markUsed(const QString& name) const {
+    if (m_fd >= 0 && isPlainName(name))
+        utimensat(m_fd, QFile::encodeName(name).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+}
+
+void PrivateCacheFolder::prune(const QString& suffix, std::int64_t unusedNs,
+                               std::int64_t maxBytes) const {
+    if (m_fd < 0 || suffix.isEmpty())
+        return;
+    const std::int64_t usedSince = fileClockNowNs() - unusedNs;
+    std::int64_t kept = 0;
+    bool full = false;
+    for (const KeptEntry& entry : keptEntries(m_fd, QFile::encodeName(suffix))) {
+        // Newest first: from the first that is too old or does not fit, all older ones go.
+        full = full || entry.usedNs < usedSince || kept + entry.bytes > maxBytes;
+        if (full)
+            unlinkat(m_fd, entry.name.constData(), 0);
+        else
+            kept += entry.bytes;
+    }
 }

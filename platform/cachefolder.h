@@ -54,6 +54,15 @@ public:
     // not followed. False, leaving nothing behind, when any step fails.
     bool replaceFile(const QString& name, std::initializer_list<QByteArrayView> parts) const;
 
+    // Marks the file `name` as used now (its modification time): pruning keeps the most
+    // recently used.
+    void markUsed(const QString& name) const;
+
+    // Removes the regular files whose names end in `suffix` that were last used more than
+    // `unusedNs` ago, then the least recently used of the others until they take no more than
+    // `maxBytes`. Links, folders and other names are left alone.
+    void prune(const QString& suffix, std::int64_t unusedNs, std::int64_t maxBytes) const;
+
 private:
     int m_fd = -1;
 };

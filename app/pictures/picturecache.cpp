@@ -21,6 +21,7 @@ constexpr char kMagic[8] = {'R', 'W', 'P', 'I', 'X', 'E', 'L', 'S'};
 constexpr std::uint32_t kVersion = 1;
 constexpr std::uint32_t kByteOrder = 0x01020304;
 constexpr std::uint32_t kMaxPathBytes = 4096;
+const QString kKeptSuffix = QStringLiteral(".pixels");
 
 struct Header {
     char magic[8];
@@ -71,7 +72,7 @@ QString keptName(const Wanted& wanted) {
     hash.addData('\n' + QByteArray::number(static_cast<std::uint32_t>(wanted.decoding)) + ' ' +
                  QByteArray::number(wanted.place.width()) + ' ' +
                  QByteArray::number(wanted.place.height()));
-    return QString::fromLatin1(hash.result().toHex().left(40)) + QStringLiteral(".pixels");
+    return QString::fromLatin1(hash.result().toHex().left(40)) + kKeptSuffix;
 }
 
 Header headerFor(const Wanted& wanted, const QImage& image) {
@@ -177,10 +178,12 @@ PictureCache PictureCache::forUser() {
     return PictureCache(userCacheBase(), QStringLiteral("routewise"));
 }
 
-PictureCache::PictureCache(QString base, QString name, std::int64_t settledNs)
+PictureCache::PictureCache(QString base, QString name, std::int64_t settledNs,
+                           PictureCacheBounds bounds)
     : m_base(std::move(base))
     , m_name(std::move(name))
-    , m_settledNs(settledNs) {}
+    , m_settledNs(settledNs)
+    , m_bounds(bounds) {}
 
 QImage PictureCache::readImage(const QString& path, QSize place) const {
     return read(path, Decoding::Any, place);
@@ -204,11 +207,16 @@ QImage PictureCache::read(const QString& path, Decoding decoding, QSize place) c
     const PrivateCacheFolder folder(m_base, m_name);
     if (folder.isOpen()) {
         const QImage kept = readKept(folder, name, wanted);
-        if (!kept.isNull())
+        if (!kept.isNull()) {
+            folder.markUsed(name);
             return kept;
+        }
     }
     const QImage image = decode(source, decoding, place);
-    if (folder.isOpen() && identity->changedNs <= fileClockNowNs() - m_settledNs)
+    if (folder.isOpen() && identity->changedNs <= fileClockNowNs() - m_settledNs) {
         keep(folder, name, wanted, image);
+        // Only a new picture makes the cache grow.
+        folder.prune(kKeptSuffix, m_bounds.unusedNs, m_bounds.maxBytes);
+    }
     return image;
 }

@@ -6,6 +6,13 @@
 #include <QSize>
 #include <QString>
 
+// How much the cache keeps: pictures not used for a while go, and the least recently used
+// beyond a size (a kit's first windows take a few megabytes).
+struct PictureCacheBounds {
+    std::int64_t unusedNs = 30LL * 24 * 3600 * 1'000'000'000;
+    std::int64_t maxBytes = 64LL * 1024 * 1024;
+};
+
 // The pictures a program shows before its first window paints, decoded once and kept in the
 // user's cache as desktops keep thumbnails: a later start reads the pixels back instead of
 // decoding the file again. A kept picture serves only the very file it was decoded from (its
@@ -21,7 +28,8 @@ public:
     // The folder "routewise" in the user's cache (userCacheBase()).
     static PictureCache forUser();
     // The folder `base`/`name`.
-    PictureCache(QString base, QString name, std::int64_t settledNs = kSettledNs);
+    PictureCache(QString base, QString name, std::int64_t settledNs = kSettledNs,
+                 PictureCacheBounds bounds = {});
 
     // What readPictureImage(path, place) reads.
     QImage readImage(const QString& path, QSize place) const;
@@ -36,4 +44,5 @@ private:
     QString m_base;
     QString m_name;
     std::int64_t m_settledNs;
+    PictureCacheBounds m_bounds;
 };

@@ -1,6 +1,9 @@
 #include "app/pictures/picturecache.h"
 #include "app/pictures/picturefile.h"
 
+#include <limits>
+
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -50,6 +53,8 @@ private slots:
     void keptPictureIsTheDecodedOne();
     void placesAndDecodingsAreKeptApart();
     void freshlyChangedSourceIsNotKept();
+    void theCacheKeepsWithinItsBounds_data();
+    void theCacheKeepsWithinItsBounds();
 
 private:
     QString cacheBase() const { return m_dir.filePath(QStringLiteral("cache")); }
@@ -342,6 +347,57 @@ void TestPictureCache::freshlyChangedSourceIsNotKept() {
                  ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser | QFile::ReadOwner |
                    QFile::WriteOwner | QFile::ExeOwner),
              QFile::Permissions());
+}
+
+void TestPictureCache::theCacheKeepsWithinItsBounds_data() {
+    QTest::addColumn<int>("unusedDays");
+    QTest::addColumn<int>("pictures"); // how many kept pictures fit; 0: no size bound
+    QTest::newRow("a picture not used for a month goes") << 30 << 0;
+    QTest::newRow("beyond the size, the least recently used go") << 3650 << 2;
+}
+
+// Three kits' pictures, the first two last used forty days ago and the second shown since: the
+// third one kept makes the first go.
+void TestPictureCache::theCacheKeepsWithinItsBounds() {
+    QFETCH(int, unusedDays);
+    QFETCH(int, pictures);
+    constexpr std::int64_t kNsPerDay = 24LL * 3600 * 1'000'000'000;
+    QStringList sources;
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        sources.append(m_dir.filePath(QLatin1String(name)));
+        QVERIFY(m_red.save(sources.last(), "png"));
+    }
+    PictureCacheBounds bounds{unusedDays * kNsPerDay, std::numeric_limits<std::int64_t>::max()};
+    QStringList kept;
+    auto keptAfter = [&](const QString& source) {
+        const PictureCache cache(cacheBase(), QStringLiteral("routewise"), 0, bounds);
+        QCOMPARE(cache.readImage(source, {}), m_red);
+    };
+    const auto keptNow = [&] {
+        return QDir(folder()).entryList({QStringLiteral("*.pixels")}, QDir::Files, QDir::Name);
+    };
+    for (int n = 0; n < 2; ++n) {
+        const QStringList before = keptNow();
+        keptAfter(sources[n]);
+        QStringList after = keptNow();
+        for (const QString& old : before)
+            after.removeOne(old);
+        QCOMPARE(after.size(), 1);
+        kept.append(folder() + u'/' + after.first());
+    }
+    if (pictures > 0)
+        bounds.maxBytes = pictures * QFileInfo(kept.first()).size();
+    const QDateTime fortyDaysAgo = QDateTime::currentDateTime().addDays(-40);
+    for (const QString& file : kept) {
+        QFile aged(file);
+        QVERIFY(aged.open(QIODevice::ReadWrite));
+        QVERIFY(aged.setFileTime(fortyDaysAgo, QFileDevice::FileModificationTime));
+    }
+    keptAfter(sources[1]);
+    keptAfter(sources[2]);
+    QVERIFY(!QFileInfo::exists(kept[0]));
+    QVERIFY(QFileInfo::exists(kept[1]));
+    QCOMPARE(keptNow().size(), 2);
 }
 
 QTEST_MAIN(TestPictureCache)

@@ -69,8 +69,9 @@ def answer(source, condition):
     if line.strip() == 'answer' and held:
         made[0] += 1
         path = PATH + '/Checkpoint/%d' % made[0]
-        held.pop(0)(dbus.ObjectPath(path))
+        # Said before the answer goes, so a test that has the answer finds the line.
         say('created ' + path)
+        held.pop(0)(dbus.ObjectPath(path))
     return True
 
 

@@ -79,8 +79,8 @@ void TestNetworkManagerPrompt::aCheckpointAnsweredWhileWaitedForIsKept() {
     user.start(10);
     QVERIFY(backend.createCheckpoint(kAdapter, kRollbackSeconds));
     QVERIFY(!user.isActive());
+    QTRY_VERIFY(!lastCreated().isEmpty());
     const QString path = lastCreated();
-    QVERIFY(!path.isEmpty());
     backend.destroyCheckpoints();
     QTRY_VERIFY(said().contains(QStringLiteral("destroyed %1\n").arg(path).toUtf8()));
     QDBusConnection::disconnectFromBus(QStringLiteral("kept"));

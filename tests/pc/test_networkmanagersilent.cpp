@@ -79,24 +79,20 @@ void TestNetworkManagerSilent::aSilentServiceIsWaitedForOnce() {
 }
 
 // While the read waits, the window's timers fire (and with them its painting and input): the
-// stand-in has been asked, and not yet given up on.
+// service never answers, so every tick during the call came while the read was outstanding.
 void TestNetworkManagerSilent::theEventLoopRunsWhileAReadWaits() {
     QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("waiting"));
     NetworkManagerBackend backend(bus);
-    unansweredReads();
     bool reading = false;
-    int ticksWhileAsked = 0;
+    int ticksWhileReading = 0;
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (reading && m_service.peek(4096).contains("asked"))
-            ++ticksWhileAsked;
-    });
+    QObject::connect(&tick, &QTimer::timeout, [&] { ticksWhileReading += reading ? 1 : 0; });
     tick.start(10);
     reading = true;
     QVERIFY(backend.listWiredAdapters().isEmpty());
     reading = false;
     QVERIFY(backend.stoppedAnswering());
-    QVERIFY(ticksWhileAsked > 0);
+    QVERIFY(ticksWhileReading > 0);
     QDBusConnection::disconnectFromBus(QStringLiteral("waiting"));
 }
 

@@ -3,7 +3,7 @@
 #include "messages/companionchrome.h"
 #include "messages/helptopic.h"
 #include "messages/helpview.h"
-#include "messages/pressableaccessible.h"
+#include "widgets/pressableaccessible.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -4,6 +4,7 @@
 #include "messages/messagepictures.h"
 #include "messages/readerroles.h"
 #include "messages/windowparent.h"
+#include "widgets/mirroredplaces.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -236,7 +237,7 @@ void TfrmMessage::FormShow() {
     sizeToText(labInfo, bodyWidest);
     const int height = kTopHeight + kBottomHeight + labInfo->height() + kInfoTop;
     int width = labTitel->width() < labInfo->width()
-                    ? labInfo->width() + labInfo->x() + kRightMargin
+                    ? labInfo->width() + PlacedGeometry(labInfo).x() + kRightMargin
                     : labTitel->width() + kLabelLeft + kRightMargin;
     // Never narrower than its buttons.
     width = qMax(width, static_cast<int>(m_shown.size()) * kButtonPanelWidth + 10);

@@ -3,6 +3,7 @@
 #include "widgets/testrowsaccessible.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -58,11 +59,16 @@ void DiagnosticTestList::paintEvent(QPaintEvent*) {
     for (int i = 0; i < m_lines.size(); ++i) {
         const int top = i * m_rowHeight;
         const QPixmap picture = m_pictures.value(m_states.at(i));
+        // Columns are given left to right; right to left they stand from the right edge.
+        const QRect place(m_pictureLeft, top + 2, kPictureSize, kPictureSize);
         if (!picture.isNull())
-            painter.drawPixmap(QRect(m_pictureLeft, top + 2, kPictureSize, kPictureSize), picture);
+            painter.drawPixmap(QStyle::visualRect(layoutDirection(), rect(), place), picture);
         const QRect text = m_textByPicture
                                ? QRect(m_textLeft, top + 2, width() - m_textLeft, kPictureSize)
                                : QRect(m_textLeft, top, width() - m_textLeft, textHeight);
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, m_lines.at(i));
+        painter.drawText(QStyle::visualRect(layoutDirection(), rect(), text),
+                         QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) |
+                             Qt::AlignVCenter,
+                         m_lines.at(i));
     }
 }

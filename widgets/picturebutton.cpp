@@ -1,6 +1,6 @@
 #include "widgets/picturebutton.h"
 
-#include "messages/pressableaccessible.h"
+#include "widgets/pressableaccessible.h"
 #include "widgets/pressgesture.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 BulletLabel::BulletLabel(const QString& text, QWidget* parent)
     : QLabel(text, parent) {
@@ -38,7 +39,9 @@ void BulletLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
     const int top = qMax(0, (fontMetrics().height() - kBulletSize) / 2);
-    painter.drawPixmap(0, top, bullet());
+    // Before the text: at the right, right to left.
+    const QRect place(0, top, kBulletSize, kBulletSize);
+    painter.drawPixmap(QStyle::visualRect(layoutDirection(), rect(), place), bullet());
 }
 
 void BulletLabel::enterEvent(QEnterEvent* event) {

@@ -1,6 +1,7 @@
 #include "wizard/testlistpage.h"
 
 #include "widgets/diagnostictestlist.h"
+#include "widgets/mirroredplaces.h"
 #include "wizard/pagehost.h"
 
 #include <QToolButton>
@@ -21,7 +22,7 @@ QToolButton* explanationButton(PageHost&, DiagnosticTestList* list, int row,
     auto* button = new QToolButton(list->parentWidget());
     button->setObjectName(QString::fromLatin1(objectName));
     button->setText(QStringLiteral("?"));
-    button->setGeometry(list->x() + 60, list->y() + row * kRowHeight + 6, 22, 22);
+    button->setGeometry(PlacedGeometry(list).x() + 60, list->y() + row * kRowHeight + 6, 22, 22);
     button->setCursor(Qt::PointingHandCursor);
     button->hide();
     return button;
@@ -31,7 +32,7 @@ QWidget* hoverArea(PageHost& host, DiagnosticTestList* list, int row, const char
                    int helpTopic) {
     auto* area = new QWidget(list->parentWidget());
     area->setObjectName(QString::fromLatin1(objectName));
-    area->setGeometry(list->x() + kPictureLeft, list->y() + row * kRowHeight,
+    area->setGeometry(PlacedGeometry(list).x() + kPictureLeft, list->y() + row * kRowHeight,
                       list->width() - kPictureLeft, kRowHeight);
     area->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     host.watchHelp(area, helpTopic);

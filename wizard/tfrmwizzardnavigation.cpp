@@ -4,6 +4,7 @@
 #include "messages/tusermessages.h"
 #include "platform/appmessages.h"
 #include "platform/messagepresenter.h"
+#include "widgets/mirroredplaces.h"
 #include "wizard/steplistaccessible.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
@@ -98,7 +99,7 @@ void TfrmWizzard::applyStepMarks() {
 
 void TfrmWizzard::showTick(int step) {
     QLabel* tick = imageDone[step];
-    tick->move(imageIndecate->pos());
+    tick->move(PlacedGeometry(imageIndecate).topLeft());
     const QPixmap done =
         WizardPicture(m_context, QStringLiteral("MAIN"), QStringLiteral("imageStepDone"));
     if (!done.isNull())

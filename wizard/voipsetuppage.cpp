@@ -10,6 +10,7 @@
 #include "platform/pacer.h"
 #include "router/commands/routersettingsstate.h"
 #include "router/commands/tfrmcustomvoipsettings.h"
+#include "widgets/mirroredplaces.h"
 #include "wizard/pagehost.h"
 #include "wizard/routerchangesrecord.h"
 #include "wizard/voipsubmit.h"
@@ -243,7 +244,7 @@ void VoipSetupPage::useOneProviderLayout() {
     const QList<std::pair<QComboBox*, QPushButton*>> lines = {{cbVoIP1, btnLine1CustumSettings},
                                                               {cbVoIP2, btnLine2CustumSettings}};
     for (const auto& [provider, custom] : lines) {
-        custom->setGeometry(provider->x(), provider->y(), 100, provider->height());
+        custom->setGeometry(PlacedGeometry(provider).x(), provider->y(), 100, provider->height());
         custom->setText(QStringLiteral("ISP VoIP Settings"));
         custom->setAccessibleName({}); // read by its caption now
         provider->hide();

@@ -1,5 +1,6 @@
 #include "app/desktopentry/desktopentry.h"
 #include "app/discstart/discstartrun.h"
+#include "widgets/mirroredplaces.h"
 
 #include <cstring>
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication app(argc, argv);
+    MirrorPlacedControls(app);
     NameWindowsAfterDesktopEntry(kDiscstartDesktopEntry);
     // The kit's installer starts the launcher that started it again once it has installed, so
     // that the first run ends with the menu, wherever this launcher is installed.

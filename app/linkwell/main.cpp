@@ -7,6 +7,7 @@
 #include "messages/focusmarkstyle.h"
 #include "platform/realpacer.h"
 #include "platform/singlerun.h"
+#include "widgets/mirroredplaces.h"
 
 #include <cstring>
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication app(argc, argv);
+    MirrorPlacedControls(app);
     QApplication::setStyle(new FocusMarkStyle);
     NameWindowsAfterDesktopEntry(kLinkwellDesktopEntry);
     QApplication::setApplicationVersion(QStringLiteral(ROUTEWISE_VERSION));

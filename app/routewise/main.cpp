@@ -2,6 +2,7 @@
 #include "app/routewise/commandline.h"
 #include "app/routewise/routewiserun.h"
 #include "messages/focusmarkstyle.h"
+#include "widgets/mirroredplaces.h"
 #include "wizard/wizardplugins.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     }
     ReserveWebViewContext();
     QApplication app(argc, argv);
+    MirrorPlacedControls(app);
     const RoutewiseCommandLine mode = ParseRoutewiseCommandLine(given);
     NameWindowsAfterDesktopEntry(RoutewiseDesktopEntry(mode.WizardMode, mode.UtilityMode));
     QApplication::setStyle(new FocusMarkStyle);

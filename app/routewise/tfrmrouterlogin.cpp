@@ -13,6 +13,7 @@
 #include "router/routeraddress.h"
 #include "router/routerlogon.h"
 #include "router/ttestresults.h"
+#include "widgets/mirroredplaces.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -100,7 +101,7 @@ void TfrmRouterLogin::buildControls() {
     // Help-desk mode shows a fixed example address in the address field's place.
     tempEdit = new QLineEdit(QStringLiteral("  10   .   0   .   0   .   2"), this);
     tempEdit->setObjectName(QStringLiteral("tempEdit"));
-    tempEdit->setGeometry(editIPAddress->geometry());
+    tempEdit->setGeometry(PlacedGeometry(editIPAddress));
     tempEdit->setReadOnly(true);
     tempEdit->setAccessibleName(Label1->text());
     setHelpContext(tempEdit, 1);

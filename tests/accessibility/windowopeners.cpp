@@ -17,6 +17,8 @@
 #include "messages/tfrmmessage.h"
 #include "messages/tfrmprogress.h"
 #include "pc/tfrmpcqualification.h"
+#include "platform/appmessages.h"
+#include "router/commands/tfrmcustomvoipsettings.h"
 #include "router/routersession.h"
 #include "router/ttestresults.h"
 #include "tests/discstart/menufixture.h"
@@ -227,4 +229,62 @@ OpenWindow wizardVideo() {
         return {};
     wizard->openPage(WizardPages::VideoWatch);
     return opened;
+}
+
+std::vector<std::pair<const char*, Opener>> everyWindow() {
+    std::vector<std::pair<const char*, Opener>> windows;
+    auto add = [&windows](const char* name, const Opener& open) {
+        windows.emplace_back(name, open);
+    };
+    auto utility = [](const char* item) { return [item] { return utilityPage(item); }; };
+    auto wizard = [](int nexts) { return [nexts] { return wizardPage(nexts); }; };
+    // After the package content page, which brings the window's step list and title bar.
+    auto only = [](const QString& page) {
+        return [page] { return wizardPage(2, {WizardPages::PackageContent, page}); };
+    };
+    auto message = [](int number) { return [number] { return catalogueMessage(number); }; };
+    auto feedback = [](const char* mode) {
+        return [mode] { return feedbackForm(QString::fromLatin1(mode)); };
+    };
+    add("logon dialog", logonDialog);
+    add("utility main menu", utility(""));
+    add("utility ISP page", utility("labISP"));
+    add("utility phone lines page", utility("labVOIP"));
+    add("utility administrator page", utility("labAdmin"));
+    add("utility wireless page", utility("labWireless"));
+    add("utility network key code", wifiCode);
+    add("utility diagnostics page", utility("labDiagnostics"));
+    add("utility ping page", utility("labInternetPingTest"));
+    add("wizard welcome page", wizard(0));
+    add("wizard package content", wizard(1));
+    add("wizard hardware installation", wizard(2));
+    add("wizard installation diagram", wizard(3));
+    add("wizard diagnostics test", wizard(4));
+    add("wizard line verification", wizard(5));
+    add("wizard router configuration", wizard(6));
+    add("wizard account test", wizard(7));
+    add("wizard phone lines", wizard(8));
+    add("wizard security", wizard(9));
+    add("wizard network card", only(WizardPages::NetworkConnectionSetup));
+    add("wizard mail account", only(WizardPages::EmailSetup));
+    add("wizard video page", wizardVideo);
+    add("wizard custom phone line settings", plainWindow<TfrmCustomVoIPSettings>);
+    add("wizard quit question", message(AppMessage::ConfirmQuit));
+    add("wizard finished note", message(AppMessage::WizardFinished));
+    add("message dialog", messageDialog);
+    add("wizard saving progress", savingProgress);
+    add("launcher", [] { return launcher(false); });
+    add("launcher sub-page", [] { return launcher(true); });
+    add("linkwell logon", linkwellLogon);
+    add("linkwell advanced settings", linkwellAdvanceSettings);
+    add("linkwell main window", linkwellMain);
+    add("feedback questionnaire", feedback("/FEEDBACK_WIZ"));
+    add("feedback help-desk form", feedback("/HELPDESK"));
+    add("feedback notice", feedback(""));
+    add("feedback contact details", contactInfo);
+    add("PC requirements report", pcReport);
+    add("hint window", kitWindow<TfrmApplicationHints>);
+    add("help-desk window", kitWindow<TfrmHelpDeskInfo>);
+    add("connecting splash", plainWindow<TfrmConnectingToRouter>);
+    return windows;
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QString>
 #include <QWidget>
@@ -55,6 +57,9 @@ OpenWindow pcReport();
 OpenWindow contactInfo();
 // The wizard's video page, as a play button opens it.
 OpenWindow wizardVideo();
+
+// Every window and page above by name, as the tests that look at each of them walk them.
+std::vector<std::pair<const char*, Opener>> everyWindow();
 
 // A copy of the demo kit and a context that reads its setup.ini.
 struct KitContext {

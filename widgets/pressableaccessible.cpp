@@ -1,4 +1,4 @@
-#include "messages/pressableaccessible.h"
+#include "widgets/pressableaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>

@@ -9,6 +9,7 @@
 #include "app/routewise/startuppictures.h"
 #include "app/routewise/tfrmconnectingtorouter.h"
 #include "app/routewise/tfrmrouterlogin.h"
+#include "app/routewise/utilitytexts.h"
 #include "config/datafiletext.h"
 #include "config/factorypassword.h"
 #include "config/mainsettings.h"
@@ -28,7 +29,6 @@
 #include "router/firewallprompt.h"
 #include "router/routersession.h"
 #include "utility/tfrmmain.h"
-#include "widgets/picturebutton.h"
 #include "wizard/tfrmwizzard.h"
 #include "wizard/wizardpagenames.h"
 #include "wizard/wizardpictures.h"
@@ -48,7 +48,6 @@ namespace {
 
 const QString kVersionSuffix = QStringLiteral(" Version : ") + QStringLiteral("3.7a");
 const QString kMain = QStringLiteral("MAIN");
-const QString kUtility = QStringLiteral("UTILITY");
 
 // The program's icon is read on a worker thread while the windows are built (kept decoded
 // between starts), and set before any of them shows.
@@ -326,7 +325,6 @@ std::optional<QString> RoutewiseRun::prepareUtility() {
     logOn();
     // Built once the logon is over: the dialog comes up without waiting for them.
     m_main->buildPages();
-    m_main->labTitle->setText(ini.readString(kUtility, QStringLiteral("Title")));
     if (!m_context.HelpDeskMode)
         m_main->noteBookUtil->setCurrentIndex(0);
     m_main->setWindowTitle(m_context.AppTitle + kVersionSuffix);
@@ -334,17 +332,6 @@ std::optional<QString> RoutewiseRun::prepareUtility() {
     if (!loadMenuPictures(m_context, m_main->images128x64, missing))
         return menuPictureMissingText(missing);
     m_main->showMenuPictures();
-    const QList<std::pair<PictureButton*, QString>> items = {
-        {m_main->labISP, QStringLiteral("ISP")},
-        {m_main->labVOIP, QStringLiteral("VOIP")},
-        {m_main->labAdmin, QStringLiteral("Admin")},
-        {m_main->labWireless, QStringLiteral("Wireless")},
-        {m_main->labDiagnostics, QStringLiteral("Diagnostics")},
-        {m_main->labInternetPingTest, QStringLiteral("InternetPingTest")}};
-    for (const auto& [item, name] : items) {
-        item->setCaption(ini.readString(kUtility, name + QStringLiteral("Des")));
-        item->setToolTip(ini.readString(kUtility, name + QStringLiteral("Hint")));
-    }
-    m_main->labCopyWrite->setText(ini.readString(kMain, QStringLiteral("Copyright")));
+    ShowUtilityTexts(*m_main, ini);
     return std::nullopt;
 }

@@ -113,7 +113,7 @@ QList<ControlMisfit> controlMisfits(const QWidget* window) {
     QList<ControlMisfit> found;
     if (const QScreen* screen = window->screen()) {
         const QSize room = screen->availableGeometry().size();
-        if (const int over = overflowOf(window->frameGeometry().size(), room))
+        if (const int over = overflowOf(window->size(), room))
             found.append({ControlMisfit::Kind::Window, window, {}, room, over});
     }
     for (const QWidget* control : window->findChildren<QWidget*>()) {

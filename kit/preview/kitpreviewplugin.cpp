@@ -4,6 +4,9 @@
 #include "messages/focusmarkstyle.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 
 PreviewRun KitPreviewPlugin::preview(const QString& kitDir, const QString& outDir, bool dark,
                                      const PreviewProgress& progress) {
@@ -15,6 +18,11 @@ QList<PreviewMisfit> KitPreviewPlugin::misfits(const QString& kitDir) {
 }
 
 namespace {
+
+// The smallest screen the programs are drawn for: a message dialog wraps its text to it, and a
+// window larger than it does not fit.
+constexpr char kScreen[] = R"({"screens": [{"name": "preview", "x": 0, "y": 0, "width": 1024,
+    "height": 768, "logicalDpi": 96, "dpr": 1}]})";
 
 QtMessageHandler g_passOn = nullptr;
 
@@ -30,9 +38,14 @@ void leaveOutPlatformNotes(QtMsgType type, const QMessageLogContext& context,
 
 } // namespace
 
-// Windows are laid out offscreen, without a desktop, in the programs' own style.
+// Windows are laid out offscreen, without a desktop, in the programs' own style, on the
+// smallest screen they are drawn for.
 QCoreApplication* KitPreviewPlugin::makeApplication(int& argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile screen(QDir::tempPath() + QStringLiteral("/routewise-preview-XXXXXX.json"));
+    if (screen.open() && screen.write(kScreen) > 0 && screen.flush())
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    else
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     g_passOn = qInstallMessageHandler(leaveOutPlatformNotes);
     auto* application = new QApplication(argc, argv);
     QApplication::setStyle(new FocusMarkStyle);

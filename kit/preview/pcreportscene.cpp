@@ -5,6 +5,8 @@
 #include "pc/pcqualificationreport.h"
 #include "pc/tfrmpcqualification.h"
 
+#include <QScreen>
+
 namespace {
 
 // A PC the preview is the same for wherever it runs.
@@ -12,7 +14,7 @@ TPCQualificationInfo samplePc(const TPCRequirements& wanted) {
     TPCQualificationInfo pc;
     pc.osVersion = wanted.osVersions.value(0, QStringLiteral("12"));
     pc.osOk = true;
-    pc.osName = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
+    pc.osName = QStringLiteral("Debian GNU/Linux ") + pc.osVersion;
     pc.cpuMHz = qMax(2400.0, wanted.cpuMHz);
     pc.cpuOk = true;
     pc.memoryMB = qMax(8000, wanted.memoryMB);
@@ -34,7 +36,10 @@ void showPcReport(PreviewKit& kit, const ShotSink& sink) {
     TfrmPCQualification report(kit.context);
     report.loadReport(PCQualificationReportLines(pc, wanted, ReadPCReportSettings(kit.context)));
     report.setVerdictText(PCQualificationVerdictText(pc));
+    // Opened maximised; a screen without a desktop gives it the whole screen itself.
     report.showMaximized();
+    if (const QScreen* screen = report.screen())
+        report.setGeometry(screen->availableGeometry());
     sink({QStringLiteral("PC report"),
           QStringLiteral("every requirement met"),
           QStringLiteral("setup.ini"),

@@ -76,8 +76,11 @@ void ShotMisfits::add(const PreviewShot& shot, const QWidget* window) {
     const QString place = shot.window + QStringLiteral(", ") + shot.page;
     for (const ControlMisfit& misfit : controlMisfits(window)) {
         const QString where = kitPlace(shot, misfit);
+        // One control shows the same entry on many pages (the step list): told once.
+        const QString control =
+            misfit.control->objectName().isEmpty() ? misfit.text : misfit.control->objectName();
         if (!where.isEmpty())
-            addOnce({shot.file, where, place, misfitText(misfit), misfit.overflow});
+            addOnce(control, {shot.file, where, place, misfitText(misfit), misfit.overflow});
     }
     for (const ShownPicture& shown : shownPictures(window)) {
         const KitPlaces::Picture* picture = m_places.pictureOf(shown.picture);
@@ -87,15 +90,15 @@ void ShotMisfits::add(const PreviewShot& shot, const QWidget* window) {
         const int over =
             qMax(size.width() - shown.place.width(), size.height() - shown.place.height());
         if (over > 1)
-            addOnce({picture->file, picture->where, place,
-                     QStringLiteral("the picture of %1 pixels is larger than its place of %2")
-                         .arg(sizeText(size), sizeText(shown.place)),
-                     over});
+            addOnce({}, {picture->file, picture->where, place,
+                         QStringLiteral("the picture of %1 pixels is larger than its place of %2")
+                             .arg(sizeText(size), sizeText(shown.place)),
+                         over});
     }
 }
 
-void ShotMisfits::addOnce(const PreviewMisfit& misfit) {
-    const QString key = misfit.file + u'\n' + misfit.where + u'\n' + misfit.text;
+void ShotMisfits::addOnce(const QString& control, const PreviewMisfit& misfit) {
+    const QString key = misfit.file + u'\n' + misfit.where + u'\n' + control;
     if (m_told.contains(key))
         return;
     m_told.insert(key);

@@ -9,8 +9,8 @@ class KitPlaces;
 struct ControlMisfit;
 class QWidget;
 
-// Gathers what does not fit in each drawn window, naming the kit entry it comes from; a text
-// that many windows show (a title bar) is told once.
+// Gathers what does not fit in each drawn window, naming the kit entry it comes from; an entry
+// that one control shows in many windows (a step of the step list) is told once.
 class ShotMisfits {
 public:
     explicit ShotMisfits(const KitPlaces& places)
@@ -21,7 +21,7 @@ public:
 
 private:
     QString kitPlace(const PreviewShot& shot, const ControlMisfit& misfit) const;
-    void addOnce(const PreviewMisfit& misfit);
+    void addOnce(const QString& control, const PreviewMisfit& misfit);
 
     const KitPlaces& m_places;
     QList<PreviewMisfit> m_misfits;

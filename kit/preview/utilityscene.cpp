@@ -1,10 +1,11 @@
 // The utility panel's menu and each page its menu opens, without the pages' router reads.
 #include "app/routewise/startuppictures.h"
+#include "app/routewise/utilitytexts.h"
 #include "kit/preview/previewkit.h"
 #include "kit/preview/previewscenes.h"
 #include "router/routersession.h"
-#include "widgets/picturebutton.h"
 #include "utility/tfrmmain.h"
+#include "widgets/picturebutton.h"
 
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -18,12 +19,12 @@ void showUtilityPanel(PreviewKit& kit, const ShotSink& sink) {
     QString missing;
     loadMenuPictures(kit.context, window.images128x64, missing);
     window.showMenuPictures();
+    ShowUtilityTexts(window, kit.context.setupIni);
     const QString file = QStringLiteral("setup.ini");
     const QString section = QStringLiteral("[UTILITY]");
     sink({QStringLiteral("utility panel"), QStringLiteral("menu"), file, section, {}}, &window);
-    for (PictureButton* item :
-         {window.labISP, window.labVOIP, window.labAdmin, window.labWireless, window.labDiagnostics,
-          window.labInternetPingTest}) {
+    for (PictureButton* item : {window.labISP, window.labVOIP, window.labAdmin, window.labWireless,
+                                window.labDiagnostics, window.labInternetPingTest}) {
         if (item == nullptr || item->isHidden())
             continue;
         {

@@ -162,13 +162,13 @@ void keep(const PrivateCacheFolder& folder, const QString& name, const Wanted& w
 
 QImage decode(QFile& source, PictureCache::Decoding decoding, QSize place) {
     if (decoding == PictureCache::Decoding::BuiltIn)
-        return readBuiltInPictureImage(source);
+        return readBuiltInPictureImage(source, place);
     return readPictureImage(source, place);
 }
 
 QImage decode(const QString& path, PictureCache::Decoding decoding, QSize place) {
     if (decoding == PictureCache::Decoding::BuiltIn)
-        return readBuiltInPictureImage(path);
+        return readBuiltInPictureImage(path, place);
     return readPictureImage(path, place);
 }
 
@@ -189,8 +189,8 @@ QImage PictureCache::readImage(const QString& path, QSize place) const {
     return read(path, Decoding::Any, place);
 }
 
-QImage PictureCache::readBuiltInImage(const QString& path) const {
-    return read(path, Decoding::BuiltIn, {});
+QImage PictureCache::readBuiltInImage(const QString& path, QSize place) const {
+    return read(path, Decoding::BuiltIn, place);
 }
 
 QImage PictureCache::read(const QString& path, Decoding decoding, QSize place) const {

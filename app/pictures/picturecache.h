@@ -33,8 +33,8 @@ public:
 
     // What readPictureImage(path, place) reads.
     QImage readImage(const QString& path, QSize place) const;
-    // What readBuiltInPictureImage(path) reads.
-    QImage readBuiltInImage(const QString& path) const;
+    // What readBuiltInPictureImage(path, place) reads.
+    QImage readBuiltInImage(const QString& path, QSize place = {}) const;
 
     enum class Decoding : std::uint32_t { Any = 1, BuiltIn = 2 };
 

@@ -110,12 +110,12 @@ QPixmap readBuiltInPicture(const QString& path) {
     return QPixmap::fromImage(readBuiltInPictureImage(path));
 }
 
-QImage readBuiltInPictureImage(const QString& path) {
-    return shown(readBuiltIn({path}, {}), path);
+QImage readBuiltInPictureImage(const QString& path, QSize place) {
+    return shown(readBuiltIn({path}, place), path);
 }
 
-QImage readBuiltInPictureImage(QFile& file) {
-    return shown(readBuiltIn({file.fileName(), &file}, {}), file.fileName());
+QImage readBuiltInPictureImage(QFile& file, QSize place) {
+    return shown(readBuiltIn({file.fileName(), &file}, place), file.fileName());
 }
 
 bool pictureTooLarge(const QString& path) {

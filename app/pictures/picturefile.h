@@ -27,8 +27,8 @@ QPixmap readPicture(const QString& path, QSize place = {});
 // says; one too large is refused as above.
 QPixmap readBuiltInPicture(const QString& path);
 // The same as an image, which a worker thread may read.
-QImage readBuiltInPictureImage(const QString& path);
-QImage readBuiltInPictureImage(QFile& file);
+QImage readBuiltInPictureImage(const QString& path, QSize place = {});
+QImage readBuiltInPictureImage(QFile& file, QSize place = {});
 
 // Whether the file names a size wider or taller than kMaxPictureSide (its first picture, where
 // it holds several). Nothing is decoded.

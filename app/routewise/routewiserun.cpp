@@ -62,8 +62,10 @@ IconReading startIconReading(const AppContext& context) {
         context.setupIni.readString(kMain, QStringLiteral("Icon"), QStringLiteral("False"));
     if (!QFileInfo(icon).isFile())
         return {};
-    return {icon, std::async(std::launch::async,
-                             [icon] { return PictureCache::forUser().readBuiltInImage(icon); })};
+    // Desktops show a window icon at 256 x 256 at the most.
+    return {icon, std::async(std::launch::async, [icon] {
+                return PictureCache::forUser().readBuiltInImage(icon, QSize(256, 256));
+            })};
 }
 
 void setApplicationIcon(IconReading& reading) {

@@ -41,6 +41,7 @@ private slots:
     void startSetsTheKitsIconBeforeAWindowShows_data();
     void startSetsTheKitsIconBeforeAWindowShows();
     void anIconTooLargeIsNamedAndNotDecoded();
+    void aLargeIconIsKeptAtTheSizeDesktopsShow();
     void aUtilityBackgroundTooLargeIsNamedAndNotDecoded();
     void wizardStartStoresTheFactoryPasswordOnce();
     void wizardStartKeepsAStoredPassword();
@@ -263,6 +264,17 @@ void TestStartup::anIconTooLargeIsNamedAndNotDecoded() {
     auto run = fixture.makeRun();
     QCOMPARE(run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
     QVERIFY(QApplication::windowIcon().isNull());
+}
+
+void TestStartup::aLargeIconIsKeptAtTheSizeDesktopsShow() {
+    QApplication::setWindowIcon(QIcon());
+    RunFixture fixture;
+    QImage large(1024, 512, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    QVERIFY(large.save(fixture.kit.kitPath() + QStringLiteral("/images/app_icon.png"), "png"));
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(256, 128)});
 }
 
 void TestStartup::aUtilityBackgroundTooLargeIsNamedAndNotDecoded() {

@@ -6,6 +6,7 @@
 #include "app/discstart/unitdiscstartmain.h"
 #include "messages/dialogpresenter.h"
 #include "messages/focusmarkstyle.h"
+#include "messages/kitdirection.h"
 #include "platform/elevation.h"
 #include "platform/processshell.h"
 
@@ -36,6 +37,7 @@ int RunDiscstart() {
     if (startup.outcome == TDiscstartOutcome::InstallerStarted)
         return 0;
 
+    UseKitTextDirection(globals.setupIni);
     const AppContext messageContext = DiscstartMessageContext(globals);
     DialogPresenter presenter(messageContext);
     TfrmDiscstartMain window(globals, startApp, presenter, IsVistaOrLater());

@@ -18,6 +18,7 @@
 #include "messages/applicationtitle.h"
 #include "messages/bringforward.h"
 #include "messages/dialogpresenter.h"
+#include "messages/kitdirection.h"
 #include "messages/tfrmapplicationhints.h"
 #include "messages/tfrmprogress.h"
 #include "pc/pcqualificationcheck.h"
@@ -242,6 +243,7 @@ std::optional<QString> RoutewiseRun::readSetup() {
         return refused;
     const SetupIni& ini = m_context.setupIni;
     m_context.HelpDeskMode = ini.readFlag(QStringLiteral("INFO"), QStringLiteral("HelpDesk"));
+    UseKitTextDirection(ini);
     ReadMainTexts(m_context);
     m_context.MessageFile = m_context.InstallDir + QStringLiteral("/temop.xml");
     m_context.FactoryAdminPassword = ReadFactoryAdminPassword(ini);

@@ -2,6 +2,7 @@
 #include "app/routewise/copyfoldertree.h"
 #include "app/routewise/tfrmrouterlogin.h"
 #include "messages/applicationtitle.h"
+#include "tests/startup/hebrewkit.h"
 #include "tests/startup/modalanswer.h"
 #include "tests/startup/runfixture.h"
 #include "tests/support/screenshot.h"
@@ -46,6 +47,8 @@ private slots:
     void wizardStartStoresTheFactoryPasswordOnce();
     void wizardStartKeepsAStoredPassword();
     void wizardBuildsItsOtherPagesOnceTheWelcomePageIsUp();
+    void kitTextsSetTheWindowsDirection_data();
+    void kitTextsSetTheWindowsDirection();
     void utilityWindowAfterHelpDeskLogon();
     void cancelInTheLogonDialogEndsTheProgram();
     void missingMenuPictureStopsWithTheFileNamed_data();
@@ -340,6 +343,26 @@ void TestStartup::wizardBuildsItsOtherPagesOnceTheWelcomePageIsUp() {
         names.append(book->widget(index)->objectName());
     QCOMPARE(names, AssemblePageOrder(run->context().setupIni).pages);
     QCOMPARE(run->wizard()->currentPageName(), WizardPages::Welcome);
+}
+
+void TestStartup::kitTextsSetTheWindowsDirection_data() {
+    QTest::addColumn<bool>("hebrew");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("demo kit") << false << Qt::LeftToRight;
+    QTest::newRow("demo kit in Hebrew") << true << Qt::RightToLeft;
+}
+
+void TestStartup::kitTextsSetTheWindowsDirection() {
+    QFETCH(bool, hebrew);
+    QFETCH(Qt::LayoutDirection, direction);
+    RunFixture fixture;
+    if (hebrew)
+        WriteHebrewTexts(fixture.kit);
+    auto run = fixture.makeRun();
+    QCOMPARE(run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
+    const Qt::LayoutDirection shown = run->wizard()->layoutDirection();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(shown, direction);
 }
 
 // Help-desk mode logs on without a router, so the whole utility preparation shows here.

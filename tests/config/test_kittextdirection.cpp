@@ -37,10 +37,7 @@ void TestKitTextDirection::mostLettersDecide() {
 }
 
 void TestKitTextDirection::kitReadsItsShownTexts_data() {
-    QTest::addColumn<bool>("hebrew");
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("demo kit") << false << Qt::LeftToRight;
-    QTest::newRow("demo kit in Hebrew") << true << Qt::RightToLeft;
+    AddKitLanguageRows();
 }
 
 // The Hebrew copy keeps its file names, addresses and brand in Latin letters.

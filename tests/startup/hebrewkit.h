@@ -3,6 +3,7 @@
 #include "tests/startup/kitfixture.h"
 
 #include <QString>
+#include <QTest>
 
 // The demo kit's shown texts in Hebrew, as an operator writing right to left hands it out; the
 // brand stays in Latin letters.
@@ -46,4 +47,12 @@ inline void WriteHebrewTexts(KitFixture& kit) {
     for (const Text& text : texts)
         kit.setIniIn(QString::fromLatin1(text.section), QString::fromLatin1(text.key),
                      QString::fromUtf8(text.text));
+}
+
+// Rows "hebrew" (whether the kit is the Hebrew copy) and the "direction" its windows take.
+inline void AddKitLanguageRows() {
+    QTest::addColumn<bool>("hebrew");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("demo kit") << false << Qt::LeftToRight;
+    QTest::newRow("demo kit in Hebrew") << true << Qt::RightToLeft;
 }

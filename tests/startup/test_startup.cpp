@@ -346,10 +346,7 @@ void TestStartup::wizardBuildsItsOtherPagesOnceTheWelcomePageIsUp() {
 }
 
 void TestStartup::kitTextsSetTheWindowsDirection_data() {
-    QTest::addColumn<bool>("hebrew");
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("demo kit") << false << Qt::LeftToRight;
-    QTest::newRow("demo kit in Hebrew") << true << Qt::RightToLeft;
+    AddKitLanguageRows();
 }
 
 void TestStartup::kitTextsSetTheWindowsDirection() {

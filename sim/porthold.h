@@ -3,9 +3,9 @@
 #include <QAbstractSocket>
 
 // A free TCP port kept from every other automatic choice on this machine (Linux: a bound,
-// never listening socket on the wildcard address), so that a router that moves from one
-// loopback address to another finds its port free at each: without it, another program's free
-// port at the first address may be this router's at the next.
+// never listening socket on the wildcard address), so that a router finds its port free again
+// after a restart and at each loopback address it moves to: without it, another program's free
+// port may be this router's while it is away, or at the next address.
 class PortHold {
 public:
     PortHold() = default;

@@ -68,7 +68,9 @@ bool SimRouter::start(QString* error) {
         return false;
     }
     m_port = m_config.port;
-    if (m_port == 0 && m_config.followLanAddress) {
+    // A free port picked here is let go whenever the router stops listening (a restart, a LAN
+    // move); held, no other program's automatic choice can take it meanwhile.
+    if (m_port == 0) {
         m_port = m_portHold.hold(m_address.protocol());
         if (m_port == 0) {
             *error = QStringLiteral("no free port to hold");

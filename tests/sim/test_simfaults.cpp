@@ -43,7 +43,8 @@ private slots:
     void clientThatNeverReadsIsDropped();
     void lanMoveAndTheOldSessions_data();
     void lanMoveAndTheOldSessions();
-    void aFollowingRouterHoldsItsPortAtEveryAddress();
+    void aRouterHoldsItsFreePortAtEveryAddress_data();
+    void aRouterHoldsItsFreePortAtEveryAddress();
     void hangAtCommand();
     void closeAtCommand();
     void cleanup();
@@ -466,12 +467,20 @@ void TestSimFaults::lanMoveAndTheOldSessions() {
     QVERIFY(!m_sim.transcript().contains(QStringLiteral("dhcpserver disable")));
 }
 
-// Another program's free port, at any address, is never the port of a router that follows its
-// LAN address: it finds that port free at the address it moves to, and again after a restart.
-// (A socket that takes the port at a third address without sharing it shows the hold.)
-void TestSimFaults::aFollowingRouterHoldsItsPortAtEveryAddress() {
+// Another program's free port, at any address, is never the port of a router that picked its
+// own: it finds that port free again after a restart, and at the address it moves to when it
+// follows its LAN address. (A socket that takes the port at a third address without sharing it
+// shows the hold.)
+void TestSimFaults::aRouterHoldsItsFreePortAtEveryAddress_data() {
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("following its LAN address") << true;
+    QTest::newRow("staying at its address") << false;
+}
+
+void TestSimFaults::aRouterHoldsItsFreePortAtEveryAddress() {
+    QFETCH(bool, follows);
     SimConfig config;
-    config.followLanAddress = true;
+    config.followLanAddress = follows;
     config.restartSeconds = 0.1;
     QVERIFY(m_sim.start(config));
     const quint16 port = m_sim.port();
@@ -483,10 +492,12 @@ void TestSimFaults::aFollowingRouterHoldsItsPortAtEveryAddress() {
     QVERIFY(heldAtThird());
     SimClient client;
     QVERIFY(client.logOnTo(port));
-    client.sendLine(QStringLiteral("ip set interface iplan ipaddress 127.0.0.2 255.255.255.0"));
+    const QString lan = follows ? QStringLiteral("127.0.0.2") : QStringLiteral("127.0.0.1");
+    client.sendLine(QStringLiteral("ip set interface iplan ipaddress ") + lan +
+                    QStringLiteral(" 255.255.255.0"));
     QVERIFY(m_sim.waitUntilCaughtUp(10000));
     SimClient moved;
-    QVERIFY(moved.connectTo(QStringLiteral("127.0.0.2"), port));
+    QVERIFY(moved.connectTo(lan, port));
     QVERIFY(moved.logOn());
     moved.command(QStringLiteral("system config save"));
     moved.sendLine(QStringLiteral("system restart"));
@@ -494,7 +505,7 @@ void TestSimFaults::aFollowingRouterHoldsItsPortAtEveryAddress() {
     QVERIFY(heldAtThird());
     QVERIFY(m_sim.waitForListening(10000));
     SimClient back;
-    QVERIFY(back.connectTo(QStringLiteral("127.0.0.2"), port));
+    QVERIFY(back.connectTo(lan, port));
     QVERIFY(back.logOn());
     m_sim.stop();
     QVERIFY(!heldAtThird());

@@ -24,4 +24,5 @@ void showMessages(PreviewKit& kit, const ShotSink& sink);
 void showHelpTopics(PreviewKit& kit, const ShotSink& sink);
 void showCompanions(PreviewKit& kit, const ShotSink& sink);
 void showPcReport(PreviewKit& kit, const ShotSink& sink);
+void showFeedback(PreviewKit& kit, const ShotSink& sink);
 void showLinkwell(PreviewKit& kit, const ShotSink& sink);

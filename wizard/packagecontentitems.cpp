@@ -2,7 +2,6 @@
 
 #include "config/setupini.h"
 #include "wizard/bulletlabel.h"
-#include "wizard/packagecontentpage.h"
 #include "wizard/wizardpagenames.h"
 
 namespace {
@@ -19,8 +18,7 @@ QString itemText(const SetupIni& ini, int n) {
 
 } // namespace
 
-QList<BulletLabel*> CreateContentItems(PackageContentPage& page, QWidget* panel,
-                                       const SetupIni& ini) {
+QList<BulletLabel*> CreateContentItems(QWidget* panel, const SetupIni& ini) {
     QList<BulletLabel*> items;
     const int count = ini.readCount(WizardPages::PackageContent, QStringLiteral("ContentCount"), 0);
     int top = kFirstTop;
@@ -33,10 +31,6 @@ QList<BulletLabel*> CreateContentItems(PackageContentPage& page, QWidget* panel,
         item->move(kLeft, top);
         item->show();
         top += item->height() + kGap;
-        QObject::connect(item, &BulletLabel::entered, &page,
-                         [&page, n] { page.ContentLableMouseEnter(n); });
-        QObject::connect(item, &BulletLabel::left, &page,
-                         [&page, n] { page.ContentLableMouseLeave(n); });
         items.append(item);
     }
     return items;

@@ -74,9 +74,13 @@ void PackageContentPage::enterPage() {
         return;
     m_host.state.PackagePageBuilt = true;
     qDeleteAll(contentItems);
-    contentItems = CreateContentItems(*this, panelPakageContent, context().setupIni);
-    for (BulletLabel* item : contentItems)
+    contentItems = CreateContentItems(panelPakageContent, context().setupIni);
+    for (BulletLabel* item : contentItems) {
+        const int n = item->property("tag").toInt();
+        connect(item, &BulletLabel::entered, this, [this, n] { ContentLableMouseEnter(n); });
+        connect(item, &BulletLabel::left, this, [this, n] { ContentLableMouseLeave(n); });
         m_host.watchHelp(item, kPackageHelp);
+    }
 }
 
 void PackageContentPage::ContentLableMouseEnter(int item) {

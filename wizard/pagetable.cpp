@@ -43,8 +43,10 @@ const QList<PageRow>& table() {
         {WP::EmailSetup, WP::EmailSetup, make<EmailSetupPage>, 10},
         {WP::ManagementSecurity, WP::ManagementSecurity, make<ManagementSecurityPage>, 11},
     };
-    // The navigation's step marks are kept for this many pages.
-    Q_ASSERT(rows.size() == WizardNavigation::kPageCount);
+    // The navigation keeps its step marks for this many pages: a row added is a page more.
+    if (rows.size() != WizardNavigation::kPageCount)
+        qFatal("The page table has %d rows, WizardNavigation::kPageCount says %d.",
+               static_cast<int>(rows.size()), WizardNavigation::kPageCount);
     return rows;
 }
 

@@ -47,7 +47,13 @@
 namespace {
 
 constexpr int kStepLabelLeft = 34;
-constexpr std::array<int, 11> kStepLabelTops = {25, 48, 72, 96, 120, 144, 168, 192, 216, 240, 264};
+// The first step's label at 25, the others 24 apart from 48 on.
+constexpr int kFirstStepLabelTop = 25;
+constexpr int kStepLabelSpacing = 24;
+
+int stepLabelTop(int step) {
+    return step == 0 ? kFirstStepLabelTop : kStepLabelSpacing * (step + 1);
+}
 constexpr int kMarkerSize = 24;
 constexpr int kMarkerLeft = 4;
 constexpr int kTooltipWidth = 150;
@@ -166,8 +172,8 @@ void TfrmWizzard::buildStepList() {
     for (int n = WizardNavigation::kFirstStep; n < kPageCount; ++n) {
         auto* label = new QLabel(panelLeft);
         label->setObjectName(QStringLiteral("labSide%1").arg(n));
-        label->setGeometry(kStepLabelLeft, kStepLabelTops.at(n - 2), kLeftWidth - kStepLabelLeft,
-                           16);
+        label->setGeometry(kStepLabelLeft, stepLabelTop(n - WizardNavigation::kFirstStep),
+                           kLeftWidth - kStepLabelLeft, 16);
         label->hide();
         exposeAsStep(label);
         labSide[n] = label;

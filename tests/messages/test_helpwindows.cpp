@@ -1,3 +1,4 @@
+#include "app/pictures/picturefile.h"
 #include "app/routewise/copyfoldertree.h"
 #include "messages/helpcontext.h"
 #include "messages/helphover.h"
@@ -44,6 +45,7 @@ private slots:
     void infoWindowExpandsAndFolds();
     void sameTopicLeavesTheInfoPage();
     void picturesResolveBesideThePage();
+    void picturesAreBoundedByTheView();
 
 private:
     AppContextFixture m_app;
@@ -177,7 +179,32 @@ void TestHelpWindows::picturesResolveBesideThePage() {
     const QVariant picture =
         info.infoView()->loadResource(QTextDocument::ImageResource, QUrl("Images/router.png"));
     QVERIFY(picture.isValid());
-    QVERIFY(!picture.toByteArray().isEmpty());
+    QVERIFY(!picture.value<QImage>().isNull());
+}
+
+// A page's picture is decoded at the largest help window's size at the most; one far too large
+// is refused and named, as the kit's other pictures are.
+void TestHelpWindows::picturesAreBoundedByTheView() {
+    TfrmHelpDeskInfo info(m_app.context);
+    info.showHelpTopic(6, WizardHelpFile());
+    QTextBrowser* view = info.infoView();
+    const QString folder = m_app.context.TempDir + QStringLiteral("Images/");
+    QImage wide(2000, 20, QImage::Format_RGB32);
+    wide.fill(Qt::green);
+    QVERIFY(wide.save(folder + QStringLiteral("wide.png"), "png"));
+    const QImage shown =
+        view->loadResource(QTextDocument::ImageResource, QUrl("Images/wide.png")).value<QImage>();
+    QCOMPARE(shown.size(), QSize(1024, 10));
+    QImage large(kMaxPictureSide + 1, 1, QImage::Format_RGB32);
+    large.fill(Qt::green);
+    QVERIFY(large.save(folder + QStringLiteral("large.png"), "png"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("The picture %1large.png is not shown: %2 x 1 "
+                                                   "pixels, larger than %3 x %3.")
+                                        .arg(folder)
+                                        .arg(kMaxPictureSide + 1)
+                                        .arg(kMaxPictureSide)));
+    QVERIFY(!view->loadResource(QTextDocument::ImageResource, QUrl("Images/large.png")).isValid());
 }
 
 QTEST_MAIN(TestHelpWindows)

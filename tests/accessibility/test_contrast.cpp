@@ -3,6 +3,7 @@
 #include "tests/accessibility/textcontrast.h"
 #include "tests/accessibility/windowopeners.h"
 #include "tests/support/screenshot.h"
+#include "widgets/mirroredplaces.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -31,6 +32,8 @@ Q_DECLARE_METATYPE(Opener)
 
 void TestContrast::initTestCase() {
     QApplication::setStyle(new FocusMarkStyle);
+    // As the programs show their windows, so that a run with -reverse sees them mirrored.
+    MirrorPlacedControls(*qApp);
     g_desktop = QApplication::palette();
 }
 

@@ -1,4 +1,5 @@
 #include "messages/focusmarkstyle.h"
+#include "messages/kitpalette.h"
 #include "tests/accessibility/windowopeners.h"
 #include "tests/support/screenshot.h"
 #include "widgets/mirroredplaces.h"
@@ -184,6 +185,13 @@ void TestMirroring::everyWindowMirrors() {
                              .arg(QString::fromLatin1(QTest::currentDataTag()))
                              .replace(u' ', u'_');
     const Shown rightToLeft = showIn(open, Qt::RightToLeft, shot);
+    // For a person looking at the windows: right to left under a dark desktop scheme too.
+    if (!qEnvironmentVariableIsEmpty("ROUTEWISE_SCREENSHOT_DIR")) {
+        const QPalette desktop = QApplication::palette();
+        QApplication::setPalette(DarkDesktopScheme());
+        showIn(open, Qt::RightToLeft, shot + QStringLiteral("_dark"));
+        QApplication::setPalette(desktop);
+    }
     QVERIFY(!leftToRight.places.isEmpty());
     QCOMPARE(rightToLeft.width, leftToRight.width);
     QStringList wrong;

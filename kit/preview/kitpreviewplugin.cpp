@@ -2,6 +2,7 @@
 
 #include "kit/preview/previewrun.h"
 #include "messages/focusmarkstyle.h"
+#include "widgets/mirroredplaces.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,5 +50,8 @@ QCoreApplication* KitPreviewPlugin::makeApplication(int& argc, char** argv) {
     g_passOn = qInstallMessageHandler(leaveOutPlatformNotes);
     auto* application = new QApplication(argc, argv);
     QApplication::setStyle(new FocusMarkStyle);
+    // As the programs' mains do: right to left, what a form places at fixed coordinates stands
+    // at the mirror of them.
+    MirrorPlacedControls(*application);
     return application;
 }

@@ -3,12 +3,15 @@
 #include "app/routewise/copyfoldertree.h"
 #include "config/factorypassword.h"
 #include "config/mainsettings.h"
+#include "messages/kitdirection.h"
 
 #include <QDir>
+#include <QGuiApplication>
 
 PreviewKit::PreviewKit(const QString& kitDir)
     : m_dir(QDir(kitDir).absolutePath() + QLatin1Char('/'))
-    , m_workingDir(QDir::currentPath()) {
+    , m_workingDir(QDir::currentPath())
+    , m_direction(QGuiApplication::layoutDirection()) {
     QDir::setCurrent(m_dir);
     context.RegKeyName = QStringLiteral("Routewise");
     context.InstallDir = m_dir;
@@ -23,9 +26,11 @@ PreviewKit::PreviewKit(const QString& kitDir)
     context.presenter = &presenter;
     context.progress = &progress;
     context.networkBackend = &network;
+    UseKitTextDirection(context.setupIni);
 }
 
 PreviewKit::~PreviewKit() {
+    QGuiApplication::setLayoutDirection(m_direction);
     QDir::setCurrent(m_workingDir);
 }
 

@@ -10,7 +10,8 @@
 // context every form of the preview is made over. Folders end with "/".
 class PreviewKit {
 public:
-    // The kit's folder is the working folder while the preview lasts, as it is for a run.
+    // The kit's folder is the working folder while the preview lasts, as it is for a run, and
+    // the windows take the direction of its texts as the programs do.
     explicit PreviewKit(const QString& kitDir);
     ~PreviewKit();
     PreviewKit(const PreviewKit&) = delete;
@@ -32,6 +33,7 @@ public:
 private:
     QString m_dir;
     QString m_workingDir;
+    Qt::LayoutDirection m_direction;
     QTemporaryDir m_temp;
     bool m_helpDeskPicturesCopied = false;
 };

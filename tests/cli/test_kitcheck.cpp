@@ -1,6 +1,7 @@
 #include "app/routewise-cli/kitcheck.h"
 #include "app/routewise-cli/kitcheckoutput.h"
 #include "messages/kitneeds.h"
+#include "tests/startup/hebrewkit.h"
 #include "tests/support/testpaths.h"
 
 #include <QDir>
@@ -109,6 +110,7 @@ private slots:
     void misfitsOfABrokenCopy_data();
     void misfitsOfABrokenCopy();
     void previewDrawsEveryWindow();
+    void rightToLeftCopyFits();
 };
 
 void TestKitCheck::demoKitHasEverythingTheProgramsShow() {
@@ -422,6 +424,17 @@ void TestKitCheck::previewDrawsEveryWindow() {
     }
     QCOMPARE(dark * 2, pictures);
     QVERIFY(output.contains(QByteArray::number(pictures) + " pictures"));
+}
+
+// The demo kit written right to left: its windows turn as the programs turn them, and its texts
+// still fit.
+void TestKitCheck::rightToLeftCopyFits() {
+    KitFixture kit;
+    WriteHebrewTexts(kit);
+    const auto [status, output] =
+        runCli({QStringLiteral("kit"), QStringLiteral("check"), kit.kitPath()});
+    QVERIFY2(output.endsWith(" 0 missing, 0 warnings\n"), output.constData());
+    QCOMPARE(status, 0);
 }
 
 QTEST_GUILESS_MAIN(TestKitCheck)

@@ -102,14 +102,29 @@ bool appendToList(PrefsJs& prefs, const QString& name, const QString& item) {
     return prefs.setString(name, joined(items));
 }
 
+// A plain connection on port 110 unless the account being updated has a secure one: going back
+// to plain text would send its password in the clear.
+bool writeConnection(PrefsJs& prefs, const QString& server) {
+    if (prefs.intValue(serverPref(server, "socketType")).value_or(0) > 0)
+        return true;
+    return prefs.setInt(serverPref(server, "port"), 110) &&
+           prefs.setInt(serverPref(server, "socketType"), 0);
+}
+
+// Mail is taken off the server, unless the user of an account being updated chose otherwise:
+// the client would delete what they keep there.
+bool writeLeaveOnServer(PrefsJs& prefs, const QString& server) {
+    const QString name = serverPref(server, "leave_on_server");
+    return prefs.contains(name) || prefs.setBool(name, false);
+}
+
 bool writeServer(PrefsJs& prefs, const QString& server, const TMailAccountValues& v) {
     return prefs.setString(serverPref(server, "type"), QStringLiteral("pop3")) &&
            prefs.setString(serverPref(server, "hostname"), v.incomingServer) &&
-           prefs.setInt(serverPref(server, "port"), 110) &&
+           writeConnection(prefs, server) &&
            prefs.setString(serverPref(server, "userName"), v.pop3UserName) &&
            prefs.setString(serverPref(server, "name"), v.incomingServer) &&
-           prefs.setInt(serverPref(server, "socketType"), 0) &&
-           prefs.setBool(serverPref(server, "leave_on_server"), false);
+           writeLeaveOnServer(prefs, server);
 }
 
 bool writeIdentity(PrefsJs& prefs, const AccountKeys& keys, const TMailAccountValues& v) {

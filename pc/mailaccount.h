@@ -16,9 +16,11 @@ struct TMailAccountValues {
     QString pop3UserName;
 };
 
-// Adds a POP3 account (port 110) with its identity and SMTP server (port 25) beside the
-// client's other accounts; a POP3 account for the same incoming server (its name compared
-// without regard to case) is updated instead. No password is written: the client asks.
+// Adds a POP3 account (port 110, plain, mail taken off the server) with its identity and SMTP
+// server (port 25) beside the client's other accounts; a POP3 account for the same incoming
+// server (its name compared without regard to case) is updated instead, keeping its secure
+// connection and its choice of leaving mail on the server. No password is written: the client
+// asks.
 // False when a value cannot be written.
 bool applyMailAccount(PrefsJs& prefs, const TMailAccountValues& values);
 

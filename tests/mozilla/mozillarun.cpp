@@ -21,6 +21,13 @@ return MailServices.accounts.accounts.filter(a => a.incomingServer.type == "pop3
             id.email, id.fullName, smtp.hostname ?? smtp.serverURI.host, smtp.username];
 });)";
 
+const char kPop3Connections[] = R"(
+const {MailServices} = ChromeUtils.importESModule("resource:///modules/MailServices.sys.mjs");
+return MailServices.accounts.accounts.filter(a => a.incomingServer.type == "pop3").map(a => {
+    const server = a.incomingServer.QueryInterface(Components.interfaces.nsIPop3IncomingServer);
+    return [server.hostname, server.port, server.socketType, server.leaveMessagesOnServer];
+});)";
+
 } // namespace
 
 QString MozillaRun::findProgram(const QStringList& names) {
@@ -152,6 +159,10 @@ bool MozillaRun::quit() {
 
 QJsonArray MozillaRun::pop3Accounts() {
     return chromeScript(QString::fromUtf8(kPop3Accounts)).toArray();
+}
+
+QJsonArray MozillaRun::pop3Connections() {
+    return chromeScript(QString::fromUtf8(kPop3Connections)).toArray();
 }
 
 QString MozillaRun::waitForPageTitle(const QString& title) {

@@ -30,6 +30,9 @@ public:
     // The mail client's POP3 accounts: server, port, user, e-mail address, name, SMTP server
     // and its user.
     QJsonArray pop3Accounts();
+    // How it fetches each POP3 account's mail: server, port, socket type (0 plain, 2 STARTTLS,
+    // 3 TLS) and whether it leaves the mail on the server.
+    QJsonArray pop3Connections();
     // Waits for the open page to carry `title`; returns the title it had last.
     QString waitForPageTitle(const QString& title);
     // Asks the client to quit and waits until it has, so its profile is free again.

@@ -19,6 +19,7 @@ class TestMozillaClients : public QObject {
 private slots:
     void initTestCase();
     void mailClientListsTheAccount();
+    void mailClientFetchesAsTheUserChose();
     void browserOpensTheHomePage_data();
     void browserOpensTheHomePage();
 
@@ -97,6 +98,42 @@ void TestMozillaClients::mailClientListsTheAccount() {
     MozillaRun second(m_thunderbird, home.path());
     QVERIFY2(second.start(), qPrintable(second.error()));
     QCOMPARE(second.pop3Accounts(), QJsonArray{account(again)});
+    QVERIFY2(second.quit(), qPrintable(second.error()));
+}
+
+// A new account fetches over plain POP3 and takes the mail off the server; an account the user
+// has since made secure and set to leave the mail there stays so when the set-up runs again.
+void TestMozillaClients::mailClientFetchesAsTheUserChose() {
+    QTemporaryDir home;
+    const MozillaPlaces places = placesIn(MozillaClient::MailClient, home.path());
+    const TMailAccountValues values{
+        QStringLiteral("pop.isp.example"), QStringLiteral("smtp.isp.example"),
+        QStringLiteral("joe@isp.example"), QStringLiteral("Joe"), QStringLiteral("joe")};
+    QCOMPARE(SetupMailAccount(values, places), ProfileWriteResult::Written);
+    MozillaRun client(m_thunderbird, home.path());
+    QVERIFY2(client.start(), qPrintable(client.error()));
+    QCOMPARE(client.pop3Connections(),
+             (QJsonArray{QJsonArray{values.incomingServer, 110, 0, false}}));
+    // The user's choices in the client: TLS on 995, mail left on the server.
+    const QJsonValue changed = client.chromeScript(QStringLiteral(R"(
+const {MailServices} = ChromeUtils.importESModule("resource:///modules/MailServices.sys.mjs");
+const server = MailServices.accounts.accounts.find(a => a.incomingServer.type == "pop3")
+    .incomingServer.QueryInterface(Components.interfaces.nsIPop3IncomingServer);
+server.socketType = 3;
+server.port = 995;
+server.leaveMessagesOnServer = true;
+return true;)"));
+    QCOMPARE(changed, QJsonValue(true));
+    QVERIFY2(client.quit(), qPrintable(client.error()));
+
+    TMailAccountValues again = values;
+    again.pop3UserName = QStringLiteral("joan");
+    QCOMPARE(SetupMailAccount(again, places), ProfileWriteResult::Written);
+    MozillaRun second(m_thunderbird, home.path());
+    QVERIFY2(second.start(), qPrintable(second.error()));
+    QCOMPARE(second.pop3Connections(),
+             (QJsonArray{QJsonArray{values.incomingServer, 995, 3, true}}));
+    QCOMPARE(second.pop3Accounts().at(0).toArray().at(2), QJsonValue(QStringLiteral("joan")));
     QVERIFY2(second.quit(), qPrintable(second.error()));
 }
 

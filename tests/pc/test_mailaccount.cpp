@@ -16,6 +16,8 @@ private slots:
     void aNewAccountHoldsEveryValue();
     void addedBesideExistingAccounts();
     void theSameIncomingServerUpdatesItsAccount();
+    void anUpdateKeepsWhatTheUserChose_data();
+    void anUpdateKeepsWhatTheUserChose();
     void anImapAccountOfTheSameServerIsLeftAlone();
     void awkwardValuesStayValues();
     void writtenIntoTheProfileTheClientOpens();
@@ -60,6 +62,11 @@ QString str(const PrefsJs& prefs, const char* name) {
 qint64 num(const PrefsJs& prefs, const char* name) {
     return prefs.intValue(QLatin1String(name)).value_or(-1);
 }
+// The setting's line holds `value`.
+bool flag(const PrefsJs& prefs, const char* name, bool value) {
+    return prefs.text().contains(QByteArray("user_pref(\"") + name + "\", " +
+                                 (value ? "true" : "false") + ");");
+}
 
 } // namespace
 
@@ -87,6 +94,9 @@ void TestMailAccount::aNewAccountHoldsEveryValue() {
     QCOMPARE(str(prefs, "mail.server.server1.type"), QStringLiteral("pop3"));
     QCOMPARE(str(prefs, "mail.server.server1.hostname"), kValues.incomingServer);
     QCOMPARE(num(prefs, "mail.server.server1.port"), 110);
+    QCOMPARE(num(prefs, "mail.server.server1.socketType"), 0);
+    // Taken off the server once fetched.
+    QVERIFY(flag(prefs, "mail.server.server1.leave_on_server", false));
     QCOMPARE(str(prefs, "mail.server.server1.userName"), kValues.pop3UserName);
     QCOMPARE(str(prefs, "mail.server.server1.name"), kValues.incomingServer);
     QCOMPARE(str(prefs, "mail.identity.id1.useremail"), kValues.emailAddress);
@@ -144,6 +154,41 @@ void TestMailAccount::theSameIncomingServerUpdatesItsAccount() {
     QVERIFY(applyMailAccount(prefs, again));
     QCOMPARE(str(prefs, "mail.accountmanager.accounts"),
              QStringLiteral("account1,account2,account3,account4"));
+}
+
+void TestMailAccount::anUpdateKeepsWhatTheUserChose_data() {
+    QTest::addColumn<int>("socketType");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("leave");
+    QTest::addColumn<int>("portAfter");
+    // Plain stays the operator's plain port 110; a secure connection stays as it was.
+    QTest::newRow("plain, mail taken off") << 0 << 110 << false << 110;
+    QTest::newRow("plain, mail left on the server") << 0 << 110 << true << 110;
+    QTest::newRow("plain on another port") << 0 << 1110 << false << 110;
+    QTest::newRow("SSL on 995") << 3 << 995 << false << 995;
+    QTest::newRow("STARTTLS, mail left on the server") << 2 << 110 << true << 110;
+}
+
+// The set-up run again for an account the user has since changed in the mail client.
+void TestMailAccount::anUpdateKeepsWhatTheUserChose() {
+    QFETCH(int, socketType);
+    QFETCH(int, port);
+    QFETCH(bool, leave);
+    QFETCH(int, portAfter);
+    PrefsJs prefs;
+    QVERIFY(applyMailAccount(prefs, kValues));
+    QVERIFY(prefs.setInt(QStringLiteral("mail.server.server1.socketType"), socketType));
+    QVERIFY(prefs.setInt(QStringLiteral("mail.server.server1.port"), port));
+    QVERIFY(prefs.setBool(QStringLiteral("mail.server.server1.leave_on_server"), leave));
+    TMailAccountValues again = kValues;
+    again.incomingServer = QStringLiteral("POP.isp.example");
+    again.pop3UserName = QStringLiteral("joan");
+    QVERIFY(applyMailAccount(prefs, again));
+    QCOMPARE(str(prefs, "mail.accountmanager.accounts"), QStringLiteral("account1"));
+    QCOMPARE(str(prefs, "mail.server.server1.userName"), QStringLiteral("joan"));
+    QCOMPARE(num(prefs, "mail.server.server1.socketType"), socketType);
+    QCOMPARE(num(prefs, "mail.server.server1.port"), portAfter);
+    QVERIFY(flag(prefs, "mail.server.server1.leave_on_server", leave));
 }
 
 void TestMailAccount::anImapAccountOfTheSameServerIsLeftAlone() {

@@ -48,6 +48,8 @@ private slots:
     void verdictTextNamesWhatIsNotMet();
     void reportLinesMatchTheFixture();
     void reportWithoutAdapterNamesNoneAndTheCriticalRequirement();
+    void reportRowsOfTheDiscDriveAndTheAdapter_data();
+    void reportRowsOfTheDiscDriveAndTheAdapter();
     void reportEscapesPcAndSetupValues();
 };
 
@@ -299,6 +301,61 @@ void TestPCQualification::reportWithoutAdapterNamesNoneAndTheCriticalRequirement
                                        "src=\"/opt/quokka/images/faildPQ.png\" width=20 "
                                        "height=20></td> <td>Your network card may be "
                                        "disabled.</td> </tr>"));
+}
+
+void TestPCQualification::reportRowsOfTheDiscDriveAndTheAdapter_data() {
+    QTest::addColumn<bool>("disc");
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<QString>("discRow");
+    QTest::addColumn<QString>("tcpIpRow");
+    const QString cell = QStringLiteral(
+        "<td height=\"16\"><img border=0 src=\"/opt/quokka/images/%1\" width=20 height=20>");
+    const QString passed = cell.arg(QStringLiteral("passedPQ.png"));
+    const QString hasDisc =
+        QStringLiteral("<tr>  <td>&nbsp;&nbsp;&nbsp; CDROM</td> <td></td> <td>YES</td>  <td> "
+                       "Available</td>") +
+        passed + QStringLiteral("</td> <td> </td> </tr>");
+    const QString tcpIp = QStringLiteral("<tr>  <td>&nbsp;&nbsp;&nbsp; TCP/IP Installed</td> "
+                                         "<td></td> <td>YES</td>  <td> TCP/IP</td>") +
+                          passed + QStringLiteral("</td> <td> </td> </tr>");
+    QTest::newRow("disc drive, adapter with TCP/IP") << true << true << hasDisc << tcpIp;
+    QTest::newRow("disc drive, adapter without a configuration")
+        << true << false << hasDisc
+        << QStringLiteral("<tr>  <td>&nbsp;&nbsp;&nbsp; TCP/IP Installed</td> <td></td> <td>YES "
+                          "(Disabled)</td>  <td> TCP/IP</td>") +
+               cell.arg(QStringLiteral("Warning.png")) +
+               QStringLiteral("</td> <td>Your network card may be disabled.</td> </tr>");
+    QTest::newRow("no disc drive")
+        << false << true
+        << QStringLiteral("<tr>  <td>&nbsp;&nbsp;&nbsp; <b>CDROM</b></td> <td></td> <td>NO</td>  "
+                          "<td> Available</td>") +
+               cell.arg(QStringLiteral("faildPQ.png")) + QStringLiteral("</td> <td> </td> </tr>")
+        << tcpIp;
+}
+
+// The check of a PC whose Windows version is not accepted, so the report comes up, with and
+// without a CD/DVD drive.
+void TestPCQualification::reportRowsOfTheDiscDriveAndTheAdapter() {
+    QFETCH(bool, disc);
+    QFETCH(bool, configured);
+    const IniFile file(kRequirements);
+    FixedSystemFacts facts;
+    facts.os.versionId = QStringLiteral("12");
+    facts.opticalDrive = disc;
+    ScriptedNetworkBackend network;
+    network.addAdapter(pcQualificationAdapter(QStringLiteral("Intel I219-V"), configured));
+    RecordingPacer pacer;
+    const TPCRequirements requirements = ReadPCRequirements(file.ini());
+    const TPCQualificationInfo info = QualifyPC(requirements, facts, network, pacer);
+    QVERIFY(!PCQualificationMet(info));
+    const QStringList lines = PCQualificationReportLines(info, requirements, fixedSettings());
+    QCOMPARE(lines.size(), 17);
+    QTEST(lines[13], "discRow");
+    QVERIFY2(lines[14].contains(QStringLiteral("<td>Intel I219-V</td>  <td> Ethernet</td>")),
+             qPrintable(lines[14]));
+    QVERIFY(lines[14].endsWith(QStringLiteral("passedPQ.png\" width=20 height=20></td> <td> "
+                                              "</td> </tr>")));
+    QTEST(lines[15], "tcpIpRow");
 }
 
 void TestPCQualification::reportEscapesPcAndSetupValues() {

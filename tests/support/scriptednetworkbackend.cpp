@@ -49,6 +49,8 @@ QList<NetworkAdapterListing> ScriptedNetworkBackend::listWiredAdapters() {
 
 std::optional<NetworkAdapterFacts> ScriptedNetworkBackend::readAdapter(const QString& description) {
     m_reads.append(description);
+    if (m_onRead)
+        m_onRead(description);
     for (const Adapter& adapter : m_adapters) {
         if (adapter.listing.description == description)
             return adapter.facts;

@@ -51,6 +51,8 @@ public:
     // Runs at each listing of the adapters, as a user's click would while a read waits.
     void setOnList(std::function<void()> hook) { m_onList = std::move(hook); }
     const QStringList& reads() const { return m_reads; }
+    // Runs before each read of an adapter, e.g. to let a lease arrive between two reads.
+    void setOnRead(std::function<void(const QString&)> hook) { m_onRead = std::move(hook); }
 
     // What every change answers from now on; a failure carries `failure` as the system's words.
     void setChangeOutcome(NetworkChangeOutcome outcome, const QString& failure = {});
@@ -75,4 +77,5 @@ private:
     QString m_silence;
     std::function<void(const QString&)> m_onChange;
     std::function<void()> m_onList;
+    std::function<void(const QString&)> m_onRead;
 };

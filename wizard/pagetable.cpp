@@ -13,7 +13,6 @@
 #include "wizard/videowatchpage.h"
 #include "wizard/voipsetuppage.h"
 #include "wizard/welcomepage.h"
-#include "wizard/wizardnavigation.h"
 #include "wizard/wizardpagenames.h"
 
 #include <algorithm>
@@ -43,10 +42,6 @@ const QList<PageRow>& table() {
         {WP::EmailSetup, WP::EmailSetup, make<EmailSetupPage>, 10},
         {WP::ManagementSecurity, WP::ManagementSecurity, make<ManagementSecurityPage>, 11},
     };
-    // The navigation keeps its step marks for this many pages: a row added is a page more.
-    if (rows.size() != WizardNavigation::kPageCount)
-        qFatal("The page table has %d rows, WizardNavigation::kPageCount says %d.",
-               static_cast<int>(rows.size()), WizardNavigation::kPageCount);
     return rows;
 }
 

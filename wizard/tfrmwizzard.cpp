@@ -94,6 +94,7 @@ TfrmWizzard::TfrmWizzard(AppContext& context, RouterSession& session,
         m_hints = m_ownHints.get();
     }
     m_hover = new HelpHover(m_context, m_hints, WizardHelpFile(), this);
+    navigation = WizardNavigation(static_cast<int>(wizardPageTable().size()));
     buildTitleBar();
     buildBottomBar();
     buildStepList();
@@ -169,7 +170,9 @@ void TfrmWizzard::buildStepList() {
     exposeAsStepList(panelLeft);
     panelLeft->setGeometry(0, kTitleHeight, kLeftWidth,
                            kClientHeight - kTitleHeight - kBottomHeight);
-    for (int n = WizardNavigation::kFirstStep; n < kPageCount; ++n) {
+    labSide = QList<QLabel*>(pageCount(), nullptr);
+    imageDone = QList<QLabel*>(pageCount(), nullptr);
+    for (int n = WizardNavigation::kFirstStep; n < pageCount(); ++n) {
         auto* label = new QLabel(panelLeft);
         label->setObjectName(QStringLiteral("labSide%1").arg(n));
         label->setGeometry(kStepLabelLeft, stepLabelTop(n - WizardNavigation::kFirstStep),

@@ -54,7 +54,6 @@ public:
     static constexpr int kTitleHeight = 41;
     static constexpr int kBottomHeight = 40;
     static constexpr int kLeftWidth = 191;
-    static constexpr int kPageCount = WizardNavigation::kPageCount;
     static constexpr int kTestPictureSlots = 5;
 
     TfrmWizzard(AppContext& context, RouterSession& session, TTestResults& routerLogonResult,
@@ -62,6 +61,8 @@ public:
                 QWidget* parent = nullptr);
     ~TfrmWizzard() override;
 
+    // The pages of the page table, each at a notebook index.
+    int pageCount() const { return navigation.pageCount(); }
     AppContext& context() const override { return m_context; }
     RouterSession& session() const override { return m_session; }
     TTestResults& RouterLogonResult() const override { return m_routerLogonResult; }
@@ -149,8 +150,8 @@ public:
     QPushButton* btnCancel = nullptr;
     QWidget* panelLeft = nullptr;
     // Indexed by notebook index; entries 0 and 1 stay null.
-    std::array<QLabel*, kPageCount> labSide{};
-    std::array<QLabel*, kPageCount> imageDone{};
+    QList<QLabel*> labSide;
+    QList<QLabel*> imageDone;
     QLabel* imageIndecate = nullptr;
     QWidget* sideShape = nullptr;
     QStackedWidget* wizzardBook = nullptr;

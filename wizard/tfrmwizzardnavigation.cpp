@@ -83,9 +83,9 @@ void TfrmWizzard::tickStep(int step) {
 // it), the ticks where the marker stood when their step was left, the bold labels.
 void TfrmWizzard::applyStepMarks() {
     const int marker = navigation.markerStep();
-    if (WizardNavigation::isStep(marker))
+    if (navigation.isStep(marker))
         imageIndecate->move(imageIndecate->x(), labSide[marker]->y() - imageIndecate->height() / 4);
-    for (int step = WizardNavigation::kFirstStep; step < kPageCount; ++step) {
+    for (int step = WizardNavigation::kFirstStep; step < pageCount(); ++step) {
         setLabelBold(labSide[step], navigation.bold(step));
         QLabel* tick = imageDone[step];
         const bool shown = navigation.ticked(step);

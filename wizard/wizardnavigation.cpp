@@ -1,5 +1,10 @@
 #include "wizard/wizardnavigation.h"
 
+WizardNavigation::WizardNavigation(int pageCount)
+    : m_pageCount(pageCount)
+    , m_bold(pageCount, false)
+    , m_ticks(pageCount, false) {}
+
 int WizardNavigation::leaveForward(int current) {
     tick(current);
     if (current != kVideoPage) {

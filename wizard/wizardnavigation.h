@@ -1,14 +1,20 @@
 #pragma once
 
-#include <array>
+#include <QList>
 
 // Where Next and Previous lead, and what the step list shows, without the window: the marker's
-// step, the bold labels and the ticks. Steps are notebook indexes 2 to 12; 0 means none.
+// step, the bold labels and the ticks. Steps are notebook indexes 2 to the last page; 0 means
+// none.
 class WizardNavigation {
 public:
-    static constexpr int kPageCount = 13;
+    // The video page, the welcome page and eleven steps, as designed.
+    static constexpr int kDesignedPageCount = 13;
     static constexpr int kVideoPage = 0;
     static constexpr int kFirstStep = 2;
+
+    explicit WizardNavigation(int pageCount = kDesignedPageCount);
+
+    int pageCount() const { return m_pageCount; }
 
     // Page index that Previous, and the end of a video, go back to.
     int ReturnPageIndex = 0;
@@ -29,13 +35,14 @@ public:
     // Ticks `step` as Next does when it leaves it: marker there, label regular, tick shown.
     void tick(int step);
 
-    static bool isStep(int index) { return index >= kFirstStep && index < kPageCount; }
+    bool isStep(int index) const { return index >= kFirstStep && index < m_pageCount; }
 
 private:
-    static bool isPage(int index) { return index >= 0 && index < kPageCount; }
+    bool isPage(int index) const { return index >= 0 && index < m_pageCount; }
     void unmark(int step);
 
+    int m_pageCount;
     int m_markerStep = 0;
-    std::array<bool, kPageCount> m_bold{};
-    std::array<bool, kPageCount> m_ticks{};
+    QList<bool> m_bold;
+    QList<bool> m_ticks;
 };

@@ -61,7 +61,7 @@ QSet<int> wizardTopics() {
     activate(wizard);
     AppContext& context = fixture.base.routewise->context();
     QSet<int> used{context.LastHelpTopic};
-    for (int page = 0; page < TfrmWizzard::kPageCount; ++page) {
+    for (int page = 0; page < wizard->pageCount(); ++page) {
         wizard->openPage(page);
         used.insert(context.LastHelpTopic);
         collectHelpContexts(wizard, &used);
@@ -158,7 +158,7 @@ QList<QImage> wizardScreens(KitPictures pictures) {
     if (wizard == nullptr)
         return {};
     QList<QImage> screens;
-    for (int page = 0; page < TfrmWizzard::kPageCount; ++page) {
+    for (int page = 0; page < wizard->pageCount(); ++page) {
         wizard->openPage(page);
         screens.append(wizard->grab().toImage());
     }

@@ -337,7 +337,7 @@ void TestStartup::wizardBuildsItsOtherPagesOnceTheWelcomePageIsUp() {
     QCOMPARE(run->start({QStringLiteral("/WIZZARD")}), std::nullopt);
     const QStackedWidget* book = run->wizard()->wizzardBook;
     QCOMPARE(book->count(), 2);
-    QTRY_COMPARE(book->count(), TfrmWizzard::kPageCount);
+    QTRY_COMPARE(book->count(), run->wizard()->pageCount());
     QStringList names;
     for (int index = 0; index < book->count(); ++index)
         names.append(book->widget(index)->objectName());

@@ -26,6 +26,7 @@ private slots:
     void previousTakesTheTickOfTheStepReturnedTo();
     void aJumpLeavesOnePageToReturnTo();
     void leavingTheVideoPageGoesBackToItsPage();
+    void aLongerNotebookHasMoreSteps();
     void routerSearch_data();
     void routerSearch();
     void defaultCard_data();
@@ -176,6 +177,19 @@ TNetworkCardInfo card(const QString& ip, const QString& dhcpServer, const QStrin
 }
 
 } // namespace
+
+// A kit with a page more: its last page is a step like the others, and Next ends past it.
+void TestWizardCore::aLongerNotebookHasMoreSteps() {
+    WizardNavigation navigation(WizardNavigation::kDesignedPageCount + 1);
+    const int last = WizardNavigation::kDesignedPageCount;
+    QVERIFY(navigation.isStep(last));
+    QVERIFY(!navigation.isStep(last + 1));
+    navigation.arriveForward(last);
+    QVERIFY(navigation.bold(last));
+    QCOMPARE(navigation.leaveForward(last), -1);
+    QVERIFY(navigation.ticked(last));
+    QCOMPARE(navigation.markerStep(), last);
+}
 
 void TestWizardCore::routerSearch_data() {
     QTest::addColumn<NetworkCardTable>("table");

@@ -2,8 +2,8 @@
 
 const QList<PreviewScene>& previewScenes() {
     static const QList<PreviewScene> scenes = {
-        showWizard,     showUtilityPanel, showLauncher, showMessages, showHelpTopics,
-        showCompanions, showPcReport,     showFeedback, showLinkwell,
+        showWizard,     showStartWindows, showUtilityPanel, showLauncher, showMessages,
+        showHelpTopics, showCompanions,   showPcReport,     showFeedback, showLinkwell,
     };
     return scenes;
 }

@@ -18,6 +18,7 @@ using PreviewScene = void (*)(PreviewKit& kit, const ShotSink& sink);
 const QList<PreviewScene>& previewScenes();
 
 void showWizard(PreviewKit& kit, const ShotSink& sink);
+void showStartWindows(PreviewKit& kit, const ShotSink& sink);
 void showUtilityPanel(PreviewKit& kit, const ShotSink& sink);
 void showLauncher(PreviewKit& kit, const ShotSink& sink);
 void showMessages(PreviewKit& kit, const ShotSink& sink);

@@ -406,9 +406,10 @@ void TestKitCheck::previewDrawsEveryWindow() {
     QFile sheetFile(out.filePath(QStringLiteral("index.html")));
     QVERIFY(sheetFile.open(QIODevice::ReadOnly));
     const QString sheet = QString::fromUtf8(sheetFile.readAll());
-    for (const char* window : {"wizard", "wizard (help-desk mode)", "utility panel", "launcher",
-                               "message", "wizard help topic", "utility help topic", "hint window",
-                               "progress window", "PC report", "feedback", "linkwell"})
+    for (const char* window :
+         {"wizard", "wizard (help-desk mode)", "utility panel", "launcher", "message",
+          "wizard help topic", "utility help topic", "hint window", "progress window", "PC report",
+          "feedback", "linkwell", "utility start"})
         QVERIFY2(sheet.contains(QStringLiteral("<h2>%1</h2>").arg(QLatin1String(window))), window);
     for (const char* source : {"setup.ini [PACKAGE_CONTENT_PAGE]", "temop.xml message 24",
                                "setup.ini [MENU]", "HelpDesk/utilHelp.xml topic 18"})

@@ -1,5 +1,7 @@
 #include "platform/singlerun.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -11,6 +13,7 @@
 #include <QThread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -22,6 +25,44 @@ namespace {
 // A first run may hold the lock a moment before it listens.
 constexpr int kKnockTries = 20;
 constexpr int kKnockPauseMs = 50;
+// A knock says "forward", then the later run's activation token, if it was given one.
+constexpr char kKnock[] = "forward";
+constexpr int kKnockWaitMs = 200;
+constexpr qsizetype kTokenMax = 256;
+
+// The compositor's tokens are printable words; anything else is not passed on.
+bool isToken(const QByteArray& token) {
+    if (token.isEmpty() || token.size() > kTokenMax)
+        return false;
+    return std::all_of(token.begin(), token.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("-_.:+/=", c) != nullptr;
+    });
+}
+
+QByteArray knockSaying() {
+    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    QByteArray said = kKnock;
+    if (isToken(token))
+        said += ' ' + token;
+    return said + '\n';
+}
+
+// What a knock said, read for a moment only: a caller that says nothing holds up nothing.
+QByteArray heardToken(int fd) {
+    pollfd waiting{fd, POLLIN, 0};
+    if (::poll(&waiting, 1, kKnockWaitMs) <= 0)
+        return {};
+    char buffer[kTokenMax + 16];
+    const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (got <= 0)
+        return {};
+    const QByteArray line = QByteArray(buffer, got).split('\n').constFirst();
+    const QByteArray prefix = QByteArray(kKnock) + ' ';
+    if (!line.startsWith(prefix))
+        return {};
+    const QByteArray token = line.mid(prefix.size());
+    return isToken(token) ? token : QByteArray();
+}
 
 bool fillAddress(sockaddr_un& address, const QString& path) {
     const QByteArray bytes = QFile::encodeName(path);
@@ -93,8 +134,10 @@ bool SingleRun::knock(const QString& socketPath) const {
         const bool reached =
             ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
         // The first run may close before it reads: no SIGPIPE for that.
-        if (reached)
-            (void)!::send(fd, "forward\n", 8, MSG_NOSIGNAL);
+        if (reached) {
+            const QByteArray said = knockSaying();
+            (void)!::send(fd, said.constData(), static_cast<size_t>(said.size()), MSG_NOSIGNAL);
+        }
         ::close(fd);
         if (reached)
             return true;
@@ -126,13 +169,14 @@ void SingleRun::listenAt(const QString& socketPath) {
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &SingleRun::acceptKnocks);
 }
 
-// Every connection is a knock; what it says does not matter.
+// Every connection is a knock; the last one's token, if any, goes with the request.
 void SingleRun::acceptKnocks() {
     bool knocked = false;
     for (;;) {
         const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
             break;
+        m_activationToken = QString::fromLatin1(heardToken(fd));
         ::close(fd);
         knocked = true;
     }

@@ -26,6 +26,9 @@ public:
     ~SingleRun() override;
 
     Outcome outcome() const { return m_outcome; }
+    // The activation token the desktop gave the run that knocked last (XDG_ACTIVATION_TOKEN),
+    // which lets a Wayland compositor bring this run's window forward; empty without one.
+    QString activationToken() const { return m_activationToken; }
 
 signals:
     // A later run of the same name knocked.
@@ -41,5 +44,6 @@ private:
     int m_lockFd = -1;
     int m_listenFd = -1;
     QString m_socketPath;
+    QString m_activationToken;
     std::unique_ptr<QSocketNotifier> m_notifier;
 };

@@ -39,11 +39,11 @@ int main(int argc, char* argv[]) {
     RealPacer pacer;
     MessageBoxes messages;
     LinkwellRun run(pacer, messages);
-    QObject::connect(&single, &SingleRun::comeForwardAsked, [&run] {
+    QObject::connect(&single, &SingleRun::comeForwardAsked, [&run, &single] {
         if (run.mainWindow().isVisible())
-            BringForward(&run.mainWindow());
+            BringForward(&run.mainWindow(), single.activationToken());
         else
-            BringForward(&run.logonDialog());
+            BringForward(&run.logonDialog(), single.activationToken());
     });
     if (!run.start())
         return 0;

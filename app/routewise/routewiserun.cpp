@@ -192,10 +192,11 @@ bool RoutewiseRun::claimTheKit() {
 }
 
 void RoutewiseRun::comeForward() {
+    const QString token = m_singleRun->activationToken();
     if (m_wizard != nullptr && m_wizard->isVisible())
-        BringForward(m_wizard.get());
+        BringForward(m_wizard.get(), token);
     else
-        BringForward(m_main.get());
+        BringForward(m_main.get(), token);
 }
 
 std::optional<QString> RoutewiseRun::readRegistryKeyName(const QStringList& arguments) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,9 @@ private slots:
     void theNameIsFreeOnceTheFirstRunIsGone();
     void aSocketLeftBehindDoesNotStopARun();
     void aFolderThatCannotHoldTheLockLeavesTheRunAlone();
+    void theKnockCarriesTheLaterRunsActivationToken_data();
+    void theKnockCarriesTheLaterRunsActivationToken();
+    void aKnockThatSaysNothingHoldsNothingUp();
 };
 
 namespace {
@@ -89,6 +93,53 @@ void TestSingleRun::aFolderThatCannotHoldTheLockLeavesTheRunAlone() {
     const QString missing = folder.filePath(QStringLiteral("gone"));
     SingleRun run(QStringLiteral("linkwell"), missing);
     QCOMPARE(run.outcome(), SingleRun::Outcome::Unguarded);
+}
+
+// The desktop gives a run it starts a token; the compositor activates another client's window
+// only with it, so the later run hands its own to the first.
+void TestSingleRun::theKnockCarriesTheLaterRunsActivationToken_data() {
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QString>("passed");
+    QTest::newRow("a token") << QByteArray("kwin-1234_abc.def:5/x+y=")
+                             << "kwin-1234_abc.def:5/x+y=";
+    QTest::newRow("none") << QByteArray() << "";
+    QTest::newRow("with a space") << QByteArray("one two") << "";
+    QTest::newRow("with a line break") << QByteArray("one\nforward evil") << "";
+    QTest::newRow("with a shell sign") << QByteArray("a;b") << "";
+    QTest::newRow("too long") << QByteArray(300, 'a') << "";
+}
+
+void TestSingleRun::theKnockCarriesTheLaterRunsActivationToken() {
+    QFETCH(QByteArray, given);
+    QFETCH(QString, passed);
+    QTemporaryDir folder;
+    SingleRun first(QStringLiteral("linkwell"), folder.path());
+    QSignalSpy asked(&first, &SingleRun::comeForwardAsked);
+    const QByteArray before = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (given.isEmpty())
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    else
+        qputenv("XDG_ACTIVATION_TOKEN", given);
+    SingleRun later(QStringLiteral("linkwell"), folder.path());
+    qputenv("XDG_ACTIVATION_TOKEN", before);
+    QCOMPARE(later.outcome(), SingleRun::Outcome::Handed);
+    QVERIFY(asked.wait(2000));
+    QCOMPARE(first.activationToken(), passed);
+}
+
+// A caller that connects and says nothing is a knock without a token, after a moment.
+void TestSingleRun::aKnockThatSaysNothingHoldsNothingUp() {
+    QTemporaryDir folder;
+    SingleRun first(QStringLiteral("linkwell"), folder.path());
+    QSignalSpy asked(&first, &SingleRun::comeForwardAsked);
+    const QStringList sockets =
+        QDir(folder.path()).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::Files);
+    QCOMPARE(sockets.size(), 1);
+    QLocalSocket silent;
+    silent.connectToServer(folder.filePath(sockets.constFirst()));
+    QVERIFY(silent.waitForConnected(1000));
+    QVERIFY(asked.wait(2000));
+    QCOMPARE(first.activationToken(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestSingleRun)

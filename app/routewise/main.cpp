@@ -26,22 +26,23 @@ int main(int argc, char* argv[]) {
         QTextStream(stdout) << info;
         return 0;
     }
-    // No mode, or an argument it does not know: a terminal user learns why nothing shows. A run
-    // without a mode ends here, as it would before any window showed.
+    // No mode: a terminal user learns why nothing shows, and the run ends here, as it would
+    // before any window showed.
     const QStringList given = argumentsOf(argc, argv);
-    if (const QString usage = commandLineUsageLine(given); !usage.isEmpty()) {
-        QTextStream(stderr) << usage << '\n';
-        const RoutewiseCommandLine line = ParseRoutewiseCommandLine(given);
-        if (!line.WizardMode && !line.UtilityMode)
-            return 0;
+    const RoutewiseCommandLine mode = ParseRoutewiseCommandLine(given);
+    if (!mode.WizardMode && !mode.UtilityMode) {
+        QTextStream(stderr) << commandLineUsageLine(given) << '\n';
+        return 0;
     }
     ReserveWebViewContext();
     QApplication app(argc, argv);
+    // Qt has taken its own options (-reverse, -style, ...) by now: what is left is ours to judge.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (const QString usage = commandLineUsageLine(arguments); !usage.isEmpty())
+        QTextStream(stderr) << usage << '\n';
     MirrorPlacedControls(app);
-    const RoutewiseCommandLine mode = ParseRoutewiseCommandLine(given);
     NameWindowsAfterDesktopEntry(RoutewiseDesktopEntry(mode.WizardMode, mode.UtilityMode));
     QApplication::setStyle(new FocusMarkStyle);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
     RoutewiseEnvironment environment;
     environment.onePerKit = true;
     RoutewiseRun run{environment};

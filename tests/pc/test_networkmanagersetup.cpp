@@ -288,7 +288,8 @@ void TestNetworkManagerSetup::changeKeepsThePasswordOfTheProfile() {
              qPrintable(m_rig->lastError()));
     QCOMPARE(SetNetworkCardDns(*m_backend, m_card, "192.168.77.53", {}), kNetworkSetupSuccess);
     QCOMPARE(profileValue(QStringLiteral("ipv4.dns")), QStringLiteral("192.168.77.53"));
-    QCOMPARE(m_rig->nmcliOutput({"-s", "-g", "802-1x.password", "connection", "show", "pc-eth"}),
+    QCOMPARE(m_rig->profileSecret(QStringLiteral("pc-eth"), QStringLiteral("802-1x"),
+                                  QStringLiteral("password")),
              QStringLiteral("s3cret-word"));
 }
 

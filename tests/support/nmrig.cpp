@@ -1,10 +1,14 @@
 #include "tests/support/nmrig.h"
 
+#include "platform/networkmanagersettings.h"
 #include "tests/support/testpaths.h"
 
 #include <cerrno>
 #include <cstring>
 
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -150,6 +154,47 @@ QString NetworkManagerRig::nmcliOutput(const QStringList& arguments) {
     if (!runWithOutput(QStringLiteral("nmcli"), arguments, &output))
         return {};
     return QString::fromUtf8(output).trimmed();
+}
+
+namespace {
+
+const QString kNmService = QStringLiteral("org.freedesktop.NetworkManager");
+const QString kNmConnection = QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");
+
+NmConnectionSettings settingMapsOf(const QDBusMessage& reply) {
+    NmConnectionSettings maps;
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        reply.arguments().value(0).value<QDBusArgument>() >> maps;
+    return maps;
+}
+
+NmConnectionSettings callOnProfile(const QDBusConnection& bus, const QString& path,
+                                   const QString& name, const QVariantList& arguments = {}) {
+    QDBusMessage message = QDBusMessage::createMethodCall(kNmService, path, kNmConnection, name);
+    message.setArguments(arguments);
+    return settingMapsOf(bus.call(message));
+}
+
+} // namespace
+
+QString NetworkManagerRig::profileSecret(const QString& id, const QString& setting,
+                                         const QString& key) const {
+    const QDBusConnection connection = bus();
+    const QDBusMessage listing = connection.call(QDBusMessage::createMethodCall(
+        kNmService, QStringLiteral("/org/freedesktop/NetworkManager/Settings"),
+        QStringLiteral("org.freedesktop.NetworkManager.Settings"),
+        QStringLiteral("ListConnections")));
+    const auto paths = qdbus_cast<QList<QDBusObjectPath>>(listing.arguments().value(0));
+    for (const QDBusObjectPath& path : paths) {
+        const NmConnectionSettings settings =
+            callOnProfile(connection, path.path(), QStringLiteral("GetSettings"));
+        if (settings.value(QStringLiteral("connection")).value(QStringLiteral("id")) != id)
+            continue;
+        const NmConnectionSettings secrets =
+            callOnProfile(connection, path.path(), QStringLiteral("GetSecrets"), {setting});
+        return secrets.value(setting).value(key).toString();
+    }
+    return {};
 }
 
 bool NetworkManagerRig::setCablePlugged(bool plugged) {

@@ -51,6 +51,10 @@ public:
     bool nmcli(const QStringList& arguments);
     // What nmcli prints to its standard output, trimmed (empty when it fails).
     QString nmcliOutput(const QStringList& arguments);
+    // A secret of the profile named `id`, as NetworkManager hands it out (`setting`, e.g.
+    // "802-1x", and its `key`); empty when there is none. Asked over the bus: nmcli -s now and
+    // then prints a profile's secrets as empty.
+    QString profileSecret(const QString& id, const QString& setting, const QString& key) const;
     // The far end's link: down is a pulled cable.
     bool setCablePlugged(bool plugged);
     // The router's DHCP server (dnsmasq at <subnet>.1) off and on again.

@@ -72,33 +72,44 @@ bool VideoPlayback::loadPlayer() {
     return m_player != nullptr;
 }
 
+VideoPlayback::KitVideo VideoPlayback::contentVideo(const AppContext& context) {
+    KitVideo video{WizardPages::PackageContent, QStringLiteral("Video"), {}, {}, {}};
+    const SetupIni& ini = context.setupIni;
+    video.file = context.VideosDir + ini.readString(video.section, video.key);
+    video.title = kTitlePrefix + ini.readString(video.section, QStringLiteral("Title"));
+    return video;
+}
+
+VideoPlayback::KitVideo VideoPlayback::hardwareVideo(const AppContext& context, int n) {
+    KitVideo video{WizardPages::HardwareInstallation, QStringLiteral("Video%1").arg(n), {}, {}, {}};
+    const SetupIni& ini = context.setupIni;
+    video.file = context.VideosDir + ini.readString(video.section, video.key);
+    video.title = kTitlePrefix + ini.readString(video.section, QStringLiteral("C%1").arg(n));
+    video.endText = ini.readString(video.section, QStringLiteral("EndText%1").arg(n));
+    return video;
+}
+
 void VideoPlayback::selectVideo(int n) {
-    const SetupIni& ini = m_host.context().setupIni;
-    const QString section = WizardPages::HardwareInstallation;
-    const QString file =
-        m_host.context().VideosDir + ini.readString(section, QStringLiteral("Video%1").arg(n));
-    if (!QFileInfo(file).isFile()) {
+    const KitVideo video = hardwareVideo(m_host.context(), n);
+    if (!QFileInfo(video.file).isFile()) {
         m_host.context().presenter->showAppMessage(AppMessage::VideoMissing);
         return;
     }
-    m_host.state.VideoEndText = ini.readString(section, QStringLiteral("EndText%1").arg(n));
-    PlayVideo(file, kTitlePrefix + ini.readString(section, QStringLiteral("C%1").arg(n)));
+    m_host.state.VideoEndText = video.endText;
+    PlayVideo(video.file, video.title);
 }
 
 void VideoPlayback::imagePlayContentVideoClick() {
-    const SetupIni& ini = m_host.context().setupIni;
-    const QString section = WizardPages::PackageContent;
-    const QString file =
-        m_host.context().VideosDir + ini.readString(section, QStringLiteral("Video"));
-    if (QFileInfo(file).isFile()) {
-        m_host.state.VideoEndText.clear();
-        PlayVideo(file, kTitlePrefix + ini.readString(section, QStringLiteral("Title")));
-    } else {
+    const KitVideo video = contentVideo(m_host.context());
+    if (!QFileInfo(video.file).isFile()) {
         m_host.context().presenter->showAppMessage(AppMessage::VideoMissing);
+        return;
     }
+    m_host.state.VideoEndText.clear();
+    PlayVideo(video.file, video.title);
 }
 
-void VideoPlayback::PlayVideo(const QString& file, const QString& title) {
+void VideoPlayback::enterVideoPage(const QString& title) {
     m_screen.title->setText(title);
     m_screen.progress->setValue(0);
     m_host.navigation.ReturnPageIndex = m_host.currentIndex();
@@ -106,6 +117,15 @@ void VideoPlayback::PlayVideo(const QString& file, const QString& title) {
     m_page.setButtonText(WizardButton::Next, kStop);
     m_page.setButtonText(WizardButton::Previous, kPause);
     showNavigation(false);
+}
+
+void VideoPlayback::showStarting(const QString& title) {
+    enterVideoPage(title);
+    showNavigation(true);
+}
+
+void VideoPlayback::PlayVideo(const QString& file, const QString& title) {
+    enterVideoPage(title);
     if (!loadPlayer()) {
         showNoPlayer(file);
         return;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+class AppContext;
 class PageHost;
 class QLabel;
 class QProgressBar;
@@ -28,6 +29,18 @@ class VideoPlayback final : public QObject {
     Q_OBJECT
 
 public:
+    // A video the kit names: where setup.ini names it, its file, its title line and end note.
+    struct KitVideo {
+        QString section;
+        QString key;
+        QString file;
+        QString title;
+        QString endText;
+    };
+    static KitVideo contentVideo(const AppContext& context);
+    // The video of hardware item `n`.
+    static KitVideo hardwareVideo(const AppContext& context, int n);
+
     // The display rectangle on the panel, which centres a 320 x 240 picture in it.
     static constexpr int kDisplayLeft = 109;
     static constexpr int kDisplayTop = 61;
@@ -47,6 +60,9 @@ public:
     ~VideoPlayback() override;
 
     void PlayVideo(const QString& file, const QString& title);
+    // The page as a video starts, before its first picture: its title, the empty bar, Stop,
+    // Pause and Cancel. Nothing is loaded or played.
+    void showStarting(const QString& title);
     // The play button of hardware item `n`.
     void selectVideo(int n);
     // The package page's play button.
@@ -69,6 +85,7 @@ public:
     TMediaPlayerMemoryFile MediaPlayerMemoryFile1{memoryExtensions};
 
 private:
+    void enterVideoPage(const QString& title);
     bool loadPlayer();
     void showNoPlayer(const QString& file);
     void closePlayer();

@@ -1,6 +1,8 @@
 // The wizard's welcome page and each step page the kit enables, from the wizard's page table,
-// in normal and in help-desk mode, the step list marked as Next leaves it on each.
+// in normal and in help-desk mode, the step list marked as Next leaves it on each; in normal mode
+// also the video page as each video of the kit starts.
 #include "app/routewise/startuppictures.h"
+#include "config/appcontext.h"
 #include "kit/preview/previewkit.h"
 #include "kit/preview/previewscenes.h"
 #include "pc/tnetworkcardinfo.h"
@@ -9,7 +11,11 @@
 #include "wizard/pageorder.h"
 #include "wizard/pagetable.h"
 #include "wizard/tfrmwizzard.h"
+#include "wizard/videoplayback.h"
+#include "wizard/videowatchpage.h"
 #include "wizard/wizardpagenames.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -34,6 +40,38 @@ void showStep(TfrmWizzard& wizard, const PageRow& row) {
         wizard.openPage(index);
     }
     wizard.tickStep(WizardNavigation::kVideoPage);
+}
+
+// The videos a page's play buttons start. A missing file only brings message 18.
+QList<VideoPlayback::KitVideo> videosOf(const AppContext& context, const QString& page) {
+    QList<VideoPlayback::KitVideo> videos;
+    if (page == WizardPages::PackageContent)
+        videos.append(VideoPlayback::contentVideo(context));
+    if (page == WizardPages::HardwareInstallation) {
+        const int count = context.setupIni.readCount(page, QStringLiteral("ContentCount"), 0);
+        for (int n = 1; n <= count; ++n)
+            videos.append(VideoPlayback::hardwareVideo(context, n));
+    }
+    videos.removeIf(
+        [](const VideoPlayback::KitVideo& video) { return !QFileInfo(video.file).isFile(); });
+    return videos;
+}
+
+// The video page as each video of the page starts, without its first picture: the player is
+// left out so the preview neither decodes nor waits. Stop brings the page back.
+void showVideos(TfrmWizzard& wizard, const QString& window, const ShotSink& sink) {
+    const QString page = wizard.currentPageName();
+    VideoPlayback& playback = videoPlaybackOf(wizard);
+    for (const VideoPlayback::KitVideo& video : videosOf(wizard.context(), page)) {
+        playback.showStarting(video.title);
+        sink({window,
+              WizardPages::VideoWatch,
+              QStringLiteral("setup.ini"),
+              QLatin1Char('[') + video.section + QStringLiteral("] ") + video.key,
+              {}},
+             &wizard);
+        wizard.goNext();
+    }
 }
 
 void showMode(PreviewKit& kit, bool helpDesk, const ShotSink& sink) {
@@ -65,6 +103,8 @@ void showMode(PreviewKit& kit, bool helpDesk, const ShotSink& sink) {
               QLatin1Char('[') + row->section + QLatin1Char(']'),
               {}},
              &wizard);
+        if (!helpDesk)
+            showVideos(wizard, window, sink);
     }
     kit.setHelpDeskMode(false);
 }

@@ -414,6 +414,14 @@ void TestKitCheck::previewDrawsEveryWindow() {
     for (const char* source : {"setup.ini [PACKAGE_CONTENT_PAGE]", "temop.xml message 24",
                                "setup.ini [MENU]", "HelpDesk/utilHelp.xml topic 18"})
         QVERIFY2(sheet.contains(QLatin1String(source)), source);
+    // The video page once for each video of the kit, named by the key that names the video.
+    for (const char* video :
+         {"[PACKAGE_CONTENT_PAGE] Video", "[HARDWARE_INSTALLATION_PAGE] Video1",
+          "[HARDWARE_INSTALLATION_PAGE] Video2", "[HARDWARE_INSTALLATION_PAGE] Video3"})
+        QVERIFY2(sheet.contains(QStringLiteral("<b>wizard</b>, Video_Watch_Page<br><small>"
+                                               "setup.ini %1</small>")
+                                    .arg(QLatin1String(video))),
+                 video);
     static const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
     int pictures = 0;
     int dark = 0;

@@ -41,6 +41,8 @@ void IspSettingsPage::buildControls() {
     editUserName->setFixedWidth(kWideUserName);
     cbUserNameList = makeNamed<QComboBox>("cbUserNameList", this);
     cbUserNameList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Shown once it lists a realm: beside the wide edit it leaves its row's label no room.
+    cbUserNameList->hide();
     auto* nameRow = new QHBoxLayout;
     nameRow->setSpacing(4);
     nameRow->addWidget(editUserName);
@@ -72,7 +74,12 @@ bool IspSettingsPage::realmListActive() const {
                                                QStringLiteral("False")) == QStringLiteral("True");
 }
 
-void IspSettingsPage::fillRealmList() {
+void IspSettingsPage::showRealmList() {
+    cbUserNameList->clear();
+    cbUserNameList->hide();
+    editUserName->setFixedWidth(kWideUserName);
+    if (!realmListActive())
+        return;
     const SetupIni& ini = m_panel.context.setupIni;
     const int count = ini.readCount(kSection, QStringLiteral("UsernameListCount"), 0);
     for (int n = 1; n <= count; ++n) {
@@ -88,13 +95,7 @@ void IspSettingsPage::enterPage() {
     const bool realms = realmListActive();
     TTRouterUserInfo& account = m_panel.records.RouterUserInfo;
     BusyScope busy(m_panel, {btnSubmitUsernamePassword, m_panel.btnClose});
-    if (!realms) {
-        cbUserNameList->hide();
-        editUserName->setFixedWidth(kWideUserName);
-    } else {
-        cbUserNameList->clear();
-        fillRealmList();
-    }
+    showRealmList();
     if (!m_panel.context.HelpDeskMode)
         LoadISPInfo(m_panel.session, *m_panel.context.progress, realms, true,
                     QStringLiteral("wanlink"), account);

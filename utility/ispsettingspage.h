@@ -20,6 +20,9 @@ public:
 
     // Page entry: reads the account from the router (not in help-desk mode) and shows it.
     void enterPage();
+    // Fills the realm list from setup.ini and sizes the user name row for it, as the page is
+    // entered; an empty list is hidden.
+    void showRealmList();
     void btnSubmitUsernamePasswordClick();
 
     QLineEdit* editUserName = nullptr;
@@ -30,7 +33,6 @@ public:
 private:
     void buildControls();
     bool realmListActive() const;
-    void fillRealmList();
     QString accountName() const;
 
     UtilityPanel& m_panel;

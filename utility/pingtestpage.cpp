@@ -8,7 +8,7 @@
 #include "utility/pagestyle.h"
 #include "utility/pingreport.h"
 #include "utility/utilitypanel.h"
-#include "utility/wrappingbutton.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QBoxLayout>
 #include <QDateTime>

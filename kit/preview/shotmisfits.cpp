@@ -1,7 +1,7 @@
 #include "kit/preview/shotmisfits.h"
 
-#include "kit/preview/controlfit.h"
 #include "kit/preview/kitplaces.h"
+#include "widgets/controlfit.h"
 
 #include <QHash>
 #include <QWidget>

@@ -4,6 +4,7 @@
 #include "kit/preview/previewkit.h"
 #include "kit/preview/previewscenes.h"
 #include "router/routersession.h"
+#include "utility/ispsettingspage.h"
 #include "utility/tfrmmain.h"
 #include "widgets/picturebutton.h"
 
@@ -23,6 +24,8 @@ void showUtilityPanel(PreviewKit& kit, const ShotSink& sink) {
     const QString file = QStringLiteral("setup.ini");
     const QString section = QStringLiteral("[UTILITY]");
     sink({QStringLiteral("utility panel"), QStringLiteral("menu"), file, section, {}}, &window);
+    // The kit's realms beside the user name, as the page's entry lists them before its read.
+    window.ispPage->showRealmList();
     for (PictureButton* item : {window.labISP, window.labVOIP, window.labAdmin, window.labWireless,
                                 window.labDiagnostics, window.labInternetPingTest}) {
         if (item == nullptr || item->isHidden())

@@ -1,5 +1,5 @@
+#include "tests/support/cutoffcontrols.h"
 #include "tests/support/screenshot.h"
-#include "tests/wizard/clippedcontrols.h"
 #include "tests/wizard/wizardfixture.h"
 #include "wizard/pagetable.h"
 #include "wizard/tfrmwizzard.h"
@@ -54,7 +54,7 @@ void TestWizardScreens::everyPage() {
         walked.append(name);
         saveScreenshot(wizard, prefix + QStringLiteral("%1_").arg(page, 2, 10, QLatin1Char('0')) +
                                    name.toLower());
-        QStringList clipped = clippedControls(wizard);
+        QStringList clipped = cutOffControls(wizard);
         // A step label is bold while its page is current.
         for (QLabel* step : wizard->labSide) {
             QFont bold = step != nullptr ? step->font() : QFont();

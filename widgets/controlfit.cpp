@@ -1,6 +1,7 @@
-#include "kit/preview/controlfit.h"
+#include "widgets/controlfit.h"
 
 #include "widgets/picturebutton.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -82,19 +83,23 @@ void checkButton(const QAbstractButton* button, const QWidget* window,
         found.append({ControlMisfit::Kind::Text, button, text, place.size(), over});
 }
 
-void checkPictureButton(const PictureButton* button, const QWidget* window,
-                        QList<ControlMisfit>& found) {
-    const QString text = button->caption();
+// A caption drawn in `place` of `control` with `flags`, wrapped to the place's width if asked.
+void checkCaption(const QWidget* control, const QString& text, QRect place, int flags,
+                  const QWidget* window, QList<ControlMisfit>& found) {
     if (text.trimmed().isEmpty())
         return;
-    const QRect place = button->captionRect();
-    const bool below = button->captionPlace() == PictureButton::CaptionPlace::Below;
-    const int flags = below ? Qt::TextWordWrap : 0;
     const QSize needed =
-        button->fontMetrics().boundingRect(QRect(0, 0, place.width(), 100000), flags, text).size();
-    const QRect shown = place & shownRect(button, window);
+        control->fontMetrics().boundingRect(QRect(0, 0, place.width(), 100000), flags, text).size();
+    const QRect shown = place & shownRect(control, window);
     if (const int over = overflowOf(needed, shown.size()))
-        found.append({ControlMisfit::Kind::Text, button, text, shown.size(), over});
+        found.append({ControlMisfit::Kind::Text, control, text, shown.size(), over});
+}
+
+void checkPictureButton(const PictureButton* button, const QWidget* window,
+                        QList<ControlMisfit>& found) {
+    const bool below = button->captionPlace() == PictureButton::CaptionPlace::Below;
+    checkCaption(button, button->caption(), button->captionRect(), below ? Qt::TextWordWrap : 0,
+                 window, found);
 }
 
 void checkTextView(const QTextEdit* view, QList<ControlMisfit>& found) {
@@ -121,6 +126,9 @@ QList<ControlMisfit> controlMisfits(const QWidget* window) {
             continue;
         if (const auto* label = qobject_cast<const QLabel*>(control))
             checkLabel(label, window, found);
+        else if (const auto* wrapping = qobject_cast<const WrappingButton*>(control))
+            checkCaption(wrapping, wrapping->text(), wrapping->captionRect(), Qt::TextWordWrap,
+                         window, found);
         else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
             checkButton(button, window, found);
         else if (const auto* view = qobject_cast<const QTextEdit*>(control))

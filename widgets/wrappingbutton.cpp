@@ -1,4 +1,4 @@
-#include "utility/wrappingbutton.h"
+#include "widgets/wrappingbutton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -11,12 +11,12 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // Where the caption is drawn, wrapped and centred.
+    QRect captionRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect captionRect() const;
-
     int m_width;
 };

@@ -171,21 +171,30 @@ qint64 gapBetween(qint64 sent, qint64 received) {
 } // namespace
 #endif
 
+// The bytes go on moving while they are counted, from one count to the next: each count is
+// taken before the one its bytes move on to (what this end sent before what reached the other
+// end; what the other end sent before what reached this end, and that before what waits unread
+// here), so a byte on its way is seen in one of them. Only this end's own thread reads it.
 TcpPeerGap tcpPeerGap(qintptr socketDescriptor) {
     TcpPeerGap gap;
 #ifdef Q_OS_LINUX
     const int fd = static_cast<int>(socketDescriptor);
+    if (fd < 0)
+        return gap;
+    Counters sentHere;
+    Counters peer;
+    Counters reachedHere;
+    const bool counted =
+        ownCounters(fd, &sentHere) && peerCounters(fd, &peer) && ownCounters(fd, &reachedHere);
     int unread = 0;
-    if (fd < 0 || ::ioctl(fd, SIOCINQ, &unread) != 0)
+    if (::ioctl(fd, SIOCINQ, &unread) != 0)
         return gap;
     gap.unread = unread;
-    Counters own;
-    Counters peer;
-    if (!ownCounters(fd, &own) || !peerCounters(fd, &peer))
+    if (!counted)
         return gap;
     gap.known = true;
-    gap.toPeer = gapBetween(own.sent, peer.received);
-    gap.fromPeer = gapBetween(peer.sent, own.received) + peer.heldBack;
+    gap.toPeer = gapBetween(sentHere.sent, peer.received);
+    gap.fromPeer = gapBetween(peer.sent, reachedHere.received) + peer.heldBack;
 #else
     Q_UNUSED(socketDescriptor);
 #endif

@@ -135,7 +135,7 @@ QString NetworkManagerBackend::silenceText() {
 QDBusMessage NetworkManagerBackend::read(const QDBusMessage& message) const {
     if (m_silent)
         return message.createErrorReply(QDBusError::NoReply, silenceText());
-    const QDBusMessage reply = callWithoutBlocking(m_bus, message, kReadTimeoutMs);
+    const QDBusMessage reply = callWithoutBlocking(m_bus, message, m_options.readTimeoutMs);
     const QString error = reply.errorName();
     if (reply.type() == QDBusMessage::ErrorMessage &&
         (error == QDBusError::errorString(QDBusError::NoReply) ||

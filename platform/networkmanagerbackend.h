@@ -22,6 +22,9 @@ public:
         bool includeVirtual = false;
         // How long a checkpoint's creation is waited for (see kCheckpointCreateWaitMs).
         int checkpointCreateWaitMs = kCheckpointCreateWaitMs;
+        // How long a read is waited for (see kReadTimeoutMs). A test whose stand-in answers at
+        // once, but may be held up on a loaded machine, gives it more.
+        int readTimeoutMs = kReadTimeoutMs;
     };
 
     explicit NetworkManagerBackend(QDBusConnection bus = QDBusConnection::systemBus());
@@ -83,7 +86,7 @@ private:
     void readProfileConfiguration(const Device& device, NetworkAdapterFacts& facts) const;
 
     QVariantMap properties(const QString& path, const QString& interface) const;
-    // Sends a read with kReadTimeoutMs; an error reply, without asking, once it is silent.
+    // Sends a read with the reads' limit; an error reply, without asking, once it is silent.
     QDBusMessage read(const QDBusMessage& message) const;
 
     // Writing (networkmanagerwrites.cpp).

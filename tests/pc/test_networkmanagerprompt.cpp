@@ -36,6 +36,15 @@ namespace {
 const QString kAdapter = QStringLiteral("Test Ethernet (eth0)");
 constexpr int kRollbackSeconds = 30;
 
+// The stand-in answers its reads at once, but a loaded machine may hold it up past the reads'
+// short limit, and the backend would then take it for a wedged service. The checkpoints are
+// under test here, not that limit.
+NetworkManagerBackend::Options patientReads() {
+    NetworkManagerBackend::Options options;
+    options.readTimeoutMs = NetworkManagerBackend::kChangeTimeoutMs;
+    return options;
+}
+
 } // namespace
 
 void TestNetworkManagerPrompt::initTestCase() {
@@ -67,7 +76,7 @@ QString TestNetworkManagerPrompt::lastCreated() {
 // of them gave the answer), and the checkpoint is the set-up's until it ends.
 void TestNetworkManagerPrompt::aCheckpointAnsweredWhileWaitedForIsKept() {
     QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("kept"));
-    NetworkManagerBackend backend(bus);
+    NetworkManagerBackend backend(bus, patientReads());
     const qsizetype asked = said().count("checkpoint asked");
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
@@ -88,13 +97,14 @@ void TestNetworkManagerPrompt::aCheckpointAnsweredWhileWaitedForIsKept() {
 
 void TestNetworkManagerPrompt::aCheckpointAnsweredLateIsRemoved() {
     QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("late"));
-    NetworkManagerBackend::Options options;
+    NetworkManagerBackend::Options options = patientReads();
     options.checkpointCreateWaitMs = 100;
     NetworkManagerBackend backend(bus, options);
     const qsizetype asked = said().count("checkpoint asked");
     const QString before = lastCreated();
     // The set-up goes on without it, as on a system without checkpoints.
     QVERIFY(!backend.createCheckpoint(kAdapter, kRollbackSeconds));
+    QVERIFY(!backend.stoppedAnswering());
     QTRY_COMPARE(said().count("checkpoint asked"), asked + 1);
     m_service.write("answer\n");
     QTRY_VERIFY(lastCreated() != before);

@@ -262,10 +262,12 @@ private:
 
 } // namespace
 
-void SaveInternetAccountOnly(RouterSession& session, Progress& progress,
-                             const SaveSettings& settings) {
-    SaveISPInfo(session, progress, settings.internetUserName, settings.internetPassword);
+RouterResult SaveInternetAccountOnly(RouterSession& session, Progress& progress,
+                                     const SaveSettings& settings) {
+    const RouterResult stored =
+        SaveISPInfo(session, progress, settings.internetUserName, settings.internetPassword);
     sendAll(session, enableSaveRestartCommands());
+    return stored;
 }
 
 SaveOutcome SaveAllSettings(RouterSession& session, Progress& progress, LinkwellMessages& messages,

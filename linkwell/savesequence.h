@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linkwell/savesettings.h"
+#include "router/routerresult.h"
 
 class LinkwellMessages;
 class Progress;
@@ -25,9 +26,10 @@ inline constexpr int kLogonsAfterRestart = 40;
 inline constexpr int kSaveProgressMaximum = 3000;
 
 // The Internet account alone: stores it, re-enables both links, saves and restarts the router.
-// Values with control characters must have been refused before.
-void SaveInternetAccountOnly(RouterSession& session, Progress& progress,
-                             const SaveSettings& settings);
+// Values with control characters must have been refused before. The result is the account's
+// store: the save and restart go out whatever it was.
+RouterResult SaveInternetAccountOnly(RouterSession& session, Progress& progress,
+                                     const SaveSettings& settings);
 
 // Both links, the routes, the router's LAN address and DHCP server; moves this PC into the new
 // range, saves and restarts the router, waits for it at its new address and reads back what it

@@ -15,6 +15,7 @@
 #include "messages/roundedtooltips.h"
 #include "router/plainroutertext.h"
 #include "router/routeraddress.h"
+#include "router/routerresult.h"
 #include "router/routersession.h"
 
 #include <QApplication>
@@ -306,8 +307,12 @@ void TfrmLinkwellMain::saveInternetOnly() {
     if (!valuesArePlainOrTold(false))
         return;
     m_saving = true;
-    SaveInternetAccountOnly(m_session, m_progress, settings());
+    const RouterResult stored = SaveInternetAccountOnly(m_session, m_progress, settings());
     m_saving = false;
+    // The program ends either way; the user must not leave believing an unconfirmed account set.
+    if (!stored)
+        m_messages.show(LinkwellMessages::Kind::Warning, kLinkwellApplicationTitle,
+                        routerResultText(stored.outcome, QStringLiteral("The Internet account")));
     end();
 }
 

@@ -115,6 +115,7 @@ private slots:
     void internetOnlySaveRefuses_data();
     void internetOnlySaveRefuses();
     void internetOnlySaveStoresSavesAndRestarts();
+    void internetOnlySaveTheRouterDidNotKeepIsTold();
     void dhcpRangeOutsideTheSubnetIsRefused_data();
     void dhcpRangeOutsideTheSubnetIsRefused();
     void cancelAfterTheRouterDroppedTheSessionLogsOnAgain();
@@ -727,6 +728,27 @@ void TestLinkwellForms::internetOnlySaveRefuses() {
     QVERIFY(f.router.transcript().isEmpty());
     QCOMPARE(finished.count(), 0);
     QVERIFY(w.btnSaveSetings->isEnabled());
+}
+
+// A router that hangs at the account: the save still ends the program, but says the account
+// was not set instead of ending as if it had been.
+void TestLinkwellForms::internetOnlySaveTheRouterDidNotKeepIsTold() {
+    MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
+    QVERIFY(f.showForTheInternetAlone());
+    SimFaults hang;
+    hang.hangAtCommand = QStringLiteral("pppoe set transport wanlink username");
+    f.router.sim.setFaults(hang);
+    TfrmLinkwellMain& w = f.window;
+    w.editISPUsername->setText(QStringLiteral("jane@isp.example"));
+    w.editISPPassword->setText(QStringLiteral("jane-pass"));
+    QSignalSpy finished(&w, &TfrmLinkwellMain::finished);
+    w.btnSaveSetings->click();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(f.messages.texts.size(), 1);
+    QCOMPARE(f.messages.kinds.value(0), LinkwellMessages::Kind::Warning);
+    QVERIFY2(f.messages.texts.value(0).startsWith(
+                 QStringLiteral("The Internet account was not set: the router stopped answering")),
+             qPrintable(f.messages.texts.value(0)));
 }
 
 // Stored, both links back on, saved and restarted; then the program ends without a word.

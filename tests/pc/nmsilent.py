@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # A NetworkManager that has wedged: on the bus at argv[1] it owns NetworkManager's name and
 # lists four devices, but never answers a read of their properties; it prints "asked" for
-# each read it leaves unanswered.
+# each read it leaves unanswered, and "marked" when a test's Mark comes, so that the test knows
+# it has heard all that came before on that connection.
 import sys
 
 import dbus
@@ -18,6 +19,10 @@ class Manager(dbus.service.Object):
     @dbus.service.method(NM, in_signature='', out_signature='ao')
     def GetDevices(self):
         return DEVICES
+
+    @dbus.service.method('org.routewise.StandIn', in_signature='', out_signature='')
+    def Mark(self):
+        print('marked', flush=True)
 
 
 class Silent(dbus.service.Object):

@@ -30,8 +30,8 @@ private slots:
     void theWindowsThatListTheCardsNameIt();
 
 private:
-    // The reads the service has left unanswered so far.
-    int unansweredReads();
+    // The reads the service has left unanswered so far, of those sent on `bus` before.
+    int unansweredReads(const QDBusConnection& bus);
 
     NmStandIn m_standIn;
     QProcess& m_service = m_standIn.service();
@@ -53,9 +53,20 @@ void TestNetworkManagerSilent::cleanupTestCase() {
     m_standIn.stop();
 }
 
-int TestNetworkManagerSilent::unansweredReads() {
-    m_service.waitForReadyRead(200);
-    m_unanswered += m_service.readAll().count("asked");
+// The stand-in handles a connection's calls in order: once it has answered a mark, it has said
+// "asked" for every read sent before it on that connection, however slow it was.
+int TestNetworkManagerSilent::unansweredReads(const QDBusConnection& bus) {
+    const QDBusMessage mark = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.NetworkManager"),
+        QStringLiteral("/org/freedesktop/NetworkManager"), QStringLiteral("org.routewise.StandIn"),
+        QStringLiteral("Mark"));
+    if (bus.call(mark, QDBus::Block, NetworkManagerBackend::kChangeTimeoutMs).type() !=
+        QDBusMessage::ReplyMessage)
+        return -1;
+    QByteArray said = m_service.readAll();
+    while (!said.contains("marked\n") && m_service.waitForReadyRead(10000))
+        said += m_service.readAll();
+    m_unanswered += said.count("asked");
     return m_unanswered;
 }
 
@@ -67,14 +78,14 @@ void TestNetworkManagerSilent::aSilentServiceIsWaitedForOnce() {
     QDBusConnection bus = QDBusConnection::connectToBus(m_address, QStringLiteral("silent"));
     QVERIFY(NetworkManagerBackend::isRunning(bus));
     NetworkManagerBackend backend(bus);
-    const int before = unansweredReads();
+    const int before = unansweredReads(bus);
     QVERIFY(backend.listWiredAdapters().isEmpty());
     QVERIFY(backend.stoppedAnswering());
     // Four devices, one wait: the other three are never asked about.
-    QCOMPARE(unansweredReads() - before, 1);
+    QCOMPARE(unansweredReads(bus) - before, 1);
     QVERIFY(!backend.readAdapter(QStringLiteral("eth0")).has_value());
     QCOMPARE(backend.switchOn(QStringLiteral("eth0")), NetworkChangeOutcome::NotApplicable);
-    QCOMPARE(unansweredReads() - before, 1);
+    QCOMPARE(unansweredReads(bus) - before, 1);
     QDBusConnection::disconnectFromBus(QStringLiteral("silent"));
 }
 
@@ -93,15 +104,17 @@ void TestNetworkManagerSilent::theEventLoopRunsWhileAReadWaits() {
     reading = false;
     QVERIFY(backend.stoppedAnswering());
     QVERIFY(ticksWhileReading > 0);
+    unansweredReads(bus);
     QDBusConnection::disconnectFromBus(QStringLiteral("waiting"));
 }
 
 void TestNetworkManagerSilent::theProgramsTakeItAsNoneAndSaySo() {
     const std::unique_ptr<NetworkBackend> backend = makeNetworkBackend();
-    const int before = unansweredReads();
+    const QDBusConnection system = QDBusConnection::systemBus();
+    const int before = unansweredReads(system);
     // Listed from the system's own files instead, as on a PC without NetworkManager.
     backend->listWiredAdapters();
-    QCOMPARE(unansweredReads() - before, 1);
+    QCOMPARE(unansweredReads(system) - before, 1);
     QCOMPARE(backend->setAutomaticAddress(QStringLiteral("eth0")),
              NetworkChangeOutcome::Unsupported);
     QCOMPARE(backend->lastChangeFailure(), NetworkManagerBackend::silenceText());
@@ -109,7 +122,7 @@ void TestNetworkManagerSilent::theProgramsTakeItAsNoneAndSaySo() {
              QStringLiteral("This PC's NetworkManager does not answer, so its network card "
                             "cannot be set up from here."));
     backend->readAdapter(QStringLiteral("eth0"));
-    QCOMPARE(unansweredReads() - before, 1);
+    QCOMPARE(unansweredReads(system) - before, 1);
 }
 
 // The report of the PC check and the network page say it as soon as they show the cards, on

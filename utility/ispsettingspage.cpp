@@ -1,6 +1,7 @@
 #include "utility/ispsettingspage.h"
 
 #include "config/appcontext.h"
+#include "messages/accountfields.h"
 #include "messages/readerroles.h"
 #include "messages/readingorder.h"
 #include "platform/appmessages.h"
@@ -116,16 +117,8 @@ void IspSettingsPage::btnSubmitUsernamePasswordClick() {
     if (m_panel.context.HelpDeskMode)
         return;
     MessagePresenter& presenter = *m_panel.context.presenter;
-    if (editUserName->text().isEmpty()) {
-        presenter.showAppMessage(AppMessage::IspUserNameEmpty);
-        editUserName->setFocus();
+    if (!ispAccountGivenOrTold(presenter, editUserName, editPassword))
         return;
-    }
-    if (editPassword->text().isEmpty()) {
-        presenter.showAppMessage(AppMessage::IspPasswordEmpty);
-        editPassword->setFocus();
-        return;
-    }
     if (!checkPlainValue(m_panel, editUserName, QStringLiteral("user name")) ||
         !checkPlainValue(m_panel, editPassword, QStringLiteral("password")))
         return;

@@ -1,6 +1,7 @@
 #include "wizard/routerconfigurationpage.h"
 
 #include "config/appcontext.h"
+#include "messages/accountfields.h"
 #include "messages/plaininput.h"
 #include "messages/readerroles.h"
 #include "platform/appmessages.h"
@@ -114,16 +115,8 @@ void RouterConfigurationPage::btnSubmitUsernamePasswordClick() {
     if (app.HelpDeskMode)
         return;
     MessagePresenter& presenter = *app.presenter;
-    if (editUserName->text().isEmpty()) {
-        presenter.showAppMessage(AppMessage::IspUserNameEmpty);
-        editUserName->setFocus();
+    if (!ispAccountGivenOrTold(presenter, editUserName, editPassword))
         return;
-    }
-    if (editPassword->text().isEmpty()) {
-        presenter.showAppMessage(AppMessage::IspPasswordEmpty);
-        editPassword->setFocus();
-        return;
-    }
     // The domain entry follows the name directly: "jane" and "@quokka.net" are one account.
     const QString accountName = readFlag(QStringLiteral("activeateUsenameList"))
                                     ? editUserName->text() + cbUserNameList->currentText()

@@ -68,6 +68,14 @@ struct MainWindowFixture {
         window.cbVPN->setChecked(false);
         return window.cbActivateInternetAccontConfig->isChecked();
     }
+    // Saves jane's Internet account alone; how often the window said it had finished.
+    int saveJanesInternetAccount() {
+        window.editISPUsername->setText(QStringLiteral("jane@isp.example"));
+        window.editISPPassword->setText(QStringLiteral("jane-pass"));
+        QSignalSpy finished(&window, &TfrmLinkwellMain::finished);
+        window.btnSaveSetings->click();
+        return int(finished.count());
+    }
 
     bool ok = false;
     LinkwellRouter router;
@@ -738,12 +746,7 @@ void TestLinkwellForms::internetOnlySaveTheRouterDidNotKeepIsTold() {
     SimFaults hang;
     hang.hangAtCommand = QStringLiteral("pppoe set transport wanlink username");
     f.router.sim.setFaults(hang);
-    TfrmLinkwellMain& w = f.window;
-    w.editISPUsername->setText(QStringLiteral("jane@isp.example"));
-    w.editISPPassword->setText(QStringLiteral("jane-pass"));
-    QSignalSpy finished(&w, &TfrmLinkwellMain::finished);
-    w.btnSaveSetings->click();
-    QCOMPARE(finished.count(), 1);
+    QCOMPARE(f.saveJanesInternetAccount(), 1);
     QCOMPARE(f.messages.texts.size(), 1);
     QCOMPARE(f.messages.kinds.value(0), LinkwellMessages::Kind::Warning);
     QVERIFY2(f.messages.texts.value(0).startsWith(
@@ -755,12 +758,7 @@ void TestLinkwellForms::internetOnlySaveTheRouterDidNotKeepIsTold() {
 void TestLinkwellForms::internetOnlySaveStoresSavesAndRestarts() {
     MainWindowFixture f(siteRouter(QStringLiteral("joe@isp.example")));
     QVERIFY(f.showForTheInternetAlone());
-    TfrmLinkwellMain& w = f.window;
-    w.editISPUsername->setText(QStringLiteral("jane@isp.example"));
-    w.editISPPassword->setText(QStringLiteral("jane-pass"));
-    QSignalSpy finished(&w, &TfrmLinkwellMain::finished);
-    w.btnSaveSetings->click();
-    QCOMPARE(finished.count(), 1);
+    QCOMPARE(f.saveJanesInternetAccount(), 1);
     QVERIFY(f.messages.texts.isEmpty());
     const QStringList sent = f.router.transcript();
     QVERIFY(sent.size() > 6);

@@ -123,7 +123,8 @@ private slots:
         readUntil(master, seen, "\xff", cli);
         QVERIFY(cli.waitForFinished(kRunTimeoutMs));
         QCOMPARE(cli.exitCode(), 0);
-        QVERIFY2(seen.contains("\r\x1b[Kpreview: 0 drawn, now wizard, WELCOME_PAGE"), seen.constData());
+        QVERIFY2(seen.contains("\r\x1b[Kpreview: 0 drawn, now wizard, WELCOME_PAGE"),
+                 seen.constData());
         QVERIFY2(seen.contains("drawn, now message, message 24"), seen.constData());
         QVERIFY(cli.readAllStandardOutput().contains("pictures, contact sheet"));
         close(master);
